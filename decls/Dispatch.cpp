@@ -1,0 +1,277 @@
+// printDecl: the single entry through which declarations reach the output.
+// It prints each declaration at most once per pass, walks namespaces and
+// linkage specifications, routes specialisations and out-of-class member
+// definitions, and hands everything else to printDeclByKind.
+
+#include "emitter/Emitter.h"
+#include "emitter/Switches.h"
+
+#include "clang/AST/DeclCXX.h"
+#include "clang/AST/DeclTemplate.h"
+
+using namespace clang;
+
+static bool isBuiltinFunction(const Decl *d) {
+  const auto *fn = dyn_cast<FunctionDecl>(d);
+  return fn && llvm::StringRef(fn->getDeclName().getAsString())
+                   .starts_with("__builtin");
+}
+
+void Emitter::printDecl(const Decl *d) {
+  const Decl *savedDecl = currentDecl;
+  currentDecl = d;
+  struct Restore {
+    Emitter &e;
+    const Decl *saved;
+    ~Restore() { e.currentDecl = saved; }
+  } restore{*this, savedDecl};
+
+  if (envIsSet("VULTIX_DEBUG_SPEC") &&
+      isa_and_nonnull<ClassTemplateSpecializationDecl>(d))
+    *out << "// [printDecl enter CTSD]\n";
+  if (!d)
+    return;
+  if (isOutsideConvertedCode(d->getLocation()))
+    return;
+  if (!printedDecls.insert(d).second)
+    return;
+
+  if (isa<CXXDeductionGuideDecl>(d))
+    return;
+  if (const auto *tmpl = dyn_cast<FunctionTemplateDecl>(d)) {
+    if (isa<CXXDeductionGuideDecl>(tmpl->getTemplatedDecl()))
+      return;
+  } else {
+    if (const auto *fn = dyn_cast<FunctionDecl>(d)) {
+      if (isBuiltinFunction(fn))
+        return;
+      TemplateSpecializationKind kind = fn->getTemplateSpecializationKind();
+      if (kind != TSK_Undeclared && kind != TSK_ExplicitSpecialization)
+        return;
+    }
+    if (const auto *ns = dyn_cast<NamespaceDecl>(d)) {
+      for (const Decl *member : ns->decls())
+        printDecl(member);
+      return;
+    }
+    if (const auto *linkage = dyn_cast<LinkageSpecDecl>(d)) {
+      printLinkageSpec(linkage);
+      return;
+    }
+    if (const auto *partial =
+            dyn_cast<ClassTemplatePartialSpecializationDecl>(d)) {
+      if (!partial->isCompleteDefinition())
+        return;
+      if (!printedPartialSpecs.insert(partial->getCanonicalDecl()).second)
+        return;
+      NamespaceScopeGuard guard(*this, d);
+      printClassTemplate(partial->getSpecializedTemplate(), partial);
+      return;
+    }
+  }
+
+  if (const auto *spec = dyn_cast<ClassTemplateSpecializationDecl>(d)) {
+    if (envIsSet("VULTIX_DEBUG_SPEC"))
+      *out << "// [decl kind=" << unsigned(spec->getSpecializationKind())
+           << " sys=" << (isOutsideConvertedCode(spec->getLocation()) ? 1 : 0)
+           << " " << spec->getQualifiedNameAsString() << "]\n";
+    if (instantiationsDisabled() &&
+        spec->getSpecializationKind() == TSK_ExplicitSpecialization)
+      printClassSpec(spec);
+    return;
+  }
+
+  if (const auto *record = dyn_cast<CXXRecordDecl>(d))
+    if (record->getDescribedClassTemplate())
+      return;
+
+  if (const auto *method = dyn_cast<CXXMethodDecl>(d)) {
+    if (method->getTemplateSpecializationKind() == TSK_ExplicitSpecialization &&
+        method->getPrimaryTemplate() &&
+        !method->getDescribedFunctionTemplate() &&
+        !isa<CXXConstructorDecl, CXXDestructorDecl>(method) &&
+        method->doesThisDeclarationHaveABody()) {
+      NamespaceScopeGuard guard(*this, d);
+      printFunctionSpec(method);
+      return;
+    }
+    queueMemberDefinition(method);
+    return;
+  }
+
+  if (const auto *fn = dyn_cast<FunctionDecl>(d))
+    if (fn->getPrimaryTemplate() || fn->getDescribedFunctionTemplate())
+      return;
+
+  if (isa<VarTemplateSpecializationDecl, ParmVarDecl>(d))
+    return;
+  if (const auto *alias = dyn_cast<TypeAliasDecl>(d))
+    if (alias->getDescribedAliasTemplate())
+      return;
+
+  NamespaceScopeGuard guard(*this, d);
+  printDeclByKind(d);
+}
+
+// The qualifier of a using-declaration or alias, with its final "::".
+static std::string qualifierText(NestedNameSpecifier qualifier,
+                                 const PrintingPolicy &policy) {
+  std::string text;
+  if (qualifier) {
+    llvm::raw_string_ostream stream(text);
+    qualifier.print(stream, policy, false, true);
+  }
+  return text;
+}
+
+// The record rule: nested classes, forward declarations, instantiated
+// member classes already hoisted, then the record printer.
+static void printRecordByKind(Emitter &e, const CXXRecordDecl *record) {
+  if (Emitter::flatteningDisabled() && record->getLexicalDeclContext()->isRecord())
+    return;
+  if (!Emitter::forwardDeclarationBlockEnabled() &&
+      !record->isCompleteDefinition() &&
+      !record->getDeclContext()->isRecord() &&
+      !isa<ClassTemplateSpecializationDecl>(record) &&
+      !record->isInjectedClassName() && record->getIdentifier() &&
+      !record->getName().empty()) {
+    NamespaceScopeGuard guard(e, record);
+    *e.out << e.indentText() << "struct " << record->getName() << ";\n";
+    return;
+  }
+  if (const CXXRecordDecl *member = record->getInstantiatedFromMemberClass())
+    if (e.hoistedRecords.count(member))
+      return;
+  e.printRecord(record);
+}
+
+void Emitter::printDeclByKind(const Decl *d) {
+  const PrintingPolicy &policy = context.getPrintingPolicy();
+  auto name = [](const NamedDecl *named) {
+    return named->getDeclName().getAsString();
+  };
+
+  switch (d->getKind()) {
+  case Decl::ClassTemplate:
+    printClassTemplate(cast<ClassTemplateDecl>(d), nullptr);
+    return;
+  case Decl::StaticAssert: {
+    std::string text = staticAssertText(cast<StaticAssertDecl>(d));
+    if (!text.empty())
+      *out << indentText() << text;
+    return;
+  }
+  case Decl::CXXRecord:
+  case Decl::ClassTemplateSpecialization:
+  case Decl::ClassTemplatePartialSpecialization:
+    printRecordByKind(*this, cast<CXXRecordDecl>(d));
+    return;
+  case Decl::Var:
+  case Decl::VarTemplateSpecialization:
+  case Decl::VarTemplatePartialSpecialization:
+  case Decl::ParmVar:
+  case Decl::OMPCapturedExpr:
+  case Decl::ImplicitParam:
+  case Decl::Decomposition:
+    printVar(cast<VarDecl>(d), false, false);
+    return;
+  case Decl::Function:
+  case Decl::CXXMethod:
+  case Decl::CXXDestructor:
+  case Decl::CXXConversion:
+  case Decl::CXXConstructor:
+  case Decl::CXXDeductionGuide:
+    printFunction(cast<FunctionDecl>(d), false);
+    return;
+  case Decl::UsingDirective:
+    printUsingDirective(cast<UsingDirectiveDecl>(d));
+    return;
+  case Decl::UnresolvedUsingValue: {
+    const auto *u = cast<UnresolvedUsingValueDecl>(d);
+    *out << indentText() << "using " << qualifierText(u->getQualifier(), policy)
+         << name(u) << ";\n";
+    return;
+  }
+  case Decl::TypeAlias: {
+    const auto *alias = cast<TypeAliasDecl>(d);
+    emitLineDirective(alias->getBeginLoc());
+    QualType aliased = alias->getUnderlyingType();
+    std::string type = isRawDecl(alias)
+                           ? applyNameSubstitutions(aliased.getAsString(policy))
+                           : typeText(aliased);
+    *out << indentText() << "using " << name(alias) << " = " << type << ";\n";
+    return;
+  }
+  case Decl::Typedef:
+    printTypedef(cast<TypedefDecl>(d));
+    return;
+  case Decl::UnresolvedUsingTypename: {
+    const auto *u = cast<UnresolvedUsingTypenameDecl>(d);
+    *out << indentText() << "using typename "
+         << qualifierText(u->getQualifier(), policy) << name(u) << ";\n";
+    return;
+  }
+  case Decl::Enum:
+    printEnum(cast<EnumDecl>(d));
+    return;
+  case Decl::Using: {
+    const auto *u = cast<UsingDecl>(d);
+    *out << indentText() << "using " << qualifierText(u->getQualifier(), policy)
+         << name(u) << ";\n";
+    return;
+  }
+  case Decl::NamespaceAlias: {
+    const auto *alias = cast<NamespaceAliasDecl>(d);
+    *out << indentText() << "namespace " << name(alias) << " = "
+         << qualifierText(alias->getQualifier(), policy)
+         << alias->getAliasedNamespace()->getNameAsString() << ";\n";
+    return;
+  }
+  case Decl::TypeAliasTemplate:
+    printAliasTemplate(cast<TypeAliasTemplateDecl>(d));
+    return;
+  case Decl::FunctionTemplate:
+    printFunctionTemplate(cast<FunctionTemplateDecl>(d), false);
+    return;
+  case Decl::VarTemplate:
+    printVarTemplate(cast<VarTemplateDecl>(d));
+    return;
+  default:
+    return;
+  }
+}
+
+void Emitter::printLinkageSpec(const LinkageSpecDecl *d) {
+  auto printable = [this](const Decl *member) {
+    return !isOutsideConvertedCode(member->getLocation()) &&
+           !isBuiltinFunction(member);
+  };
+  bool any = false;
+  for (const Decl *member : d->decls())
+    if (printable(member)) {
+      any = true;
+      break;
+    }
+  if (!any)
+    return;
+
+  std::vector<std::string> saved = openNamespaces;
+  switchToNamespacesOf(d);
+  *out << indentText()
+       << (d->getLanguage() == LinkageSpecLanguageIDs::C ? "extern \"C\" "
+                                                         : "extern \"C++\" ");
+  if (d->hasBraces())
+    *out << "{\n";
+  for (const Decl *member : d->decls()) {
+    if (!printable(member) || !printedDecls.insert(member).second)
+      continue;
+    const auto *fn = dyn_cast<FunctionDecl>(member);
+    if (!fn || !queueMemberDefinition(fn))
+      printDeclByKind(member);
+  }
+  if (d->hasBraces())
+    *out << indentText() << "}\n";
+  closeNamespaces();
+  if (!namespaceSwitchLock)
+    openNamespacePath(saved);
+}

@@ -1,0 +1,66 @@
+#include "emitter/Emitter.h"
+
+using namespace clang;
+
+Emitter::Emitter(ASTContext &context, llvm::raw_ostream &out,
+                 Preprocessor *preprocessor,
+                 const std::set<std::string> *convertedFiles,
+                 const std::set<std::string> *boundaryHeaders,
+                 const std::vector<IncludeRecord> *includeRecords)
+    : context(context), out(&out), preprocessor(preprocessor),
+      convertedFiles(convertedFiles), boundaryHeaders(boundaryHeaders),
+      includeRecords(includeRecords) {
+  // Every type and template argument printed through the context's policy
+  // carries its default template arguments in full.
+  PrintingPolicy policy = context.getPrintingPolicy();
+  policy.SuppressDefaultTemplateArgs = false;
+  context.setPrintingPolicy(policy);
+}
+
+Emitter::~Emitter() = default;
+
+void Emitter::resetPassState() {
+  openNamespaces.clear();
+  printedDecls.clear();
+  forwardDeclaredSpecKeys.clear();
+  functionSpecKeys.clear();
+  printedSignatures.clear();
+  forwardDeclaredClassTemplates.clear();
+  forwardDeclaredRecords.clear();
+  demandedTypeKeys.clear();
+  demandedDecls.clear();
+  forwardDeclaredVarNames.clear();
+  forwardDeclaredFunctions.clear();
+  definedRecords.clear();
+  deferredMethods.clear();
+  deferredCtors.clear();
+  deferredFunctionSpecs.clear();
+  paramListFunctions.clear();
+  emittedOnce.clear();
+  printedPartialSpecs.clear();
+  printedClassTemplates.clear();
+  mainPreludeDecls.clear();
+  recordMemberOrder.clear();
+  fieldPaths.clear();
+  heldUnionInitializers.clear();
+  unionWrapperNames.clear();
+  unionWrappersByRecord.clear();
+  declaredFunctionTemplates.clear();
+  definedFunctionSpecs.clear();
+  declaredFunctions.clear();
+  printedFunctionTemplates.clear();
+  printedNestedRecords.clear();
+  hoistedRecords.clear();
+  printedBaseWalks.clear();
+
+  declaredTemplateNames.clear();
+  defaultArgsPrinted.clear();
+  printedTemplateBodies.clear();
+  templateDefaultsPrinted.clear();
+  printedFunctionSpecKeys.clear();
+  printedSpecKeys.clear();
+  classTemplatesWithDefaults.clear();
+  baseSpecsPrinted.clear();
+  flattenedNestedRecords.clear();
+  specsAwaitingClosure.clear();
+}

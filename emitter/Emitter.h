@@ -1,0 +1,356 @@
+// The Emitter prints one translation unit as converted C++.
+//
+// One Emitter is built per translation unit, after the front end has parsed
+// the whole file; it is driven through the capture pass and the printing
+// phases by emitTranslationUnit and destroyed before the next file.  Every
+// printer, policy question and pre-pass is a member, so this header is also
+// the map of the converter: each block of member functions names the file
+// that implements it.
+#pragma once
+
+#include "driver/IncludeTracker.h"
+
+#include "clang/AST/ASTContext.h"
+#include "clang/AST/Decl.h"
+#include "clang/AST/DeclCXX.h"
+#include "clang/AST/DeclTemplate.h"
+#include "clang/AST/Mangle.h"
+#include "clang/Basic/SourceLocation.h"
+#include "llvm/ADT/DenseMap.h"
+#include "llvm/ADT/StringRef.h"
+#include "llvm/Support/raw_ostream.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace clang {
+class Preprocessor;
+}
+
+class Emitter {
+public:
+  Emitter(clang::ASTContext &context, llvm::raw_ostream &out,
+          clang::Preprocessor *preprocessor,
+          const std::set<std::string> *convertedFiles,
+          const std::set<std::string> *boundaryHeaders,
+          const std::vector<IncludeRecord> *includeRecords);
+  ~Emitter();
+  Emitter(const Emitter &) = delete;
+  Emitter &operator=(const Emitter &) = delete;
+
+  // ---------------------------------------------------------------------
+  // Lifetime (emitter/Emitter.cpp)
+  // ---------------------------------------------------------------------
+
+  // Empties the once-only tables after the capture pass, so that the real
+  // printing starts from scratch while keeping what the capture learnt.
+  void resetPassState();
+
+  // ---------------------------------------------------------------------
+  // Top-level pass and framing (emitter/TranslationUnit.cpp,
+  // emitter/IncludeBlock.cpp)
+  // ---------------------------------------------------------------------
+
+  // Banner, include block, helpers, pre-passes, capture pass, then the
+  // "prelude", "tu" and "main-prelude" phases.
+  void emitTranslationUnit();
+  // The #include lines through which converted files reach headers that are
+  // not converted.
+  void emitIncludeBlock();
+  void collectInlineNamespaces();
+
+  // ---------------------------------------------------------------------
+  // Location filter, switches and shared helpers (emitter/LocationFilter.cpp,
+  // emitter/Switches.cpp, emitter/SharedHelpers.cpp)
+  // ---------------------------------------------------------------------
+
+  // True when the location does not lie in converted code.
+  bool isOutsideConvertedCode(clang::SourceLocation loc) const;
+  // Process-wide switches; each answers true when its feature is OFF.
+  static bool flatteningDisabled();
+  static bool instantiationsDisabled();
+  // Whether the forward-declaration block is written.
+  static bool forwardDeclarationBlockEnabled();
+
+  // Writes "\n#line N \"file\"\n" for the spelling location, or nothing.
+  void emitLineDirective(clang::SourceLocation loc);
+  // One "[emit] " line on stderr when VULTIX_DEBUG_ORDER is set.
+  void traceEmit(const char *tag, const clang::Decl *d) const;
+  // Whether the body being printed stays raw.
+  bool hasRawBody();
+  // The text after "vultix::pointer=" on the declaration (or its
+  // redeclarations, pattern or origin), empty when there is none.
+  std::string pointerAnnotationValue(const clang::Decl *d) const;
+  // The type as the front end spells it under the context's policy.
+  std::function<std::string(clang::QualType)> policyTypeTextFn() const;
+
+  static const clang::Expr *skipExprWrappers(const clang::Expr *e);
+  static std::string stripAnonymousPrefixes(std::string text);
+  bool isExpandedFromMacro(clang::SourceLocation loc,
+                           llvm::StringRef macroName) const;
+  const clang::CXXRecordDecl *currentMethodRecord() const;
+  const clang::Expr *pointerArithmeticOperand(const clang::Expr *e) const;
+  bool isZeroInitializer(const clang::Expr *e) const;
+  bool isRawVariable(const clang::VarDecl *v) const;
+  std::string uniqueParamName(const clang::ParmVarDecl *p) const;
+  bool usesUnprintedRecord(const clang::FunctionDecl *fd);
+
+  // ---------------------------------------------------------------------
+  // Namespace stack (emitter/Namespaces.cpp)
+  // ---------------------------------------------------------------------
+
+  std::vector<std::string> namespacePathOf(const clang::Decl *d) const;
+  bool isInlineNamespacePrefix(const std::vector<std::string> &path,
+                               size_t i) const;
+  void openNamespace(const std::vector<std::string> &path, size_t i);
+  void openNamespacePath(const std::vector<std::string> &path);
+  void closeNamespaces();
+  // closeNamespaces, then the declaration's namespaces unless locked.
+  void switchToNamespacesOf(const clang::Decl *d);
+
+  // ---------------------------------------------------------------------
+  // Declaration dispatch (decls/Dispatch.cpp)
+  // ---------------------------------------------------------------------
+
+  void printDecl(const clang::Decl *d);
+  void printDeclByKind(const clang::Decl *d);
+  void printLinkageSpec(const clang::LinkageSpecDecl *d);
+
+  // ---------------------------------------------------------------------
+  // Conversion policy (policy/)
+  // ---------------------------------------------------------------------
+
+  // 1 when the first annotation text applies, -1 when the second does,
+  // 0 when neither.
+  int lookupAnnotationPair(const clang::FunctionDecl *fn, const char *first,
+                           const char *second) const;
+  bool isRawDecl(const clang::Decl *d);
+  void runSeedPrepass();
+  void runRawCallbackPrepass();
+  void runArrayBoundPrepass();
+
+  // Walks over statements and types (policy/StatementWalks.cpp).
+  bool typeUsesUnprintedClosure(clang::QualType type) const;
+  bool statementUsesType(const clang::Stmt *s,
+                         const std::function<bool(clang::QualType)> &test) const;
+
+  // ---------------------------------------------------------------------
+  // Names and types (types/)
+  // ---------------------------------------------------------------------
+
+  std::string applyNameSubstitutions(const std::string &text) const;
+  std::string typeText(clang::QualType type, bool keepArrayQualifiers = false);
+
+  // ---------------------------------------------------------------------
+  // Declarations and ordering (decls/)
+  // ---------------------------------------------------------------------
+
+  void printVar(const clang::VarDecl *var, bool localScope,
+                bool omitTerminator);
+  void printField(const clang::FieldDecl *field);
+  void printEnum(const clang::EnumDecl *e);
+  void printTypedef(const clang::TypedefNameDecl *td);
+  std::string staticAssertText(const clang::StaticAssertDecl *d);
+  void printUsingDirective(const clang::UsingDirectiveDecl *d);
+  // False when the declaration is no method (the caller prints it itself).
+  bool queueMemberDefinition(const clang::FunctionDecl *fd);
+  void flushDeferred();
+  void printForwardDeclarations();
+
+  // ---------------------------------------------------------------------
+  // Function bodies (bodies/)
+  // ---------------------------------------------------------------------
+
+  void printFunction(const clang::FunctionDecl *fd, bool flag);
+  std::string exprText(const clang::Expr *e);
+  std::string rewriteExpr(const clang::Expr *e);
+
+  // ---------------------------------------------------------------------
+  // Records, unions, templates and specialisations (records/)
+  // ---------------------------------------------------------------------
+
+  void printRecord(const clang::CXXRecordDecl *record);
+  void printClassTemplate(
+      const clang::ClassTemplateDecl *tmpl,
+      const clang::ClassTemplatePartialSpecializationDecl *partial);
+  void printClassSpec(const clang::ClassTemplateSpecializationDecl *spec);
+  void printFunctionSpec(const clang::FunctionDecl *spec);
+  void printFunctionTemplate(const clang::FunctionTemplateDecl *tmpl,
+                             bool fromPrelude);
+  void printAliasTemplate(const clang::TypeAliasTemplateDecl *tmpl);
+  void printVarTemplate(const clang::VarTemplateDecl *tmpl);
+
+  // ---------------------------------------------------------------------
+  // Small text helpers shared by the printers
+  // ---------------------------------------------------------------------
+
+  // Four blanks per indentation level.
+  std::string indentText() const { return std::string(indent * 4, ' '); }
+  clang::SourceManager &sourceManager() const {
+    return context.getSourceManager();
+  }
+
+  // =====================================================================
+  // State.  "Cleared" members are emptied by resetPassState after the
+  // capture pass; all others survive into the real printing.
+  // =====================================================================
+
+  clang::ASTContext &context;
+  // Receives generated text; printers swap it for a string stream while text
+  // must be produced before it is placed.
+  llvm::raw_ostream *out;
+  bool skippedDuplicate = false;
+  clang::Preprocessor *preprocessor;
+  const std::set<std::string> *convertedFiles;
+  const std::set<std::string> *boundaryHeaders;
+  const std::vector<IncludeRecord> *includeRecords;
+
+  // Text that must stay a constant expression / a body that stays constexpr.
+  bool constantContext = false;
+  bool constexprBody = false;
+  // Printed texts go through applyNameSubstitutions.
+  bool renameTemplateParams = false;
+  bool systemCallArgument = false;
+  // hasRawBody's answer when no function body is being printed.
+  bool rawOutsideBody = false;
+  int statementDepth = 0;
+  int decltypeDepth = 0;
+  const clang::Decl *pointerContext = nullptr;
+  const clang::Decl *currentDecl = nullptr;
+  std::string proxyName = "__y";
+  const clang::FunctionDecl *currentFunction = nullptr;
+  const clang::FunctionDecl *resolvedCallee = nullptr;
+  // Template parameter source name -> positional "__TTP_<depth>_<index>".
+  std::map<std::string, std::string> templateParamNames;
+  std::string classRenameFrom;
+  std::string classRenameTo;
+  const clang::CXXRecordDecl *bareTypedefRecord = nullptr;
+
+  std::vector<std::string> openNamespaces;                   // cleared
+  std::set<const clang::Decl *> printedDecls;                // cleared
+  std::set<std::string> forwardDeclaredSpecKeys;             // cleared
+  std::set<std::string> functionSpecKeys;                    // cleared
+  std::set<std::string> printedSignatures;                   // cleared
+  // Member templates with their class text, waiting for out-of-class
+  // definitions.
+  std::vector<std::pair<const clang::Decl *, std::string>> pendingMemberTemplates;
+  std::set<std::string> forwardDeclaredClassTemplates;       // cleared
+  std::set<std::string> forwardDeclaredRecords;              // cleared
+  std::set<std::string> demandedTypeKeys;                    // cleared
+  std::set<const clang::Decl *> demandedDecls;               // cleared
+  std::set<std::string> forwardDeclaredVarNames;             // cleared
+  std::set<const clang::FunctionDecl *> forwardDeclaredFunctions; // cleared
+  std::set<std::string> inlineNamespaces;
+  std::set<const clang::CXXRecordDecl *> definedRecords;     // cleared
+  // The deferred queues: methods, constructors with their class, function
+  // template specialisations.
+  std::vector<const clang::CXXMethodDecl *> deferredMethods; // cleared
+  std::vector<std::pair<const clang::CXXConstructorDecl *,
+                        const clang::CXXRecordDecl *>>
+      deferredCtors;                                         // cleared
+  std::vector<const clang::FunctionDecl *> deferredFunctionSpecs; // cleared
+  std::set<const clang::FunctionDecl *> paramListFunctions;  // cleared
+  std::set<const clang::Decl *> emittedOnce;                 // cleared
+  // Pre-pass results.
+  std::set<const clang::FunctionDecl *> constantEvaluatedFunctions;
+  std::set<const clang::FunctionDecl *> rawCallbacks;
+  std::set<const clang::VarDecl *> rawVariables;
+  int indent = 0;
+  std::set<const clang::Decl *> printedPartialSpecs;         // cleared
+  std::set<const clang::Decl *> printedClassTemplates;       // cleared
+  // Gathered by the capture pass for the prelude.
+  std::set<const clang::FunctionTemplateDecl *> preludeFunctionTemplates;
+  std::vector<const clang::Decl *> preludeDecls;
+  std::vector<const clang::Decl *> mainPreludeDecls;         // cleared
+  std::map<const clang::Decl *, std::vector<const clang::Decl *>>
+      recordMemberOrder;                                     // cleared
+  bool capturePass = false;
+  bool inRecordBody = false;
+  bool specialMemberFlag = false;
+  // Access path of a field through anonymous members and union wrappers.
+  std::map<const clang::FieldDecl *, std::string> fieldPaths; // cleared
+  // Union lowering: member -> activation suffix; members reached through an
+  // anonymous member of a lowered union.
+  std::map<const clang::Decl *, std::string> unionMemberFields;
+  std::set<const clang::Decl *> unionMemberWrappers;
+  int unionCounter = 0;
+  std::vector<const clang::CXXCtorInitializer *> heldUnionInitializers; // cleared
+  std::vector<std::string> unionWrapperNames;                // cleared
+  std::map<const clang::Decl *, std::vector<std::string>>
+      unionWrappersByRecord;                                 // cleared
+  std::set<const clang::CXXRecordDecl *> systemCalledClosures;
+  std::map<const clang::FunctionDecl *, bool> prologueOmittedCache;
+  std::map<const clang::Decl *, int> rawBodyCache;
+  std::map<const clang::Decl *, std::string> pointerTemplateCache;
+  bool instantiationsDisagree = false;
+  bool calleeUnresolved = false;
+  std::set<const clang::FunctionTemplateDecl *> earlyDeclaredTemplates;
+  int rawParamDepth = 0;
+  std::set<const clang::CXXRecordDecl *> enteredRecords;
+  // Lambda closure classes met during the capture pass.
+  std::set<const clang::CXXRecordDecl *> preludeRecords;
+  const clang::CXXRecordDecl *typedefOwner = nullptr;
+  std::map<const clang::Decl *, const clang::Decl *> outOfLineTemplateOwners;
+  bool printingPreludeRecords = false;
+  std::set<const clang::Decl *> preludeListed;
+  std::unique_ptr<clang::MangleContext> mangler;
+  bool inClosureClass = false;
+  // While non-zero, namespaces are neither closed nor reopened.
+  int namespaceSwitchLock = 0;
+  std::set<const clang::FunctionTemplateDecl *> declaredFunctionTemplates; // cleared
+  std::set<const clang::FunctionDecl *> definedFunctionSpecs; // cleared
+  std::set<const clang::Decl *> latePrintedRecords;
+  bool printingPrelude = false;
+  std::set<std::pair<const clang::FunctionDecl *, unsigned>> rawParameters;
+  std::set<const clang::FunctionDecl *> declaredFunctions;   // cleared
+  // Early declarations by key, written in key order in the prelude.
+  std::map<std::string, std::string> earlyDeclarations;
+  std::set<const clang::FunctionTemplateDecl *> printedFunctionTemplates; // cleared
+  std::set<const clang::CXXRecordDecl *> printedNestedRecords; // cleared
+  std::set<const clang::CXXRecordDecl *> hoistedRecords;     // cleared
+  std::multimap<std::string, const clang::FunctionDecl *> methodsByName;
+  llvm::DenseMap<const clang::Type *, const clang::Expr *> arrayBoundSpellings;
+  std::set<const clang::CXXRecordDecl *> demandInProgress;
+  std::set<const clang::CXXRecordDecl *> printedBaseWalks;   // cleared
+  // "tu", "prelude", "main-prelude", "demand", "deferred-flush".
+  std::string phase = "tu";
+
+  // Used by the body, record and template printers.
+  bool lambdaArgumentRaw = false;
+  bool lazyCopyMembers = false;
+  std::set<std::string> declaredTemplateNames;               // cleared
+  std::set<const clang::FunctionDecl *> defaultArgsPrinted;  // cleared
+  std::set<const clang::Decl *> printedTemplateBodies;       // cleared
+  std::set<const clang::Decl *> templateDefaultsPrinted;     // cleared
+  std::set<std::string> printedFunctionSpecKeys;             // cleared
+  std::set<std::string> printedSpecKeys;                     // cleared
+  std::set<const clang::Decl *> classTemplatesWithDefaults;  // cleared
+  std::set<const clang::Decl *> baseSpecsPrinted;            // cleared
+  std::set<const clang::CXXRecordDecl *> flattenedNestedRecords; // cleared
+  std::map<const clang::CXXRecordDecl *,
+           std::vector<const clang::ClassTemplateSpecializationDecl *>>
+      specsAwaitingClosure;                                  // cleared
+  std::set<const clang::CXXRecordDecl *> knownClosureClasses;
+};
+
+// Orders include-block entries ("<line>|<directive>") by their line number.
+bool compareIncludeLines(const std::string &a, const std::string &b);
+
+// Prints one declaration inside its own namespaces and restores what was
+// open before (nothing happens while the namespace lock is raised).
+class NamespaceScopeGuard {
+public:
+  NamespaceScopeGuard(Emitter &emitter, const clang::Decl *d);
+  ~NamespaceScopeGuard();
+  NamespaceScopeGuard(const NamespaceScopeGuard &) = delete;
+  NamespaceScopeGuard &operator=(const NamespaceScopeGuard &) = delete;
+
+private:
+  Emitter *emitter;
+  std::vector<std::string> saved;
+};

@@ -1,0 +1,277 @@
+// Small services that nearly every printer and policy question calls.
+
+#include "emitter/Emitter.h"
+#include "emitter/Switches.h"
+
+#include "clang/AST/Attr.h"
+#include "clang/AST/ExprCXX.h"
+#include "clang/Basic/SourceManager.h"
+#include "clang/Lex/Lexer.h"
+
+using namespace clang;
+
+// A file name written between the quotes of a #line directive: quotes,
+// backslashes and control characters must not end or break the literal.
+static std::string escapeForStringLiteral(llvm::StringRef text) {
+  std::string escaped;
+  for (unsigned char c : text) {
+    switch (c) {
+    case '"': escaped += "\\\""; break;
+    case '\\': escaped += "\\\\"; break;
+    case '\n': escaped += "\\n"; break;
+    case '\t': escaped += "\\t"; break;
+    case '\r': escaped += "\\r"; break;
+    default:
+      if (c < 0x20 || c == 0x7f) {
+        char buf[5];
+        snprintf(buf, sizeof buf, "\\%03o", c);
+        escaped += buf;
+      } else
+        escaped += char(c);
+    }
+  }
+  return escaped;
+}
+
+void Emitter::emitLineDirective(SourceLocation loc) {
+  if (loc.isInvalid())
+    return;
+  const SourceManager &sm = sourceManager();
+  SourceLocation spelling = sm.getSpellingLoc(loc);
+  unsigned line = sm.getSpellingLineNumber(spelling);
+  StringRef file = sm.getFilename(spelling);
+  if (file.empty())
+    return;
+  *out << "\n#line " << line << " \"" << escapeForStringLiteral(file) << "\"\n";
+}
+
+void Emitter::traceEmit(const char *tag, const Decl *d) const {
+  if (!orderTraceEnabled() || !d)
+    return;
+  std::string name;
+  if (const auto *named = dyn_cast<NamedDecl>(d))
+    name = named->getQualifiedNameAsString();
+  PresumedLoc presumed = sourceManager().getPresumedLoc(d->getLocation());
+  llvm::errs() << "[emit] " << (tag ? tag : "") << "\t" << name << "\t"
+               << (presumed.isValid() ? presumed.getFilename() : "?") << ":"
+               << (presumed.isValid() ? presumed.getLine() : 0)
+               << "\tvia=" << phase << "\n";
+}
+
+bool Emitter::hasRawBody() {
+  if (statementDepth == 0 || !currentFunction)
+    return rawOutsideBody;
+  auto found = rawBodyCache.find(currentFunction);
+  int verdict;
+  if (found != rawBodyCache.end())
+    verdict = found->second;
+  else {
+    verdict = lookupAnnotationPair(currentFunction, "vultix::raw_body",
+                                   "vultix::converted_body");
+    rawBodyCache[currentFunction] = verdict;
+  }
+  if (verdict > 0)
+    return true;
+  if (verdict < 0)
+    return false;
+  return rawOutsideBody;
+}
+
+std::string Emitter::pointerAnnotationValue(const Decl *d) const {
+  static const StringRef prefix = "vultix::pointer=";
+  std::string value;
+  auto lookAt = [&](const Decl *one) {
+    for (const Attr *attr : one->attrs())
+      if (const auto *annotate = dyn_cast<AnnotateAttr>(attr)) {
+        StringRef text = annotate->getAnnotation();
+        if (text.size() >= prefix.size() && text.starts_with(prefix))
+          value = std::string(text.drop_front(prefix.size()));
+      }
+  };
+  auto lookAtAll = [&](const Decl *first) {
+    if (!first)
+      return;
+    for (const Decl *redecl : first->redecls())
+      lookAt(redecl);
+  };
+  if (!d)
+    return value;
+
+  if (const auto *fn = dyn_cast<FunctionDecl>(d)) {
+    lookAtAll(fn);
+    lookAtAll(fn->getTemplateInstantiationPattern(true));
+  } else if (const auto *record = dyn_cast<CXXRecordDecl>(d)) {
+    lookAtAll(record);
+    if (const auto *spec = dyn_cast<ClassTemplateSpecializationDecl>(record)) {
+      if (const ClassTemplateDecl *tmpl = spec->getSpecializedTemplate())
+        lookAtAll(tmpl->getTemplatedDecl());
+      auto from = spec->getInstantiatedFrom();
+      if (auto *partial =
+              from.dyn_cast<ClassTemplatePartialSpecializationDecl *>())
+        lookAtAll(partial);
+    }
+    lookAtAll(record->getInstantiatedFromMemberClass());
+  } else if (const auto *ns = dyn_cast<NamespaceDecl>(d)) {
+    lookAtAll(ns);
+  } else {
+    lookAt(d);
+  }
+  return value;
+}
+
+std::function<std::string(QualType)> Emitter::policyTypeTextFn() const {
+  ASTContext *ctx = &context;
+  return [ctx](QualType type) {
+    return type.getAsString(ctx->getPrintingPolicy());
+  };
+}
+
+const Expr *Emitter::skipExprWrappers(const Expr *e) {
+  while (e) {
+    const Expr *before = e;
+    e = e->IgnoreImplicit()->IgnoreParenImpCasts();
+    if (const auto *cleanups = dyn_cast<ExprWithCleanups>(e))
+      e = cleanups->getSubExpr();
+    else if (const auto *cast = dyn_cast<CXXFunctionalCastExpr>(e))
+      e = cast->getSubExpr();
+    else if (const auto *init = dyn_cast<CXXDefaultInitExpr>(e))
+      e = init->getExpr();
+    if (e == before)
+      break;
+  }
+  return e;
+}
+
+std::string Emitter::stripAnonymousPrefixes(std::string text) {
+  static const char *const prefixes[] = {
+      "(anonymous namespace)::", "(anonymous struct)::",
+      "(anonymous union)::", "(unnamed struct)::"};
+  for (const char *prefix : prefixes) {
+    size_t length = strlen(prefix);
+    for (size_t at = text.find(prefix); at != std::string::npos;
+         at = text.find(prefix, at))
+      text.erase(at, length);
+  }
+  return text;
+}
+
+bool Emitter::isExpandedFromMacro(SourceLocation loc,
+                                  llvm::StringRef macroName) const {
+  if (loc.isFileID())
+    return false;
+  const SourceManager &sm = sourceManager();
+  const LangOptions &lang = context.getLangOpts();
+  while (loc.isMacroID()) {
+    if (Lexer::getImmediateMacroName(loc, sm, lang) == macroName)
+      return true;
+    loc = sm.isMacroArgExpansion(loc)
+              ? sm.getImmediateSpellingLoc(loc)
+              : sm.getImmediateExpansionRange(loc).getBegin();
+  }
+  return false;
+}
+
+const CXXRecordDecl *Emitter::currentMethodRecord() const {
+  if (const auto *method = dyn_cast_or_null<CXXMethodDecl>(currentFunction))
+    return method->getParent();
+  return nullptr;
+}
+
+const Expr *Emitter::pointerArithmeticOperand(const Expr *e) const {
+  const Expr *lhs = nullptr, *rhs = nullptr;
+  if (const auto *binary = dyn_cast_or_null<BinaryOperator>(e)) {
+    if (binary->getOpcode() != BO_Add && binary->getOpcode() != BO_Sub)
+      return nullptr;
+    lhs = binary->getLHS();
+    rhs = binary->getRHS();
+  } else if (const auto *call = dyn_cast_or_null<CXXOperatorCallExpr>(e)) {
+    OverloadedOperatorKind op = call->getOperator();
+    if ((op != OO_Plus && op != OO_Minus) || call->getNumArgs() != 2)
+      return nullptr;
+    lhs = call->getArg(0);
+    rhs = call->getArg(1);
+  } else
+    return nullptr;
+  if (lhs->getType().getCanonicalType()->isPointerType())
+    return lhs;
+  if (rhs->getType().getCanonicalType()->isPointerType())
+    return rhs;
+  return nullptr;
+}
+
+bool Emitter::isZeroInitializer(const Expr *e) const {
+  while (e) {
+    e = e->IgnoreParenImpCasts();
+    if (const auto *literal = dyn_cast<IntegerLiteral>(e))
+      return literal->getValue() == 0;
+    if (const auto *list = dyn_cast<InitListExpr>(e)) {
+      if (list->getNumInits() == 0)
+        return true;
+      if (list->getNumInits() > 1)
+        return false;
+      e = list->getInit(0);
+      continue;
+    }
+    if (isa<ImplicitValueInitExpr, GNUNullExpr, CXXNullPtrLiteralExpr>(e))
+      return true;
+    if (const auto *cleanups = dyn_cast<ExprWithCleanups>(e)) {
+      e = cleanups->getSubExpr();
+      continue;
+    }
+    if (const auto *cast = dyn_cast<CXXFunctionalCastExpr>(e)) {
+      e = cast->getSubExpr();
+      continue;
+    }
+    if (const auto *cast = dyn_cast<CStyleCastExpr>(e)) {
+      e = cast->getSubExpr();
+      continue;
+    }
+    if (const auto *construct = dyn_cast<CXXConstructExpr>(e)) {
+      for (const Expr *arg : construct->arguments())
+        if (!isZeroInitializer(arg))
+          return false;
+      return true;
+    }
+    return false;
+  }
+  return true;
+}
+
+bool Emitter::isRawVariable(const VarDecl *v) const {
+  return v && rawVariables.count(v->getCanonicalDecl());
+}
+
+std::string Emitter::uniqueParamName(const ParmVarDecl *p) const {
+  if (!p || p->getName().empty())
+    return std::string();
+  std::string name = p->getNameAsString();
+  const auto *fn = dyn_cast_or_null<FunctionDecl>(p->getDeclContext());
+  if (!fn)
+    return name;
+  unsigned same = 0, position = 0;
+  for (const ParmVarDecl *other : fn->parameters())
+    if (other->getName() == p->getName()) {
+      if (other == p)
+        position = same;
+      ++same;
+    }
+  if (same >= 2)
+    return name + std::to_string(position);
+  return name;
+}
+
+bool Emitter::usesUnprintedRecord(const FunctionDecl *fd) {
+  if (!fd)
+    return false;
+  auto test = [this](QualType type) { return typeUsesUnprintedClosure(type); };
+  for (const ParmVarDecl *param : fd->parameters())
+    if (typeUsesUnprintedClosure(param->getType()))
+      return true;
+  if (const auto *ctor = dyn_cast<CXXConstructorDecl>(fd))
+    for (const CXXCtorInitializer *init : ctor->inits())
+      if (init->getInit() && statementUsesType(init->getInit(), test))
+        return true;
+  if (const Stmt *body = fd->getBody())
+    return statementUsesType(body, test);
+  return false;
+}

@@ -1,0 +1,36 @@
+#include "emitter/Switches.h"
+
+#include "emitter/Emitter.h"
+
+#include <cstdlib>
+
+bool envIsSet(const char *name) { return std::getenv(name) != nullptr; }
+
+// The behaviour switches are read at first use and kept for the whole run.
+bool Emitter::flatteningDisabled() {
+  static const bool disabled =
+      !(envIsSet("VULTIX_FLATTEN") && !envIsSet("VULTIX_NO_FLATTEN"));
+  return disabled;
+}
+
+bool Emitter::instantiationsDisabled() {
+  static const bool disabled = !(envIsSet("VULTIX_INSTANTIATIONS") &&
+                                 !envIsSet("VULTIX_NO_INSTANTIATIONS"));
+  return disabled;
+}
+
+bool Emitter::forwardDeclarationBlockEnabled() {
+  static const bool enabled = [] {
+    if (envIsSet("VULTIX_NO_PREPASS"))
+      return false;
+    if (envIsSet("VULTIX_PREPASS"))
+      return true;
+    return !instantiationsDisabled();
+  }();
+  return enabled;
+}
+
+bool orderTraceEnabled() {
+  static const bool enabled = envIsSet("VULTIX_DEBUG_ORDER");
+  return enabled;
+}

@@ -1,0 +1,9 @@
+// Environment switches.  A variable counts as set when getenv returns
+// non-null, even with an empty value.
+#pragma once
+
+// Looked up again on every call: the trace switches other than ORDER.
+bool envIsSet(const char *name);
+
+// VULTIX_DEBUG_ORDER, read once for the whole run.
+bool orderTraceEnabled();

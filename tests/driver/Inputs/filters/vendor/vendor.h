@@ -1,0 +1,2 @@
+#pragma once
+int vendor_function(int);

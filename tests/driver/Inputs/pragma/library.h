@@ -1,0 +1,2 @@
+#pragma once
+inline int library_function(int x) { return x + 1; }

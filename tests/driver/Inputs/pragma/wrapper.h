@@ -1,0 +1,5 @@
+#pragma once
+int before_pragma(int);
+#pragma system_header
+int after_pragma(int);
+#include "library.h"

@@ -1,0 +1,3 @@
+#include <cstdlib>
+#include <vector>
+int from_converted_header(int);
