@@ -71,17 +71,22 @@ bool Emitter::queueMemberDefinition(const FunctionDecl *fd) {
 void Emitter::flushDeferred() {
   std::vector<const CXXMethodDecl *> methods;
   methods.swap(deferredMethods);
+  std::string savedPhase = phase;
+  phase = "deferred-flush";
   for (const CXXMethodDecl *method : methods) {
+    traceEmit("deferred-method", method);
     switchToNamespacesOf(method);
     printAsWritten(*this, method);
   }
   closeNamespaces();
+  phase = savedPhase;
 }
 void Emitter::printForwardDeclarations() {}
 
 // Function bodies.
 void Emitter::printFunction(const FunctionDecl *fd, bool) {
   declaredFunctions.insert(fd->getCanonicalDecl());
+  traceEmit("function", fd);
   printAsWritten(*this, fd);
 }
 std::string Emitter::rewriteExpr(const Expr *e) {
@@ -96,6 +101,7 @@ std::string Emitter::exprText(const Expr *e) {
 
 // Records and templates.
 void Emitter::printRecord(const CXXRecordDecl *record) {
+  traceEmit("record", record);
   printAsWritten(*this, record);
   if (record->isCompleteDefinition())
     definedRecords.insert(record);
@@ -103,6 +109,7 @@ void Emitter::printRecord(const CXXRecordDecl *record) {
 void Emitter::printClassTemplate(
     const ClassTemplateDecl *tmpl,
     const ClassTemplatePartialSpecializationDecl *partial) {
+  traceEmit("class-template", tmpl);
   printAsWritten(*this, partial ? static_cast<const Decl *>(partial) : tmpl);
 }
 void Emitter::printClassSpec(const ClassTemplateSpecializationDecl *spec) {
@@ -122,3 +129,39 @@ void Emitter::printAliasTemplate(const TypeAliasTemplateDecl *tmpl) {
 void Emitter::printVarTemplate(const VarTemplateDecl *tmpl) {
   printAsWritten(*this, tmpl);
 }
+
+// Raw decisions and the proxy decision: nothing is raw, nothing takes the
+// proxy yet.
+bool Emitter::isRawCallback(const FunctionDecl *) const { return false; }
+bool Emitter::isRawRecord(const CXXRecordDecl *) { return false; }
+bool Emitter::isStdAtomic(const NamedDecl *) { return false; }
+bool Emitter::isRawFunctionOrClass(const FunctionDecl *) { return false; }
+bool Emitter::isRawClassTemplate(const ClassTemplateDecl *) { return false; }
+bool Emitter::isConstantEvaluated(const FunctionDecl *) const { return false; }
+bool Emitter::isConvertedPointerType(QualType) { return false; }
+bool Emitter::isFunctionPointerType(QualType) const { return false; }
+bool Emitter::isBuiltinRecordPointee(QualType) const { return false; }
+bool Emitter::namesFunctionPointerType(QualType) const { return false; }
+bool Emitter::templateArgsHoldConvertedPointer(const TemplateSpecializationType *,
+                                               int) {
+  return false;
+}
+bool Emitter::takesProxy(const FunctionDecl *) { return false; }
+bool Emitter::omitsProxyPrologue(const FunctionDecl *) { return true; }
+bool Emitter::isSystemCalledClosure(const CXXRecordDecl *) const { return false; }
+bool Emitter::isProxiedAllocationFunction(const FunctionDecl *) { return false; }
+bool Emitter::isAlignValType(QualType) { return false; }
+bool Emitter::isNothrowTagType(QualType) { return false; }
+bool Emitter::isConvertedParam(const FunctionDecl *, unsigned) { return false; }
+bool Emitter::canKeepConstexprConstructor(const CXXConstructorDecl *) {
+  return true;
+}
+bool Emitter::isEmptyConvertedRecord(const CXXRecordDecl *) { return false; }
+bool Emitter::isDefaultedEmptyClassConstructor(const FunctionDecl *) {
+  return false;
+}
+bool Emitter::constructionTakesProxy(const CXXConstructExpr *) { return false; }
+bool Emitter::valueInitTakesProxy(const CXXRecordDecl *) { return false; }
+std::string Emitter::proxyBraceInitText(QualType) { return "{}"; }
+const FunctionDecl *Emitter::namedFunctionOf(const Expr *) { return nullptr; }
+bool Emitter::autoVarBindsProxyFunction(const DeclRefExpr *) { return false; }

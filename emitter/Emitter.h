@@ -125,11 +125,42 @@ public:
   // Conversion policy (policy/)
   // ---------------------------------------------------------------------
 
+  // Treatment annotations and raw decisions (policy/RawDecisions.cpp).
   // 1 when the first annotation text applies, -1 when the second does,
   // 0 when neither.
   int lookupAnnotationPair(const clang::FunctionDecl *fn, const char *first,
                            const char *second) const;
   bool isRawDecl(const clang::Decl *d);
+  bool isRawCallback(const clang::FunctionDecl *fn) const;
+  bool isRawRecord(const clang::CXXRecordDecl *record);
+  static bool isStdAtomic(const clang::NamedDecl *d);
+  bool isRawFunctionOrClass(const clang::FunctionDecl *fn);
+  bool isRawClassTemplate(const clang::ClassTemplateDecl *tmpl);
+  bool isConstantEvaluated(const clang::FunctionDecl *fn) const;
+  bool isConvertedPointerType(clang::QualType type);
+  bool isFunctionPointerType(clang::QualType type) const;
+  bool isBuiltinRecordPointee(clang::QualType type) const;
+  bool namesFunctionPointerType(clang::QualType type) const;
+  bool templateArgsHoldConvertedPointer(
+      const clang::TemplateSpecializationType *type, int depth);
+
+  // Proxy decision, parameters and allocation functions
+  // (policy/ProxyDecision.cpp).
+  bool takesProxy(const clang::FunctionDecl *fn);
+  bool omitsProxyPrologue(const clang::FunctionDecl *fn);
+  bool isSystemCalledClosure(const clang::CXXRecordDecl *record) const;
+  bool isProxiedAllocationFunction(const clang::FunctionDecl *fn);
+  static bool isAlignValType(clang::QualType type);
+  static bool isNothrowTagType(clang::QualType type);
+  bool isConvertedParam(const clang::FunctionDecl *fn, unsigned index);
+  bool canKeepConstexprConstructor(const clang::CXXConstructorDecl *ctor);
+  bool isEmptyConvertedRecord(const clang::CXXRecordDecl *record);
+  bool isDefaultedEmptyClassConstructor(const clang::FunctionDecl *fn);
+  bool constructionTakesProxy(const clang::CXXConstructExpr *construct);
+  bool valueInitTakesProxy(const clang::CXXRecordDecl *record);
+  std::string proxyBraceInitText(clang::QualType type);
+  static const clang::FunctionDecl *namedFunctionOf(const clang::Expr *e);
+  bool autoVarBindsProxyFunction(const clang::DeclRefExpr *ref);
   void runSeedPrepass();
   void runRawCallbackPrepass();
   void runArrayBoundPrepass();
