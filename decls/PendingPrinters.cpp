@@ -165,3 +165,10 @@ bool Emitter::valueInitTakesProxy(const CXXRecordDecl *) { return false; }
 std::string Emitter::proxyBraceInitText(QualType) { return "{}"; }
 const FunctionDecl *Emitter::namedFunctionOf(const Expr *) { return nullptr; }
 bool Emitter::autoVarBindsProxyFunction(const DeclRefExpr *) { return false; }
+std::string Emitter::pointerTemplateFor(const Decl *) {
+  return "::boost::brelm_ptr";
+}
+std::string Emitter::currentPointerTemplate() { return "::boost::brelm_ptr"; }
+std::string Emitter::operatorWrapperName(const char *suffix) {
+  return std::string("__operator_") + suffix;
+}

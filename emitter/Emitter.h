@@ -161,6 +161,12 @@ public:
   std::string proxyBraceInitText(clang::QualType type);
   static const clang::FunctionDecl *namedFunctionOf(const clang::Expr *e);
   bool autoVarBindsProxyFunction(const clang::DeclRefExpr *ref);
+
+  // Smart-pointer template names (policy/PointerTemplates.cpp): the
+  // template for one declaration's pointers, and for the pointers printed
+  // now.
+  std::string pointerTemplateFor(const clang::Decl *d);
+  std::string currentPointerTemplate();
   void runSeedPrepass();
   void runRawCallbackPrepass();
   void runArrayBoundPrepass();
@@ -175,6 +181,8 @@ public:
   // ---------------------------------------------------------------------
 
   std::string applyNameSubstitutions(const std::string &text) const;
+  // "__operator_" + the operator's table word.
+  static std::string operatorWrapperName(const char *suffix);
   std::string typeText(clang::QualType type, bool keepArrayQualifiers = false);
 
   // ---------------------------------------------------------------------
