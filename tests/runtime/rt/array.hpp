@@ -1,0 +1,247 @@
+// brelm_array<E, N>: the converted array. Its elements are stored inline
+// (same size and layout as E[N]) and copied element by element; indexing
+// outside [0, N) is reported and aborts.
+#pragma once
+
+#include "pointer.hpp"
+
+#include <array>
+#include <cstddef>
+#include <map>
+#include <mutex>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+namespace boost {
+
+namespace rt_detail {
+
+template <class I> constexpr bool index_in_bounds(I i, std::size_t n) noexcept
+{
+    if constexpr (std::is_enum_v<I>)
+        return index_in_bounds(static_cast<std::underlying_type_t<I>>(i), n);
+    else if constexpr (std::is_signed_v<I>)
+        return i >= 0 && static_cast<unsigned long long>(i) < n;
+    else
+        return static_cast<unsigned long long>(i) < n;
+}
+
+template <class I> [[noreturn]] void fail_index(I i, std::size_t n) noexcept
+{
+    if constexpr (std::is_enum_v<I>)
+        fail_index(static_cast<std::underlying_type_t<I>>(i), n);
+    else if constexpr (std::is_signed_v<I>)
+        fail("array index %lld out of bounds for brelm_array of size %zu", static_cast<long long>(i), n);
+    else
+        fail("array index %llu out of bounds for brelm_array of size %zu", static_cast<unsigned long long>(i), n);
+}
+
+// Storage for the elements of an rvalue array whose address is taken: it
+// lives until the program ends. Constant trivially copyable arrays (string
+// literals) are pooled by content, as compilers pool literals.
+template <class E, std::size_t N> E *persist(std::array<E, N> &&elements)
+{
+    if constexpr (std::is_const_v<E> && std::is_trivially_copyable_v<E>) {
+        static std::mutex lock;
+        static auto *pool = new std::map<std::string, std::array<E, N> *>;
+        std::string key(reinterpret_cast<const char *>(elements.data()), sizeof(E) * N);
+        std::lock_guard<std::mutex> guard(lock);
+        auto [it, inserted] = pool->try_emplace(std::move(key), nullptr);
+        if (inserted)
+            it->second = new std::array<E, N>(elements);
+        return it->second->data();
+    } else {
+        return (new std::array<E, N>(std::move(elements)))->data();
+    }
+}
+
+// The elements of an adopted node, moved out (padded with value-initialised
+// elements up to N); the node is deleted once they are built.
+template <class E, std::size_t I, class V> E take_element(V &from)
+{
+    if constexpr (I < std::tuple_size_v<V>)
+        return static_cast<E>(std::move(from[I]));
+    else
+        return E{};
+}
+
+template <class E, std::size_t N, class E2, std::size_t M, std::size_t... I>
+std::array<E, N> take_elements(node<std::array<E2, M>> *n, std::index_sequence<I...>)
+{
+    struct release
+    {
+        node<std::array<E2, M>> *n;
+        ~release() { delete n; }
+    } guard{n};
+    return std::array<E, N>{{take_element<E, I>(n->value)...}};
+}
+
+template <class E, std::size_t I, std::size_t M> constexpr E copy_element(std::array<E, M> const &from)
+{
+    if constexpr (I < M)
+        return from[I];
+    else
+        return E();
+}
+
+template <class E, std::size_t N, std::size_t M, std::size_t... I>
+constexpr std::array<E, N> widen(std::array<E, M> const &from, std::index_sequence<I...>)
+{
+    return std::array<E, N>{{copy_element<E, I>(from)...}};
+}
+
+} // namespace rt_detail
+
+template <class E, std::size_t N> class brelm_array
+{
+public:
+    using value_type = E;
+    using size_type = std::size_t;
+    using difference_type = std::ptrdiff_t;
+    using reference = E &;
+    using const_reference = E const &;
+    using pointer = E *;
+    using const_pointer = E const *;
+    using iterator = E *;
+    using const_iterator = E const *;
+
+    constexpr brelm_array() : v_{} {}
+
+    // `A(__y(), new (__y()) node<std::array<E, N>>{...})`: takes the
+    // node's elements and deletes the node. Elements that cannot be moved
+    // are value-initialised instead.
+    template <class E2, std::size_t M>
+        requires(M <= N && std::is_move_constructible_v<E>)
+    brelm_array(node_proxy const &, node<std::array<E2, M>> *n)
+        : v_(rt_detail::take_elements<E, N>(n, std::make_index_sequence<N>{}))
+    {
+    }
+
+    template <class E2, std::size_t M>
+        requires(M <= N && !std::is_move_constructible_v<E>)
+    brelm_array(node_proxy const &, node<std::array<E2, M>> *n) : v_{}
+    {
+        delete n;
+    }
+
+    // Elements built by a callable returning std::array<E, N>.
+    template <class F>
+    explicit brelm_array(emplace_tag, F &&make_elements) : v_(std::forward<F>(make_elements)())
+    {
+    }
+
+    // A shorter array widens, padded with value-initialised elements: the
+    // two arms of `c ? "a" : "bc"` meet in the longer type.
+    template <std::size_t M>
+        requires(M < N)
+    constexpr brelm_array(brelm_array<E, M> const &shorter)
+        : v_(rt_detail::widen<E, N>(shorter.elements(), std::make_index_sequence<N>{}))
+    {
+    }
+
+    constexpr E *data() noexcept { return v_.data(); }
+    constexpr E const *data() const noexcept { return v_.data(); }
+    static constexpr std::size_t size() noexcept { return N; }
+    constexpr E *begin() noexcept { return v_.data(); }
+    constexpr E const *begin() const noexcept { return v_.data(); }
+    constexpr E *end() noexcept { return v_.data() + N; }
+    constexpr E const *end() const noexcept { return v_.data() + N; }
+    constexpr std::array<E, N> const &elements() const noexcept { return v_; }
+
+    template <rt_detail::index_like I> constexpr E &operator[](I i)
+    {
+        if (!rt_detail::index_in_bounds(i, N))
+            rt_detail::fail_index(i, N);
+        return v_[static_cast<std::size_t>(i)];
+    }
+
+    template <rt_detail::index_like I> constexpr E const &operator[](I i) const
+    {
+        if (!rt_detail::index_in_bounds(i, N))
+            rt_detail::fail_index(i, N);
+        return v_[static_cast<std::size_t>(i)];
+    }
+
+    // Array-to-pointer decay.
+    constexpr operator E *() & noexcept { return data(); }
+    constexpr operator E const *() const & noexcept { return data(); }
+    operator E *() && { return std::move(*this).persistent_data(); }
+
+    // The elements of an rvalue array, moved to storage that outlives the
+    // expression (a string literal or `new T[N]` outlives it in C++ too).
+    E *persistent_data() &&
+    {
+        if constexpr (std::is_move_constructible_v<E>)
+            return rt_detail::persist<E, N>(std::move(v_));
+        else
+            return v_.data();
+    }
+
+private:
+    std::array<E, N> v_;
+};
+
+// `a + i`, `i + a`, `a - i` give smart pointers: arrays count as converted.
+template <class A, rt_detail::index_like I>
+    requires rt_detail::is_brelm_array<std::remove_cvref_t<A>>
+auto operator+(A &&a, I i)
+{
+    auto *p = rt_detail::array_address(std::forward<A>(a));
+    return brelm_ptr<std::remove_pointer_t<decltype(p)>>(p + i);
+}
+
+template <class A, rt_detail::index_like I>
+    requires rt_detail::is_brelm_array<std::remove_cvref_t<A>>
+auto operator+(I i, A &&a)
+{
+    auto *p = rt_detail::array_address(std::forward<A>(a));
+    return brelm_ptr<std::remove_pointer_t<decltype(p)>>(p + i);
+}
+
+template <class A, rt_detail::index_like I>
+    requires rt_detail::is_brelm_array<std::remove_cvref_t<A>>
+auto operator-(A &&a, I i)
+{
+    auto *p = rt_detail::array_address(std::forward<A>(a));
+    return brelm_ptr<std::remove_pointer_t<decltype(p)>>(p - i);
+}
+
+// Tuple protocol, for structured bindings.
+template <std::size_t I, class E, std::size_t N> constexpr E &get(brelm_array<E, N> &a) noexcept
+{
+    static_assert(I < N, "brelm_array index out of bounds");
+    return a.data()[I];
+}
+
+template <std::size_t I, class E, std::size_t N> constexpr E const &get(brelm_array<E, N> const &a) noexcept
+{
+    static_assert(I < N, "brelm_array index out of bounds");
+    return a.data()[I];
+}
+
+template <std::size_t I, class E, std::size_t N> constexpr E &&get(brelm_array<E, N> &&a) noexcept
+{
+    static_assert(I < N, "brelm_array index out of bounds");
+    return std::move(a.data()[I]);
+}
+
+template <std::size_t I, class E, std::size_t N> constexpr E const &&get(brelm_array<E, N> const &&a) noexcept
+{
+    static_assert(I < N, "brelm_array index out of bounds");
+    return std::move(a.data()[I]);
+}
+
+} // namespace boost
+
+template <class E, std::size_t N>
+struct std::tuple_size<::boost::brelm_array<E, N>> : std::integral_constant<std::size_t, N>
+{
+};
+
+template <std::size_t I, class E, std::size_t N> struct std::tuple_element<I, ::boost::brelm_array<E, N>>
+{
+    static_assert(I < N, "brelm_array index out of bounds");
+    using type = E;
+};

@@ -1,0 +1,105 @@
+// The functions through which lowered unions begin, copy, destroy and store
+// their members. A lowered union is a storage union plus a destroyer and a
+// copier of its active member; all members live at the storage's address.
+//
+// Members that are trivially default-constructible are not initialised when
+// they become active: their bytes are kept, so C-style type punning works.
+#pragma once
+
+#include "make.hpp"
+
+#include <memory>
+#include <new>
+#include <type_traits>
+
+namespace boost {
+
+namespace rt_detail {
+
+template <class T> void *storage_of(T *p) noexcept
+{
+    return const_cast<void *>(static_cast<const volatile void *>(p));
+}
+
+// Begin the lifetime of a member that becomes active.
+template <class T> void begin_member(T *p, node_proxy const &proxy)
+{
+    if constexpr (!std::is_trivially_default_constructible_v<T>)
+        ::new (storage_of(p)) T(make<T>()(proxy));
+}
+
+} // namespace rt_detail
+
+template <class T> void union_destroy_field(T *p) noexcept
+{
+    std::destroy_at(p);
+}
+
+// Copy-construct a member from the same member of another union. Members
+// that cannot be copied report the attempt: the copier of every member is
+// instantiated whether or not it is ever called.
+template <class T, class S> void union_copy_field(T *to, S const &from)
+{
+    using U = std::remove_cv_t<T>;
+    if constexpr (std::is_constructible_v<U, node_proxy const &, S const &>)
+        ::new (rt_detail::storage_of(to)) U(*node_proxy::top_node_proxy(), from);
+    else if constexpr (std::is_constructible_v<U, S const &>)
+        ::new (rt_detail::storage_of(to)) U(from);
+    else
+        rt_detail::fail("copy of a union member whose type cannot be copied");
+}
+
+template <class T> void union_value_init(T *p, node_proxy const &proxy)
+{
+    rt_detail::begin_member(p, proxy);
+}
+
+// The destroyer and the copier of a member of type T, as function pointers
+// `void (*)(void *)` and `void (*)(void *, void const *)`.
+template <class T> void union_destroy(void *p) noexcept
+{
+    union_destroy_field(static_cast<T *>(p));
+}
+
+template <class T> void union_copy(void *to, void const *from)
+{
+    union_copy_field(static_cast<T *>(to), *static_cast<T const *>(from));
+}
+
+// Make a member active: unless it already is, destroy the active member,
+// initialise the new one and install its destroyer and copier.
+template <class S>
+void union_make_live(S *storage, void (*&dtor)(void *), void (*&copier)(void *, void const *),
+                     void (*member_dtor)(void *), void (*member_copier)(void *, void const *),
+                     void (*member_init)(void *, node_proxy const &), node_proxy const &proxy)
+{
+    if (dtor == member_dtor)
+        return;
+    if (dtor)
+        dtor(rt_detail::storage_of(storage));
+    dtor = nullptr;
+    copier = nullptr;
+    member_init(rt_detail::storage_of(storage), proxy);
+    dtor = member_dtor;
+    copier = member_copier;
+}
+
+// `u.f = v` on a lowered union: make f active (keeping the bytes of a
+// trivial member), then assign.
+template <class T, class S, class V>
+T &union_store(T *field, S *storage, void (*&dtor)(void *), void (*&copier)(void *, void const *), V &&value)
+{
+    if (dtor != &union_destroy<T>) {
+        if (dtor)
+            dtor(rt_detail::storage_of(storage));
+        dtor = nullptr;
+        copier = nullptr;
+        rt_detail::begin_member(field, *node_proxy::top_node_proxy());
+        dtor = &union_destroy<T>;
+        copier = &union_copy<T>;
+    }
+    *field = std::forward<V>(value);
+    return *field;
+}
+
+} // namespace boost

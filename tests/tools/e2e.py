@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+"""End-to-end check of a conversion.
+
+Compiles the original program with g++ -std=c++20, runs it and records its
+standard output and exit status; converts it with the tool
+(`<tool> <source> [converter args] -- -std=c++20`); compiles the converted
+text with g++ and clang++-22 (--gxx, --cxx) against the test runtime
+(-include); runs both and compares their standard output and exit status
+with the original's.
+
+On success prints one line, "e2e: OK (g++, clang++-22)". On any failure it
+prints what went wrong (the compiler's messages in full, a unified diff of
+the outputs, the exit statuses, the converted program's stderr) and the path
+of the converted text, and exits with status 1.
+
+In lit tests:  // RUN: %e2e %s [-- <converter args>]
+Options go before the source. A later --tool overrides an earlier one, so a
+test may substitute a stand-in converter.
+"""
+
+import argparse
+import difflib
+import os
+import shlex
+import subprocess
+import sys
+import tempfile
+
+STD = '-std=c++20'
+
+
+class Failure(Exception):
+    pass
+
+
+def run(cmd, stdin_path=None, timeout=None):
+    """Runs cmd; returns (exit status, stdout bytes, stderr bytes).
+    A status below zero is the number of the signal that ended it."""
+    try:
+        with open(stdin_path or os.devnull, 'rb') as stdin:
+            p = subprocess.run(cmd, stdin=stdin, capture_output=True, timeout=timeout)
+    except subprocess.TimeoutExpired:
+        raise Failure(f'{shlex.join(cmd)}: timed out after {timeout} s')
+    except OSError as e:
+        raise Failure(f'{shlex.join(cmd)}: cannot run: {e}')
+    return p.returncode, p.stdout, p.stderr
+
+
+def describe_status(status):
+    return f'was killed by signal {-status}' if status < 0 else f'exited with status {status}'
+
+
+def text(data):
+    return data.decode('utf-8', errors='replace')
+
+
+def compile_program(compiler, flags, source, exe):
+    cmd = [compiler, STD, *flags, source, '-o', exe]
+    status, out, err = run(cmd)
+    if status != 0:
+        raise Failure(f'{os.path.basename(compiler)} failed (it {describe_status(status)}):\n'
+                      f'$ {shlex.join(cmd)}\n{text(out)}{text(err)}')
+
+
+def remove_workdir(workdir):
+    for name in os.listdir(workdir):
+        os.remove(os.path.join(workdir, name))
+    os.rmdir(workdir)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split('\n\n')[0])
+    parser.add_argument('--tool', required=True, help='the converter')
+    parser.add_argument('--runtime', required=True, help='the runtime header to -include')
+    parser.add_argument('--gxx', default='g++', help='g++ (also builds the original)')
+    parser.add_argument('--cxx', default='/usr/bin/clang++-22', help='clang++')
+    parser.add_argument('--workdir', help='directory for the files made (default: a new temporary one)')
+    parser.add_argument('--stdin', help='file given to both programs as standard input')
+    parser.add_argument('--args', default='', help='command-line arguments of both programs (shell words)')
+    parser.add_argument('--expect-exit', type=int, default=0,
+                        help='exit status the original must have (default 0)')
+    parser.add_argument('--timeout', type=float, default=60, help='seconds each program may run')
+    parser.add_argument('source')
+    parser.add_argument('converter_args', nargs='*', help='after --: extra arguments of the converter')
+    opts = parser.parse_args()
+
+    source = os.path.abspath(opts.source)
+    runtime = os.path.abspath(opts.runtime)
+    tool = os.path.abspath(opts.tool) if os.sep in opts.tool else opts.tool
+    if opts.workdir:
+        workdir = os.path.abspath(opts.workdir)
+        os.makedirs(workdir, exist_ok=True)
+    else:
+        workdir = tempfile.mkdtemp(prefix='e2e-')
+    converted = os.path.join(workdir, os.path.basename(source) + '.converted.cpp')
+    program_args = shlex.split(opts.args)
+
+    try:
+        # The original program and what it does.
+        original_exe = os.path.join(workdir, 'original')
+        compile_program(opts.gxx, [], source, original_exe)
+        want_status, want_out, want_err = run([original_exe, *program_args], opts.stdin, opts.timeout)
+        if want_status != opts.expect_exit:
+            raise Failure(f'the original program {describe_status(want_status)}, '
+                          f'expected exit status {opts.expect_exit}\n{text(want_err)}')
+
+        # The conversion.
+        cmd = [tool, source, *opts.converter_args, '--', STD]
+        status, out, err = run(cmd, timeout=opts.timeout)
+        if status != 0:
+            raise Failure(f'the converter failed (it {describe_status(status)}):\n'
+                          f'$ {shlex.join(cmd)}\n{text(err)}')
+        with open(converted, 'wb') as f:
+            f.write(out)
+    except Failure as e:
+        print(f'e2e: FAIL: {e}', file=sys.stderr)
+        if not opts.workdir:
+            remove_workdir(workdir)
+        return 1
+
+    # The converted program, with each compiler.
+    failures = []
+    compilers = [opts.gxx, opts.cxx]
+    for compiler in compilers:
+        name = os.path.basename(compiler)
+        exe = os.path.join(workdir, 'converted-' + name)
+        try:
+            compile_program(compiler, ['-w', '-include', runtime, '-I', os.path.dirname(source)],
+                            converted, exe)
+            status, out, err = run([exe, *program_args], opts.stdin, opts.timeout)
+        except Failure as e:
+            failures.append(str(e))
+            continue
+        problems = []
+        if out != want_out:
+            diff = difflib.unified_diff(text(want_out).splitlines(keepends=True),
+                                        text(out).splitlines(keepends=True),
+                                        'original', f'converted ({name})')
+            problems.append('standard output differs:\n' + ''.join(
+                line if line.endswith('\n') else line + '\n\\ No newline at end of file\n'
+                for line in diff).rstrip('\n'))
+        if status != want_status:
+            problems.append(f'the original {describe_status(want_status)}, '
+                            f'the converted program {describe_status(status)}')
+        if problems:
+            if err:
+                problems.append('standard error of the converted program:\n' + text(err).rstrip('\n'))
+            failures.append(f'{name}: ' + '\n'.join(problems))
+
+    if failures:
+        for failure in failures:
+            print(f'e2e: FAIL: {failure}', file=sys.stderr)
+        print(f'e2e: converted text: {converted}', file=sys.stderr)
+        return 1
+    if not opts.workdir:
+        remove_workdir(workdir)
+    print('e2e: OK (' + ', '.join(os.path.basename(c) for c in compilers) + ')')
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
