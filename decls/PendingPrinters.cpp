@@ -23,42 +23,19 @@ void printAsWritten(Emitter &e, const Decl *d) {
   *e.out << (hasBody ? "\n" : ";\n");
 }
 } // namespace
+static void printFunctionAsWritten(Emitter &e, const FunctionDecl *fd);
 
 // Policy.
-int Emitter::lookupAnnotationPair(const FunctionDecl *, const char *,
-                                  const char *) const {
-  return 0;
-}
-bool Emitter::isRawDecl(const Decl *) { return false; }
 void Emitter::runSeedPrepass() {}
 void Emitter::runRawCallbackPrepass() {}
-void Emitter::runArrayBoundPrepass() {}
-
-// Names and types.
-std::string Emitter::applyNameSubstitutions(const std::string &text) const {
-  return text;
-}
-std::string Emitter::typeText(QualType type, bool) {
-  return type.getAsString(context.getPrintingPolicy());
-}
 
 // Declarations and ordering.
-void Emitter::printVar(const VarDecl *var, bool, bool) {
-  printAsWritten(*this, var);
-}
-void Emitter::printField(const FieldDecl *field) { printAsWritten(*this, field); }
-void Emitter::printEnum(const EnumDecl *e) { printAsWritten(*this, e); }
-void Emitter::printTypedef(const TypedefNameDecl *td) {
-  printAsWritten(*this, td);
-}
-std::string Emitter::staticAssertText(const StaticAssertDecl *d) {
-  std::string text;
-  llvm::raw_string_ostream stream(text);
-  d->print(stream, context.getPrintingPolicy());
-  return text + ";\n";
-}
-void Emitter::printUsingDirective(const UsingDirectiveDecl *d) {
-  printAsWritten(*this, d);
+void Emitter::forwardDeclareUsedVars(const Stmt *, const DeclContext *) {}
+const ClassTemplateDecl *Emitter::enclosingTypeParamClassTemplate(
+    const CXXRecordDecl *, const ClassTemplateSpecializationDecl **specOut) {
+  if (specOut)
+    *specOut = nullptr;
+  return nullptr;
 }
 bool Emitter::queueMemberDefinition(const FunctionDecl *fd) {
   const auto *method = dyn_cast<CXXMethodDecl>(fd);
@@ -76,7 +53,7 @@ void Emitter::flushDeferred() {
   for (const CXXMethodDecl *method : methods) {
     traceEmit("deferred-method", method);
     switchToNamespacesOf(method);
-    printAsWritten(*this, method);
+    printFunctionAsWritten(*this, method);
   }
   closeNamespaces();
   phase = savedPhase;
@@ -84,10 +61,74 @@ void Emitter::flushDeferred() {
 void Emitter::printForwardDeclarations() {}
 
 // Function bodies.
+
+// The end of the parameter that starts at `from` in printed text: the next
+// "," or ")" outside brackets.
+static size_t endOfParameter(const std::string &text, size_t from) {
+  int depth = 0;
+  for (size_t i = from; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '(' || c == '<' || c == '[' || c == '{')
+      ++depth;
+    else if ((c == ')' || c == '>' || c == ']' || c == '}') && depth > 0)
+      --depth;
+    else if ((c == ',' || c == ')') && depth == 0)
+      return i;
+  }
+  return std::string::npos;
+}
+
+// Until the function printer lands: prints a function as written, preceded
+// by its decision comment, with the proxy parameter in its head (second for
+// the proxied allocation functions) and the proxy prologue opening its body.
+static void printFunctionAsWritten(Emitter &e, const FunctionDecl *fd) {
+  std::string comment = e.decisionCommentText(fd);
+  if (!comment.empty())
+    *e.out << e.indentText() << comment << "\n";
+
+  std::string text;
+  {
+    llvm::raw_string_ostream stream(text);
+    llvm::raw_ostream *saved = e.out;
+    e.out = &stream;
+    printAsWritten(e, fd);
+    e.out = saved;
+  }
+  static const std::string proxy = "::boost::node_proxy const & __y";
+  std::string name = fd->getDeclName().getAsString();
+  size_t open = text.find(name + "(");
+  if (open != std::string::npos) {
+    // Operators that take the proxy are declared under their wrapper name.
+    std::string callee = e.calleeNameText(fd);
+    text.replace(open, name.size(), callee);
+    open = text.find('(', open + callee.size());
+    size_t close = endOfParameter(text, open + 1);
+    if (e.takesProxy(fd)) {
+      bool none = text.compare(open + 1, 1, ")") == 0;
+      text.insert(open + 1, none ? proxy : proxy + ", ");
+      close = endOfParameter(text, open + 1);
+    } else if (e.isProxiedAllocationFunction(fd) && close != std::string::npos) {
+      text.insert(close, ", " + proxy);
+    }
+    ConstexprSpecKind kind = fd->getConstexprKind();
+    bool constantBody =
+        kind == ConstexprSpecKind::Consteval ||
+        (kind == ConstexprSpecKind::Constexpr &&
+         e.constantEvaluatedFunctions.count(fd->getCanonicalDecl()));
+    while (close != std::string::npos && text.compare(close, 1, ")") != 0)
+      close = endOfParameter(text, close + 1);
+    size_t body = close == std::string::npos ? close : text.find("{\n", close);
+    if (fd->doesThisDeclarationHaveABody() && !constantBody &&
+        body != std::string::npos)
+      text.insert(body + 2, e.proxyPrologueText(fd, e.indentText() + "    "));
+  }
+  *e.out << text;
+}
+
 void Emitter::printFunction(const FunctionDecl *fd, bool) {
   declaredFunctions.insert(fd->getCanonicalDecl());
   traceEmit("function", fd);
-  printAsWritten(*this, fd);
+  printFunctionAsWritten(*this, fd);
 }
 std::string Emitter::rewriteExpr(const Expr *e) {
   std::string text;
@@ -98,6 +139,41 @@ std::string Emitter::rewriteExpr(const Expr *e) {
 std::string Emitter::exprText(const Expr *e) {
   return applyNameSubstitutions(rewriteExpr(e));
 }
+// Initialisers as the front end prints them, unconverted.
+std::string Emitter::varInitText(const VarDecl *var) {
+  const Expr *init = var->getInit();
+  if (!init)
+    return std::string();
+  if (const auto *cleanups = dyn_cast<ExprWithCleanups>(init))
+    init = cleanups->getSubExpr();
+  const auto *construct = dyn_cast<CXXConstructExpr>(init->IgnoreImplicit());
+  if (construct && !isa<CXXTemporaryObjectExpr>(construct)) {
+    // A constructor call in a declaration prints as its arguments only.
+    std::string args;
+    for (const Expr *arg : construct->arguments()) {
+      if (isa<CXXDefaultArgExpr>(arg))
+        break;
+      args += (args.empty() ? "" : ", ") + rewriteExpr(arg);
+    }
+    if (args.empty())
+      return std::string();
+    if (var->getInitStyle() == VarDecl::ListInit)
+      return "{" + args + "}";
+    return construct->getNumArgs() == 1 && var->getInitStyle() == VarDecl::CInit
+               ? args
+               : typeText(var->getType()) + "(" + args + ")";
+  }
+  return rewriteExpr(init);
+}
+std::string Emitter::arrayInitText(QualType, const InitListExpr *list, bool,
+                                   const StringLiteral *) {
+  return list ? rewriteExpr(list) : std::string();
+}
+std::string Emitter::arrayMemberDefaultInitText(QualType) { return "{}"; }
+std::string Emitter::makeCallText(const FieldDecl *, const Expr *) {
+  return std::string();
+}
+void Emitter::forwardDeclareCalledFunction(const Stmt *) {}
 
 // Records and templates.
 void Emitter::printRecord(const CXXRecordDecl *record) {
@@ -129,46 +205,8 @@ void Emitter::printAliasTemplate(const TypeAliasTemplateDecl *tmpl) {
 void Emitter::printVarTemplate(const VarTemplateDecl *tmpl) {
   printAsWritten(*this, tmpl);
 }
+void Emitter::printUnionWrapper(const RecordDecl *unionDecl,
+                                const CXXRecordDecl *, SourceLocation) {
+  printAsWritten(*this, unionDecl);
+}
 
-// Raw decisions and the proxy decision: nothing is raw, nothing takes the
-// proxy yet.
-bool Emitter::isRawCallback(const FunctionDecl *) const { return false; }
-bool Emitter::isRawRecord(const CXXRecordDecl *) { return false; }
-bool Emitter::isStdAtomic(const NamedDecl *) { return false; }
-bool Emitter::isRawFunctionOrClass(const FunctionDecl *) { return false; }
-bool Emitter::isRawClassTemplate(const ClassTemplateDecl *) { return false; }
-bool Emitter::isConstantEvaluated(const FunctionDecl *) const { return false; }
-bool Emitter::isConvertedPointerType(QualType) { return false; }
-bool Emitter::isFunctionPointerType(QualType) const { return false; }
-bool Emitter::isBuiltinRecordPointee(QualType) const { return false; }
-bool Emitter::namesFunctionPointerType(QualType) const { return false; }
-bool Emitter::templateArgsHoldConvertedPointer(const TemplateSpecializationType *,
-                                               int) {
-  return false;
-}
-bool Emitter::takesProxy(const FunctionDecl *) { return false; }
-bool Emitter::omitsProxyPrologue(const FunctionDecl *) { return true; }
-bool Emitter::isSystemCalledClosure(const CXXRecordDecl *) const { return false; }
-bool Emitter::isProxiedAllocationFunction(const FunctionDecl *) { return false; }
-bool Emitter::isAlignValType(QualType) { return false; }
-bool Emitter::isNothrowTagType(QualType) { return false; }
-bool Emitter::isConvertedParam(const FunctionDecl *, unsigned) { return false; }
-bool Emitter::canKeepConstexprConstructor(const CXXConstructorDecl *) {
-  return true;
-}
-bool Emitter::isEmptyConvertedRecord(const CXXRecordDecl *) { return false; }
-bool Emitter::isDefaultedEmptyClassConstructor(const FunctionDecl *) {
-  return false;
-}
-bool Emitter::constructionTakesProxy(const CXXConstructExpr *) { return false; }
-bool Emitter::valueInitTakesProxy(const CXXRecordDecl *) { return false; }
-std::string Emitter::proxyBraceInitText(QualType) { return "{}"; }
-const FunctionDecl *Emitter::namedFunctionOf(const Expr *) { return nullptr; }
-bool Emitter::autoVarBindsProxyFunction(const DeclRefExpr *) { return false; }
-std::string Emitter::pointerTemplateFor(const Decl *) {
-  return "::boost::brelm_ptr";
-}
-std::string Emitter::currentPointerTemplate() { return "::boost::brelm_ptr"; }
-std::string Emitter::operatorWrapperName(const char *suffix) {
-  return std::string("__operator_") + suffix;
-}

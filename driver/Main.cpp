@@ -13,6 +13,7 @@
 #include "llvm/Support/VirtualFileSystem.h"
 #include "llvm/Support/raw_ostream.h"
 
+#include <cctype>
 #include <memory>
 
 #ifndef VULTIX_RESOURCE_DIR
@@ -33,11 +34,38 @@ static bool outputIsAnInput(const std::string &output,
   return false;
 }
 
+// "name", "ns::name" or "::ns::name": identifiers joined by "::".
+static bool isQualifiedTemplateName(llvm::StringRef text) {
+  if (text.starts_with("::"))
+    text = text.drop_front(2);
+  do {
+    auto [part, rest] = text.split("::");
+    if (part.empty() || !(isalpha((unsigned char)part[0]) || part[0] == '_'))
+      return false;
+    for (char c : part)
+      if (!(isalnum((unsigned char)c) || c == '_'))
+        return false;
+    if (rest.empty() && text.size() > part.size())
+      return false; // a trailing "::"
+    text = rest;
+  } while (!text.empty());
+  return true;
+}
+
 int main(int argc, const char **argv) {
   auto parser = CommonOptionsParser::create(argc, argv, ToolCategory,
                                             llvm::cl::ZeroOrMore, nullptr);
   if (!parser) {
     llvm::errs() << parser.takeError();
+    return 1;
+  }
+
+  // The template name is written into every converted pointer type and
+  // into comments: only a plain qualified name is accepted.
+  if (!PointerTemplate.empty() && !isQualifiedTemplateName(PointerTemplate)) {
+    llvm::errs() << "Error: -pointer expects a qualified template name such "
+                    "as ::boost::brelm_ptr, not '"
+                 << PointerTemplate << "'\n";
     return 1;
   }
 

@@ -17,6 +17,7 @@
 #include "clang/AST/Mangle.h"
 #include "clang/Basic/SourceLocation.h"
 #include "llvm/ADT/DenseMap.h"
+#include "llvm/ADT/SmallPtrSet.h"
 #include "llvm/ADT/StringRef.h"
 #include "llvm/Support/raw_ostream.h"
 
@@ -130,7 +131,7 @@ public:
   // 0 when neither.
   int lookupAnnotationPair(const clang::FunctionDecl *fn, const char *first,
                            const char *second) const;
-  bool isRawDecl(const clang::Decl *d);
+  bool isRawDecl(const clang::Decl *d) const;
   bool isRawCallback(const clang::FunctionDecl *fn) const;
   bool isRawRecord(const clang::CXXRecordDecl *record);
   static bool isStdAtomic(const clang::NamedDecl *d);
@@ -161,6 +162,57 @@ public:
   std::string proxyBraceInitText(clang::QualType type);
   static const clang::FunctionDecl *namedFunctionOf(const clang::Expr *e);
   bool autoVarBindsProxyFunction(const clang::DeclRefExpr *ref);
+  // The two lines that open a converted body, each after `indentation`;
+  // empty when the function omits them.
+  std::string proxyPrologueText(const clang::FunctionDecl *fn,
+                                const std::string &indentation);
+  // The name a function is declared and called under: the wrapper name
+  // "__operator_<word>" for an operator that takes the proxy
+  // (bodies/OperatorTable.cpp).
+  std::string calleeNameText(const clang::FunctionDecl *fn);
+
+  // The "/* vultix: ... */" comment of the decisions no annotation fixed;
+  // empty when there is none (policy/DecisionComment.cpp).
+  std::string decisionCommentText(const clang::FunctionDecl *fn);
+
+  // Record and declaration queries (policy/RecordQueries.cpp).
+  static bool isRecordMember(const clang::Decl *d);
+  // The innermost non-lambda class around `d` that sits in a function.
+  static const clang::CXXRecordDecl *enclosingLocalRecord(const clang::Decl *d);
+  static bool isOutsideLambdaClass(const clang::FunctionDecl *fn);
+  static bool hasIntegerType(const clang::Expr *e);
+  static bool declaresDeletedCopyAssignment(const clang::CXXRecordDecl *record);
+  static bool isDeclaredInline(const clang::FunctionDecl *fn);
+  const clang::CXXRecordDecl *arrayElementRecord(clang::QualType type) const;
+  static bool isPlainScalarRecord(const clang::CXXRecordDecl *record);
+  static bool isScalarType(clang::QualType type);
+  static bool
+  hasBaseWithDeletedCopyConstructor(const clang::CXXRecordDecl *record);
+  // "explicit " for an explicit constructor or conversion declared in its
+  // class, else empty.
+  static std::string explicitSpecifierText(const clang::FunctionDecl *fn);
+  static bool isDelegatingInitializer(const clang::CXXCtorInitializer *init,
+                                      const clang::CXXRecordDecl *record);
+  bool specializationUsesLateType(const clang::FunctionDecl *fn) const;
+  // Whether the class is printed deriving from ::boost::shared_node_base.
+  bool needsSharedNodeBase(const clang::CXXRecordDecl *record, int depth);
+  bool isSharedNodeRoot(const clang::CXXRecordDecl *record, int depth);
+  bool hasSharedNodeRootBase(const clang::CXXRecordDecl *record, int depth);
+  bool hasDeletedCopyAssignmentInMembers(
+      const clang::CXXRecordDecl *record,
+      llvm::SmallPtrSetImpl<const clang::CXXRecordDecl *> &visited);
+  bool hasDeletedDefaultConstructorInHierarchy(
+      const clang::CXXRecordDecl *record,
+      llvm::SmallPtrSetImpl<const clang::CXXRecordDecl *> &visited);
+  bool hasDeletedCopyInHierarchy(
+      const clang::CXXRecordDecl *record, int depth,
+      llvm::SmallPtrSetImpl<const clang::CXXRecordDecl *> &visited);
+  bool hasFieldWithIncompleteTemplateArg(
+      const clang::CXXRecordDecl *record, int depth,
+      llvm::SmallPtrSetImpl<const clang::CXXRecordDecl *> &visited);
+  static bool templateArgsHaveIncompleteClass(
+      const clang::ClassTemplateSpecializationDecl *spec, int depth);
+  void forwardDeclareMethodCallees(const clang::CXXRecordDecl *record);
 
   // Smart-pointer template names (policy/PointerTemplates.cpp): the
   // template for one declaration's pointers, and for the pointers printed
@@ -170,6 +222,9 @@ public:
   void runSeedPrepass();
   void runRawCallbackPrepass();
   void runArrayBoundPrepass();
+  // Whether some expression below the statement is a sizeof/alignof-style
+  // operator (policy/ArrayBoundPrepass.cpp).
+  static bool containsSizeofOrAlignof(const clang::Stmt *s);
 
   // Walks over statements and types (policy/StatementWalks.cpp).
   bool typeUsesUnprintedClosure(clang::QualType type) const;
@@ -180,10 +235,85 @@ public:
   // Names and types (types/)
   // ---------------------------------------------------------------------
 
+  // Template-parameter renaming (types/TemplateParamNames.cpp).  Written
+  // parameter names map to positional names "__TTP_<depth>_<index>".
+  static std::string positionalParamName(unsigned depth, unsigned index);
+  void registerTemplateParams(const clang::TemplateParameterList *params);
+  void registerEnclosingTemplateParams(
+      const clang::RedeclarableTemplateDecl *tmpl);
+  // Rewrites finished text: parameter names, the front end's invented
+  // parameter spellings and the class-rename pair.  Literals and member
+  // names after "." or "->" are left alone.
   std::string applyNameSubstitutions(const std::string &text) const;
+  std::string
+  templateTemplateParamText(const clang::TemplateTemplateParmDecl *param) const;
+  // The type as the front end spells it, then renamed.
+  std::function<std::string(clang::QualType)> asWrittenTypeTextFn() const;
+
+  // Declaration names and flattening (types/DeclNames.cpp).
+  std::string declName(const clang::NamedDecl *d);
+  std::string flattenedName(const clang::RecordDecl *record);
+  std::string namespacePrefixText(const clang::Decl *d) const;
+  std::string recordPathText(const clang::RecordDecl *record);
+  std::string contextQualifierText(const clang::DeclContext *dc);
+  std::string flattenedTemplateArgsText(const clang::Decl *d);
+  std::string recordBraceInitText(clang::QualType type);
+  static llvm::StringRef proxyInvokeResultName(clang::TemplateName name);
   // "__operator_" + the operator's table word.
   static std::string operatorWrapperName(const char *suffix);
+
+  // Template-argument text (types/TemplateArgs.cpp).
+  std::string templateArgText(const clang::TemplateArgument &arg,
+                              bool convertTypes);
+  void printTemplateArgList(llvm::raw_ostream &os,
+                            const clang::TemplateArgumentList &args);
+  static void printTemplateArgument(const clang::TemplateArgument &arg,
+                                    const clang::PrintingPolicy &policy,
+                                    llvm::raw_ostream &os);
+  std::string recordTypeText(clang::QualType type);
+  std::string qualifiedFunctionName(const clang::FunctionDecl *fn);
+
+  // Plain type spelling (types/PlainTypes.cpp, types/SpecializationTypes.cpp):
+  // the type as written, requalified for the output, nothing converted.
+  std::string plainTypeText(clang::QualType type);
+  std::string spellType(clang::QualType type);
+  std::string specializationTypeText(
+      const clang::TemplateSpecializationType *spec);
+  std::string plainFunctionTypeText(clang::QualType type,
+                                    llvm::StringRef name);
+  std::function<std::string(clang::QualType)> plainTypeTextFn();
+  // " noexcept" for a function type that throws nothing unconditionally.
+  static const char *noexceptText(const clang::FunctionProtoType *proto);
+  // Language defaults, tag keywords suppressed.
+  clang::PrintingPolicy plainPolicy() const;
+  // Language defaults, tag keywords kept, fully qualified names.
+  clang::PrintingPolicy convertedTypePolicy() const;
+
+  // Converted type text (types/ConvertedTypes.cpp).
   std::string typeText(clang::QualType type, bool keepArrayQualifiers = false);
+  // The text with "struct ", "union " or "enum " in front when the type
+  // names a class or enumeration hidden by a function or variable.
+  std::string hiddenTagKeywordText(clang::QualType type,
+                                   const std::string &text);
+  std::string rewriteType(clang::QualType type, bool keepArrayQualifiers);
+  std::string proxyFunctionPointerText(clang::QualType type,
+                                       llvm::StringRef name);
+  std::string declaratorText(clang::QualType type, const std::string &name);
+  std::string typedefDeclaratorText(clang::QualType type,
+                                    const std::string &name);
+  std::string autoTypeText(const clang::DeclaratorDecl *d);
+
+  // Pointer, array and declarator text (types/Declarators.cpp).
+  std::string pointerTypeText(clang::QualType type);
+  std::string arrayTypeText(clang::QualType type);
+  std::string nestedSpecMemberTypeText(clang::QualType type);
+  std::string allocatedTypeText(clang::QualType type);
+  bool arrayDimensionsText(
+      clang::QualType type, std::string &element, std::string &dimensions,
+      const std::function<std::string(clang::QualType)> &elementText);
+  std::string valueDeclaratorText(clang::QualType type, llvm::StringRef name);
+  std::string memberTypeText(clang::QualType type);
+  std::string memberTypeTextWithoutUnion(clang::QualType type);
 
   // ---------------------------------------------------------------------
   // Declarations and ordering (decls/)
@@ -196,6 +326,30 @@ public:
   void printTypedef(const clang::TypedefNameDecl *td);
   std::string staticAssertText(const clang::StaticAssertDecl *d);
   void printUsingDirective(const clang::UsingDirectiveDecl *d);
+  // Where a declaration's #line directive points: its start, or, when a
+  // macro wrote that start, the place where its name was spelled (for a
+  // macro argument, the macro's invocation) (decls/SimpleDecls.cpp).
+  static clang::SourceLocation declLineLoc(const clang::Decl *d,
+                                           clang::SourceLocation start);
+  // Small printers and specifier texts (decls/SimpleDecls.cpp).
+  static std::string usingDeclText(const clang::NamedDecl *d,
+                                   clang::ASTContext &context);
+  void printUnionWrapperDestroyCall(const clang::FunctionDecl *dtor);
+  void printFriends(const clang::CXXRecordDecl *record);
+  std::string constexprSpecifierText(const clang::FunctionDecl *fn);
+  static std::string methodQualifiersText(const clang::FunctionDecl *fn);
+  // After a conversion operator to a converted pointer: the operator to the
+  // raw pointer type, forwarding to the converted one.
+  void printConversionForwarder(const std::string &rawText,
+                                const std::string &indentation,
+                                const clang::FunctionDecl *conversion,
+                                const std::string &convertedText);
+  // Emission on demand and forward declarations.
+  void forwardDeclareUsedVars(const clang::Stmt *s,
+                              const clang::DeclContext *functionContext);
+  const clang::ClassTemplateDecl *enclosingTypeParamClassTemplate(
+      const clang::CXXRecordDecl *record,
+      const clang::ClassTemplateSpecializationDecl **specOut);
   // False when the declaration is no method (the caller prints it itself).
   bool queueMemberDefinition(const clang::FunctionDecl *fd);
   void flushDeferred();
@@ -208,6 +362,22 @@ public:
   void printFunction(const clang::FunctionDecl *fd, bool flag);
   std::string exprText(const clang::Expr *e);
   std::string rewriteExpr(const clang::Expr *e);
+  // Records early declarations of the free functions the statement calls.
+  void forwardDeclareCalledFunction(const clang::Stmt *s);
+  // The bound of a constant array: its written sizeof/alignof expression
+  // where that must survive, else the folded number (bodies/ArrayBounds.cpp).
+  std::string arrayBoundText(const clang::ConstantArrayType *array,
+                             bool *sizeofBound = nullptr);
+  // The enumeration or class named by the type when a function, variable
+  // or enumerator of the same name hides it (bodies/HiddenTags.cpp).
+  const clang::TagDecl *hiddenTagDecl(clang::QualType type);
+  std::string varInitText(const clang::VarDecl *var);
+  std::string arrayInitText(clang::QualType type,
+                            const clang::InitListExpr *list, bool topLevel,
+                            const clang::StringLiteral *literal);
+  std::string arrayMemberDefaultInitText(clang::QualType type);
+  std::string makeCallText(const clang::FieldDecl *field,
+                           const clang::Expr *init);
 
   // ---------------------------------------------------------------------
   // Records, unions, templates and specialisations (records/)
@@ -223,6 +393,12 @@ public:
                              bool fromPrelude);
   void printAliasTemplate(const clang::TypeAliasTemplateDecl *tmpl);
   void printVarTemplate(const clang::VarTemplateDecl *tmpl);
+  // A non-type template parameter's declarator under its positional name
+  // (records/TemplateParams.cpp).
+  std::string templateParamText(const clang::NonTypeTemplateParmDecl *param);
+  void printUnionWrapper(const clang::RecordDecl *unionDecl,
+                         const clang::CXXRecordDecl *enclosing,
+                         clang::SourceLocation loc);
 
   // ---------------------------------------------------------------------
   // Small text helpers shared by the printers
@@ -338,6 +514,9 @@ public:
   bool printingPreludeRecords = false;
   std::set<const clang::Decl *> preludeListed;
   std::unique_ptr<clang::MangleContext> mangler;
+  // Generated names of unnamed records, by canonical declaration; they
+  // depend on the AST only.
+  std::map<const clang::Decl *, std::string> anonymousNames;
   bool inClosureClass = false;
   // While non-zero, namespaces are neither closed nor reopened.
   int namespaceSwitchLock = 0;
@@ -375,6 +554,33 @@ public:
            std::vector<const clang::ClassTemplateSpecializationDecl *>>
       specsAwaitingClosure;                                  // cleared
   std::set<const clang::CXXRecordDecl *> knownClosureClasses;
+};
+
+// Puts the template-parameter map and its switch back when a scope that
+// registered parameters ends.
+class RestoreNameSubstitutions {
+public:
+  RestoreNameSubstitutions(Emitter &emitter, const bool &savedSwitch,
+                           const std::map<std::string, std::string> &savedMap)
+      : emitter(emitter), savedSwitch(savedSwitch), savedMap(savedMap) {}
+  ~RestoreNameSubstitutions();
+  RestoreNameSubstitutions(const RestoreNameSubstitutions &) = delete;
+  RestoreNameSubstitutions &operator=(const RestoreNameSubstitutions &) = delete;
+
+private:
+  Emitter &emitter;
+  const bool &savedSwitch;
+  const std::map<std::string, std::string> &savedMap;
+};
+
+// Writes the explicit template arguments of a call one by one: ", " between
+// them, each as templateArgText with the captured flag.
+struct AppendTemplateArgText {
+  bool &first;
+  llvm::raw_ostream &os;
+  bool &convertTypes;
+  Emitter &emitter;
+  void operator()(const clang::TemplateArgument &arg) const;
 };
 
 // Orders include-block entries ("<line>|<directive>") by their line number.

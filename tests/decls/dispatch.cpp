@@ -13,7 +13,7 @@ union AlsoDeclared;
 // Redeclarations are separate declarations; each prints.
 int twice(int);
 int twice(int);
-// CHECK-COUNT-2: int twice(int);
+// CHECK-COUNT-2: int twice({{.*}}int);
 
 // Builtins and implicit instantiations print nothing.
 template <class T> T identity(T t) { return t; }
@@ -28,11 +28,13 @@ int c_function(int);
 extern "C++" int cxx_function(int);
 #include <cstdlib>
 // CHECK:      extern "C" {
+// CHECK-NEXT: /* vultix: {{.*}} */
 // CHECK-EMPTY:
 // CHECK-NEXT: #line 26 "{{.*}}dispatch.cpp"
 // CHECK-NEXT: int c_function(int);
 // CHECK-NEXT: }
-// CHECK:      extern "C++"{{ $}}
+// CHECK:      extern "C++" /* vultix: {{.*}} */{{$}}
+// CHECK-EMPTY:
 // CHECK-NEXT: #line 28 "{{.*}}dispatch.cpp"
 // CHECK-NEXT: int cxx_function(int);
 // CHECK-NOT: {{^}}extern "C" int abs(int)

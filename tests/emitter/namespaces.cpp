@@ -11,9 +11,10 @@ int nested(int x) { return x; }
 // CHECK-NEXT:{
 // CHECK-NEXT:    namespace b
 // CHECK-NEXT:    {
+// CHECK-NEXT:        /* vultix: {{.*}} */
 // CHECK-EMPTY:
 // CHECK-NEXT:#line 7 "{{.*}}namespaces.cpp"
-// CHECK-NEXT:        int nested(int x) {
+// CHECK-NEXT:        int nested({{.*}}int x) {
 // CHECK:    } // namespace b
 // CHECK-NEXT:} // namespace a
 
@@ -23,7 +24,7 @@ int hidden;
 // CHECK:namespace 
 // CHECK-NEXT:{
 // CHECK-EMPTY:
-// CHECK-NEXT:#line 21 "{{.*}}namespaces.cpp"
+// CHECK-NEXT:#line 22 "{{.*}}namespaces.cpp"
 // CHECK-NEXT:    int hidden;
 // CHECK-NEXT:} // namespace 
 

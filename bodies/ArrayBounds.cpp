@@ -1,0 +1,41 @@
+// The bound of a converted array: the folded number, or the bound as the
+// source wrote it when it was computed with sizeof or alignof, so that the
+// converted program keeps the same size on every target.
+
+#include "emitter/Emitter.h"
+
+using namespace clang;
+
+// Element types whose size does not change under conversion.
+static bool isScalarLike(Emitter &e, QualType element) {
+  QualType canonical = element.getCanonicalType();
+  if (canonical->isPointerType())
+    return !e.isConvertedPointerType(element);
+  if (const auto *enumType = canonical->getAs<EnumType>())
+    return enumType->getDecl()->getDefinition() != nullptr;
+  return canonical->isArithmeticType() || canonical->isAnyComplexType() ||
+         canonical->isBitIntType() || canonical->isMemberPointerType() ||
+         canonical->isNullPtrType() || canonical->isScalarType();
+}
+
+std::string Emitter::arrayBoundText(const ConstantArrayType *array,
+                                    bool *sizeofBound) {
+  if (sizeofBound)
+    *sizeofBound = false;
+  const Expr *bound = array->getSizeExpr();
+  if (!bound) {
+    const Type *key =
+        QualType(array, 0).getCanonicalType().getUnqualifiedType().getTypePtr();
+    auto found = arrayBoundSpellings.find(key);
+    if (found != arrayBoundSpellings.end())
+      bound = found->second;
+  }
+  if (bound && isScalarLike(*this, array->getElementType()) &&
+      (isa<UnaryExprOrTypeTraitExpr>(bound->IgnoreParens()) ||
+       containsSizeofOrAlignof(bound))) {
+    if (sizeofBound)
+      *sizeofBound = true;
+    return "(" + exprText(bound) + ")";
+  }
+  return llvm::toString(array->getSize(), 10, false);
+}

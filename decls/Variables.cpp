@@ -1,0 +1,369 @@
+// printVar: one variable declaration, at namespace scope, as a static data
+// member (in its class or defined outside it) or in a function body.  It
+// chooses the storage keywords, the converted or raw type text, the
+// declarator and the form of the initialiser.
+
+#include "emitter/Emitter.h"
+
+#include "clang/AST/Attr.h"
+#include "clang/AST/DeclCXX.h"
+#include "clang/AST/ExprCXX.h"
+
+using namespace clang;
+
+// Prefixes every "__y()" that is not already qualified with "::", so that a
+// static local's initialiser uses the global accessor: it runs once, long
+// after the scope proxy of the first call is gone.
+static std::string qualifyProxyAccessor(const std::string &text) {
+  std::string out;
+  size_t i = 0;
+  for (;;) {
+    size_t at = text.find("__y()", i);
+    if (at == std::string::npos)
+      break;
+    out.append(text, i, at - i);
+    if (at == 0 || text[at - 1] != ':')
+      out += "::";
+    out += "__y()";
+    i = at + 5;
+  }
+  out.append(text, i, std::string::npos);
+  return out;
+}
+
+static bool isLambdaClassType(QualType type) {
+  const CXXRecordDecl *record = type->getAsCXXRecordDecl();
+  return record && record->isLambda();
+}
+
+// Types whose declarator wraps the name: pointers to members, and
+// references to functions or to pointers to functions.
+static bool needsDeclarator(QualType type) {
+  QualType canonical = type.getCanonicalType();
+  if (canonical->isMemberPointerType())
+    return true;
+  if (!canonical->isReferenceType())
+    return false;
+  QualType referenced = canonical->getPointeeType();
+  return referenced->isFunctionType() || referenced->isFunctionPointerType() ||
+         referenced->isMemberPointerType();
+}
+
+static bool isConstructionExpr(const Expr *e) {
+  return isa_and_nonnull<CXXConstructExpr>(e); // CXXTemporaryObjectExpr too
+}
+
+void Emitter::printVar(const VarDecl *var, bool localScope,
+                       bool omitTerminator) {
+  const Decl *savedDecl = currentDecl;
+  currentDecl = var;
+  struct Restore {
+    Emitter &e;
+    const Decl *saved;
+    ~Restore() { e.currentDecl = saved; }
+  } restore{*this, savedDecl};
+  std::string indentation = indentText();
+
+  bool isParam = isa<ParmVarDecl>(var);
+  bool staticLocal = var->isStaticLocal();
+  const DeclContext *owner = var->getDeclContext();
+  bool memberOfClass = isa<CXXRecordDecl>(owner);
+  bool outOfLineMember =
+      !localScope && !isParam && memberOfClass && var->isOutOfLine();
+
+  // An out-of-class definition that adds nothing to its in-class
+  // declaration is not printed.
+  if (!localScope && !isParam && owner->isRecord() && var->isOutOfLine() &&
+      !var->hasInit()) {
+    for (const VarDecl *redecl : var->redecls()) {
+      if (isa<ParmVarDecl>(redecl))
+        continue;
+      if (redecl->isInlineSpecified() || redecl->isConstexpr())
+        return;
+      if (!redecl->isOutOfLine() && redecl->hasInit())
+        return;
+    }
+  }
+
+  if (!localScope && !staticLocal && var->getInit() &&
+      owner->getRedeclContext()->isFileContext()) {
+    forwardDeclareUsedVars(var->getInit(), nullptr);
+    forwardDeclaredVarNames.insert(var->getDeclName().getAsString());
+  }
+
+  emitLineDirective(declLineLoc(var, var->getOuterLocStart()));
+  *out << indentation;
+  // A static data member of a class template specialised for one
+  // specialisation of the class is an explicit specialisation itself.
+  if (outOfLineMember &&
+      var->getTemplateSpecializationKind() == TSK_ExplicitSpecialization)
+    *out << "template <> ";
+  switch (var->getStorageClass()) {
+  case SC_Extern:
+  case SC_PrivateExtern:
+    *out << "extern ";
+    break;
+  case SC_Static:
+    *out << "static ";
+    break;
+  default:
+    if (staticLocal && !isParam)
+      *out << "static ";
+    break;
+  }
+  // Thread storage gives every thread its own object: it stays.
+  if (var->getTSCSpec() != TSCS_unspecified)
+    *out << "thread_local ";
+  if (!localScope && !isParam && !staticLocal && var->isInlineSpecified())
+    *out << "inline ";
+  bool isConstexpr = var->isConstexpr() && !isParam;
+  if (isConstexpr)
+    *out << "constexpr ";
+
+  std::string name = var->getDeclName().getAsString();
+  if (!localScope && !isParam && var->isOutOfLine())
+    if (const auto *record = dyn_cast<CXXRecordDecl>(owner))
+      name = recordTypeText(QualType(context.getCanonicalTagType(record))) +
+             "::" + name;
+  if (const auto *decomposition = dyn_cast<DecompositionDecl>(var)) {
+    name = "[";
+    bool first = true;
+    for (const BindingDecl *binding : decomposition->bindings()) {
+      name += (first ? "" : ", ") + binding->getDeclName().getAsString();
+      first = false;
+    }
+    name += "]";
+  }
+
+  QualType type = var->getType();
+  if (isConstexpr)
+    type = type.getUnqualifiedType();
+  QualType canonical = type.getCanonicalType();
+  const Expr *init = var->getInit();
+
+  // Pointers to functions take the proxy parameter first.
+  if (isFunctionPointerType(type)) {
+    if (const auto *proto =
+            type->getPointeeType()->getAs<FunctionProtoType>()) {
+      *out << typeText(proto->getReturnType(), false) << " (* " << name
+           << ")(::boost::node_proxy const &";
+      for (QualType param : proto->getParamTypes())
+        *out << ", " << typeText(param, false);
+      // A variadic target stays variadic: the functions it points to are.
+      if (proto->isVariadic())
+        *out << ", ...";
+      *out << ")";
+      if (init)
+        *out << " = " << exprText(init);
+      if (!omitTerminator)
+        *out << ";\n";
+      return;
+    }
+  }
+
+  bool rawVariable = isRawDecl(var) || isRawVariable(var) || var->isExternC();
+  bool builtinRecord = isBuiltinRecordPointee(type);
+  bool rawFlag = rawVariable || builtinRecord ||
+                 (isConstexpr && isa<ConstantArrayType>(canonical));
+  bool declaredAuto = false;
+  if (const TypeSourceInfo *written = var->getTypeSourceInfo())
+    declaredAuto =
+        isa_and_nonnull<AutoType>(written->getType()->getContainedDeducedType());
+
+  std::string typeString, suffix;
+  const PrintingPolicy &policy = context.getPrintingPolicy();
+  // The written element type of an array as the front end prints it, with
+  // one "[N]" per dimension.
+  auto clangArrayText = [&](bool incomplete) {
+    QualType element = type;
+    while (const ArrayType *array = context.getAsArrayType(element)) {
+      if (const auto *constant = dyn_cast<ConstantArrayType>(array))
+        suffix += "[" + llvm::toString(constant->getSize(), 10, false) + "]";
+      else if (isa<IncompleteArrayType>(array))
+        suffix += "[]";
+      else
+        break;
+      element = array->getElementType();
+      if (incomplete)
+        break;
+    }
+    typeString = element.getAsString(policy);
+  };
+
+  if (outOfLineMember) {
+    if (!arrayDimensionsText(type, typeString, suffix, plainTypeTextFn()))
+      typeString = plainTypeText(type);
+  } else if (declaredAuto) {
+    typeString = autoTypeText(var);
+  } else if (builtinRecord) {
+    typeString = typeText(type, false);
+  } else if (rawVariable && context.getAsConstantArrayType(type)) {
+    clangArrayText(false);
+  } else if (rawVariable && isa<IncompleteArrayType>(canonical)) {
+    clangArrayText(true);
+  } else if (rawVariable) {
+    typeString = type.getAsString(policy);
+  } else if (isConstexpr && isa<ConstantArrayType>(canonical)) {
+    clangArrayText(false);
+  } else if (isa<ConstantArrayType>(canonical) && hasRawBody() &&
+             arrayDimensionsText(type, typeString, suffix, policyTypeTextFn())) {
+    // kept as a C array inside a body that is not converted
+  } else if (isa<ConstantArrayType>(canonical)) {
+    typeString = arrayTypeText(type);
+  } else if (isa<IncompleteArrayType>(canonical)) {
+    typeString = typeText(context.getAsArrayType(type)->getElementType(), false);
+    suffix = "[]";
+  } else if (canonical->isPointerType() && isConvertedPointerType(type)) {
+    typeString = pointerTypeText(type);
+    if (type.isConstQualified())
+      typeString += " const";
+    if (type.isVolatileQualified())
+      typeString += " volatile";
+  } else if (isLambdaClassType(type)) {
+    typeString = "auto";
+  } else if (needsDeclarator(type)) {
+    // Member pointers and references to functions put the name inside the
+    // type: "int (C::*m)(int)", "int (&f)(int)".
+    typeString = valueDeclaratorText(type, name);
+    name.clear();
+  } else {
+    typeString = typeText(type, false);
+  }
+  if (renameTemplateParams)
+    typeString = applyNameSubstitutions(typeString);
+
+  // alignas changes layout and what the object may hold: it stays.  A
+  // converted variable's type may need more alignment than the original
+  // type did, so its own alignment is requested as well; the stricter one
+  // wins.
+  if (const auto *aligned = var->getAttr<AlignedAttr>()) {
+    if (!aligned->isAlignmentDependent()) {
+      unsigned bits = aligned->getAlignment(context);
+      if (bits != 0) {
+        *out << "alignas(" << bits / context.getCharWidth() << ") ";
+        bool converted = !rawFlag && !outOfLineMember &&
+                         typeString != type.getAsString(policy);
+        if (converted && suffix.empty() &&
+            typeString.find("auto") == std::string::npos)
+          *out << "alignas(" << typeString << ") ";
+      }
+    }
+  }
+
+  *out << typeString;
+  if (!name.empty())
+    *out << " " << name;
+  *out << suffix;
+
+  if (localScope && !var->hasInit() && !staticLocal) {
+    if (isa<DependentSizedArrayType>(canonical)) {
+      *out << arrayMemberDefaultInitText(type);
+    } else if (type->isDependentType() && !canonical->isArrayType() &&
+               !canonical->isPointerType() && !canonical->isReferenceType() &&
+               !type->getContainedDeducedType()) {
+      const CXXRecordDecl *record = type->getAsCXXRecordDecl();
+      if (!record || (record->getIdentifier() && !record->getName().empty()))
+        *out << " = ::boost::make<" << applyNameSubstitutions(typeText(type))
+             << ">()(__y())";
+    }
+  }
+
+  if (var->hasInit() && init) {
+    if (isLambdaClassType(type)) {
+      *out << " = " << exprText(init);
+    } else {
+      bool savedConstant = constantContext;
+      bool savedRaw = rawOutsideBody;
+      constantContext = isConstexpr;
+      if (rawVariable || (outOfLineMember && canonical->isArrayType()))
+        rawOutsideBody = true;
+      std::string text = varInitText(var);
+      constantContext = savedConstant;
+      rawOutsideBody = savedRaw;
+
+      const Expr *bare = init->IgnoreParenImpCasts();
+      if (renameTemplateParams && localScope && !constexprBody &&
+          var->getInitStyle() == VarDecl::CInit && type->isDependentType() &&
+          !canonical->isArrayType() && !canonical->isPointerType() &&
+          !canonical->isReferenceType() && !type->getContainedDeducedType() &&
+          !text.empty()) {
+        bool construction =
+            isa<CXXConstructExpr, LambdaExpr, InitListExpr,
+                CXXUnresolvedConstructExpr>(bare);
+        QualType initType = bare->getType();
+        if (!initType.isNull())
+          initType = initType.getNonReferenceType();
+        bool sameType = !initType.isNull() &&
+                        context.hasSameUnqualifiedType(initType, type);
+        if (!construction && !sameType &&
+            !llvm::StringRef(text).starts_with("::boost::make<"))
+          text = "::boost::make<" + applyNameSubstitutions(typeText(type)) +
+                 ">()(__y(), " + text + ")";
+      }
+      if (staticLocal)
+        text = qualifyProxyAccessor(text);
+
+      if (!text.empty()) {
+        VarDecl::InitializationStyle style = var->getInitStyle();
+        const RecordDecl *record = canonical->getAsRecordDecl();
+        const auto *cxx = dyn_cast_or_null<CXXRecordDecl>(record);
+        if (record && cxx && !isOutsideConvertedCode(cxx->getLocation())) {
+          if (style != VarDecl::ListInit || isConstructionExpr(bare) ||
+              isConstexpr)
+            *out << " = " << text;
+          else
+            *out << "{" << (staticLocal ? "::__y()" : "__y()") << ", " << text
+                 << "}";
+        } else if (record) {
+          if (style == VarDecl::CallInit) {
+            *out << "(";
+            if (const auto *construct = dyn_cast<CXXConstructExpr>(bare)) {
+              bool first = true;
+              for (const Expr *arg : construct->arguments()) {
+                if (isa<CXXDefaultArgExpr>(arg))
+                  continue;
+                *out << (first ? "" : ", ") << exprText(arg);
+                first = false;
+              }
+            } else {
+              *out << text;
+            }
+            *out << ")";
+          } else if (style == VarDecl::ListInit) {
+            if (llvm::StringRef(text).starts_with("{"))
+              *out << text;
+            else
+              *out << "{" << text << "}";
+          } else {
+            *out << " = " << text;
+          }
+        } else if (style == VarDecl::CallInit) {
+          *out << "(" << text << ")";
+        } else {
+          *out << " = " << text;
+        }
+      }
+    }
+  } else if (!outOfLineMember) {
+    // An out-of-class member definition keeps the raw type of its in-class
+    // declaration, so it takes no converted default initialiser.
+    // Only a definition takes a default initialiser: a declaration in a
+    // braceless linkage specification is no definition either.
+    bool isExtern = var->getStorageClass() == SC_Extern ||
+                    var->isThisDeclarationADefinition() == VarDecl::DeclarationOnly;
+    if (isa<ConstantArrayType>(canonical) && !isExtern && !builtinRecord &&
+        !rawVariable) {
+      std::string text = arrayInitText(type, nullptr, true, nullptr);
+      if (staticLocal)
+        text = qualifyProxyAccessor(text);
+      if (!text.empty())
+        *out << " = " << text;
+    } else if (canonical->isPointerType() && isConvertedPointerType(type) &&
+               !isExtern && !rawVariable) {
+      *out << "{" << (var->isStaticLocal() ? "::__y()" : "__y()") << "}";
+    }
+  }
+
+  if (!omitTerminator)
+    *out << ";\n";
+}

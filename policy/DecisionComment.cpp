@@ -1,0 +1,145 @@
+// The comment written ahead of a converted function: the conversion
+// decisions that no annotation fixed, with the reason for each one that
+// departs from the default.
+
+#include "emitter/Emitter.h"
+
+#include "clang/AST/DeclCXX.h"
+
+using namespace clang;
+
+namespace {
+
+bool isNewForm(OverloadedOperatorKind op) {
+  return op == OO_New || op == OO_Array_New;
+}
+bool isDeleteForm(OverloadedOperatorKind op) {
+  return op == OO_Delete || op == OO_Array_Delete;
+}
+
+bool isCalledByTheLanguage(const FunctionDecl *fn) {
+  const IdentifierInfo *id = fn->getDeclName().getAsIdentifierInfo();
+  if (!id)
+    return false;
+  llvm::StringRef name = id->getName();
+  return name == "begin" || name == "end" || name == "data" || name == "size";
+}
+
+// A template name from an annotation goes into a C comment: it must neither
+// end the comment nor open a nested one.
+std::string commentSafe(const std::string &text) {
+  std::string safe;
+  for (char c : text) {
+    if (!safe.empty() && ((safe.back() == '*' && c == '/') ||
+                          (safe.back() == '/' && c == '*')))
+      safe += ' ';
+    safe += c;
+  }
+  return safe;
+}
+
+} // namespace
+
+std::string Emitter::decisionCommentText(const FunctionDecl *fn) {
+  if (!fn)
+    return std::string();
+  const FunctionDecl *p = fn->getTemplateInstantiationPattern(true);
+  if (!p)
+    p = fn;
+  OverloadedOperatorKind op = p->getOverloadedOperator();
+  bool allocation = isNewForm(op) || isDeleteForm(op);
+  const auto *method = dyn_cast<CXXMethodDecl>(p);
+  bool raw = isRawDecl(fn);
+  std::vector<std::string> items;
+
+  if (!raw && lookupAnnotationPair(fn, "vultix::proxy", "vultix::no_proxy") == 0) {
+    if (takesProxy(fn))
+      items.push_back("VULTIX_PROXY");
+    else if (isProxiedAllocationFunction(fn))
+      items.push_back("VULTIX_PROXY (allocation function: second parameter)");
+    else {
+      bool lambdaMember = method && method->getParent()->isLambda();
+      const char *reason;
+      if (method && isSystemCalledClosure(method->getParent()))
+        reason = "closure called by system code";
+      else if (p->isConstexpr() && !p->isDefaulted() && !p->isImplicit() &&
+               !lambdaMember)
+        reason = "constexpr";
+      else if (isNewForm(op))
+        reason = "replaceable global allocation function";
+      else if (isDeleteForm(op))
+        reason = "usual deallocation function";
+      else if (op != OO_None && op != OO_Call)
+        reason = "unary/binary operator";
+      else if (isa<CXXDestructorDecl>(p))
+        reason = "destructor";
+      else if (isa<CXXConversionDecl>(p))
+        reason = "conversion operator";
+      else if (p->getLiteralIdentifier())
+        reason = "literal operator";
+      else if (p->isMain())
+        reason = "main";
+      else if (p->isExternC() || p->getStorageClass() == SC_Extern)
+        reason = "C linkage";
+      else if (isRawCallback(fn))
+        reason = "C callback";
+      else if (isCalledByTheLanguage(p))
+        reason = "called by the language";
+      else if (isOutsideConvertedCode(p->getLocation()))
+        reason = "system header";
+      else
+        reason = "fixed signature";
+      items.push_back(std::string("VULTIX_NO_PROXY (") + reason + ")");
+    }
+  }
+
+  if (fn->getNumParams() > 0 && !raw &&
+      lookupAnnotationPair(fn, "vultix::raw_params",
+                           "vultix::converted_params") == 0) {
+    const char *reason = nullptr;
+    ConstexprSpecKind kind = fn->getConstexprKind();
+    if (kind == ConstexprSpecKind::Consteval ||
+        (kind == ConstexprSpecKind::Constexpr && isConstantEvaluated(fn)))
+      reason = "constexpr used in a constant expression";
+    else if (isRawCallback(fn))
+      reason = "C callback";
+    else if (isNewForm(op) && !isProxiedAllocationFunction(fn))
+      reason = "replaceable global allocation function";
+    else if (isDeleteForm(op) && !isProxiedAllocationFunction(fn))
+      reason = "usual deallocation function";
+    else if (p->getLiteralIdentifier())
+      reason = "literal operator";
+    else if (p->isExternC() || p->isMain() || p->getStorageClass() == SC_Extern)
+      reason = "C linkage";
+    else if (method && op == OO_Call &&
+             systemCalledClosures.count(method->getParent()->getCanonicalDecl()))
+      reason = "called by system code";
+    items.push_back(reason ? std::string("VULTIX_RAW_PARAMS (") + reason + ")"
+                           : std::string("VULTIX_CONVERTED_PARAMS"));
+  }
+
+  if ((p->doesThisDeclarationHaveABody() || fn->hasBody()) && !raw &&
+      lookupAnnotationPair(fn, "vultix::raw_body", "vultix::converted_body") ==
+          0) {
+    if (method && isRawRecord(method->getParent()) && !allocation)
+      items.push_back("VULTIX_RAW_BODY (member of a VULTIX_RAW template)");
+    else
+      items.push_back("VULTIX_CONVERTED_BODY");
+  }
+
+  if (pointerAnnotationValue(fn).empty()) {
+    std::string tmpl = pointerTemplateFor(fn);
+    if (tmpl != "::boost::brelm_ptr")
+      items.push_back("VULTIX_POINTER(" + commentSafe(tmpl) +
+                      ") (enclosing class, namespace or translation unit)");
+  }
+
+  if (items.empty())
+    return std::string();
+  std::string text = "/* vultix:";
+  for (size_t i = 0; i < items.size(); ++i) {
+    text += i == 0 ? " " : ", ";
+    text += items[i];
+  }
+  return text + " */";
+}

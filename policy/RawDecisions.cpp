@@ -1,0 +1,307 @@
+// Treatment annotations and the raw decisions: which declarations, classes,
+// callbacks and pointer types keep the form they were written in.
+//
+// Everything here is a question: nothing prints, and the only state touched
+// is the raw-body cache shared with hasRawBody.
+
+#include "emitter/Emitter.h"
+
+#include "clang/AST/Attr.h"
+#include "clang/AST/DeclCXX.h"
+#include "clang/AST/DeclTemplate.h"
+#include "clang/AST/Type.h"
+
+using namespace clang;
+
+namespace {
+
+const char RawText[] = "vultix::raw";
+
+// Whether one declaration carries an annotation whose text is exactly
+// `text`.
+bool carriesAnnotation(const Decl *d, llvm::StringRef text) {
+  if (!d || !d->hasAttrs())
+    return false;
+  for (const auto *annotate : d->specific_attrs<AnnotateAttr>())
+    if (annotate->getAnnotation() == text)
+      return true;
+  return false;
+}
+
+// Same question over every redeclaration of `d`.
+template <class DeclT>
+bool anyRedeclCarries(const DeclT *d, llvm::StringRef text) {
+  if (!d)
+    return false;
+  for (const DeclT *redecl : d->redecls())
+    if (carriesAnnotation(redecl, text))
+      return true;
+  return false;
+}
+
+// Folds the annotations of every redeclaration of `fn` into `verdict`: the
+// first text wins over the second whatever the order they are met in.
+void scanAnnotationPair(const FunctionDecl *fn, llvm::StringRef first,
+                        llvm::StringRef second, int &verdict) {
+  if (!fn)
+    return;
+  for (const FunctionDecl *redecl : fn->redecls()) {
+    if (!redecl->hasAttrs())
+      continue;
+    for (const auto *annotate : redecl->specific_attrs<AnnotateAttr>()) {
+      llvm::StringRef text = annotate->getAnnotation();
+      if (text == first)
+        verdict = 1;
+      else if (text == second && verdict == 0)
+        verdict = -1;
+    }
+  }
+}
+
+} // namespace
+
+int Emitter::lookupAnnotationPair(const FunctionDecl *fn, const char *first,
+                                  const char *second) const {
+  int verdict = 0;
+  if (!fn || !first || !second)
+    return verdict;
+  scanAnnotationPair(fn, first, second, verdict);
+  scanAnnotationPair(fn->getTemplateInstantiationPattern(true), first, second,
+                     verdict);
+  return verdict;
+}
+
+bool Emitter::isRawDecl(const Decl *d) const {
+  if (!d)
+    return false;
+  if (carriesAnnotation(d, RawText))
+    return true;
+  if (const auto *fn = dyn_cast<FunctionDecl>(d))
+    if (anyRedeclCarries(fn, RawText))
+      return true;
+
+  // A raw namespace keeps everything inside it raw, in every block of it.
+  // Classes on the way are left to isRawRecord.
+  for (const DeclContext *dc = d->getDeclContext(); dc; dc = dc->getParent())
+    if (const auto *ns = dyn_cast<NamespaceDecl>(dc))
+      if (anyRedeclCarries(ns, RawText))
+        return true;
+
+  const auto *param = dyn_cast<ParmVarDecl>(d);
+  if (!param)
+    return false;
+  const auto *fn = dyn_cast_or_null<FunctionDecl>(param->getDeclContext());
+  if (!fn)
+    return false;
+  unsigned count = fn->getNumParams();
+  unsigned index = count;
+  for (unsigned i = 0; i < count; ++i)
+    if (fn->getParamDecl(i) == param) {
+      index = i;
+      break;
+    }
+  // The pointer handed to a deallocation function is whatever the runtime
+  // or the program allocated: it stays a plain pointer.
+  OverloadedOperatorKind op = fn->getOverloadedOperator();
+  if ((op == OO_Delete || op == OO_Array_Delete) && count >= 1 && index == 0)
+    return true;
+  if (lookupAnnotationPair(fn, "vultix::raw_params",
+                           "vultix::converted_params") == 1)
+    return true;
+  return index < count &&
+         rawParameters.count({fn->getCanonicalDecl(), index}) != 0;
+}
+
+bool Emitter::isRawCallback(const FunctionDecl *fn) const {
+  if (!fn)
+    return false;
+  if (rawCallbacks.count(fn->getCanonicalDecl()))
+    return true;
+  for (const FunctionDecl *redecl : fn->redecls())
+    if (isRawDecl(redecl))
+      return true;
+  if (const FunctionDecl *pattern = fn->getTemplateInstantiationPattern(true))
+    for (const FunctionDecl *redecl : pattern->redecls())
+      if (isRawDecl(redecl))
+        return true;
+  return false;
+}
+
+bool Emitter::isStdAtomic(const NamedDecl *d) {
+  if (!d || d->getDeclName().getAsString() != "atomic")
+    return false;
+  const DeclContext *dc = d->getDeclContext();
+  return dc && isa<NamespaceDecl>(dc) && dc->isStdNamespace();
+}
+
+bool Emitter::isRawRecord(const CXXRecordDecl *record) {
+  if (!record)
+    return false;
+  if (isStdAtomic(record) || isRawDecl(record))
+    return true;
+  const ClassTemplateDecl *tmpl = nullptr;
+  if (const auto *spec = dyn_cast<ClassTemplateSpecializationDecl>(record))
+    tmpl = spec->getSpecializedTemplate();
+  if (!tmpl)
+    tmpl = record->getDescribedClassTemplate();
+  if (!tmpl || !tmpl->getTemplatedDecl())
+    return false;
+  return isRawDecl(tmpl->getTemplatedDecl());
+}
+
+bool Emitter::isRawFunctionOrClass(const FunctionDecl *fn) {
+  if (!fn)
+    return false;
+  const FunctionDecl *pattern = fn->getTemplateInstantiationPattern(true);
+  if (!pattern)
+    pattern = fn;
+  if (isRawDecl(fn) || isRawDecl(pattern))
+    return true;
+  if (const auto *method = dyn_cast<CXXMethodDecl>(fn))
+    if (isRawRecord(method->getParent()))
+      return true;
+  if (const auto *method = dyn_cast<CXXMethodDecl>(pattern))
+    if (isRawRecord(method->getParent()))
+      return true;
+  return false;
+}
+
+bool Emitter::isRawClassTemplate(const ClassTemplateDecl *tmpl) {
+  if (!tmpl)
+    return false;
+  if (isStdAtomic(tmpl))
+    return true;
+  return tmpl->getTemplatedDecl() && isRawDecl(tmpl->getTemplatedDecl());
+}
+
+bool Emitter::isConstantEvaluated(const FunctionDecl *fn) const {
+  if (!fn)
+    return false;
+  if (constantEvaluatedFunctions.count(fn->getCanonicalDecl()))
+    return true;
+  if (const FunctionTemplateDecl *tmpl = fn->getDescribedFunctionTemplate())
+    for (const FunctionDecl *spec : tmpl->specializations())
+      if (constantEvaluatedFunctions.count(spec->getCanonicalDecl()))
+        return true;
+  if (const FunctionTemplateDecl *primary = fn->getPrimaryTemplate())
+    if (const FunctionDecl *pattern = primary->getTemplatedDecl())
+      if (constantEvaluatedFunctions.count(pattern->getCanonicalDecl()))
+        return true;
+  return false;
+}
+
+bool Emitter::isFunctionPointerType(QualType type) const {
+  if (type.isNull())
+    return false;
+  const auto *pointer = type->getAs<PointerType>();
+  return pointer && pointer->getPointeeType().getCanonicalType()->isFunctionType();
+}
+
+bool Emitter::isBuiltinRecordPointee(QualType type) const {
+  if (type.isNull())
+    return false;
+  QualType inner = type.getCanonicalType();
+  while (true) {
+    if (const auto *pointer = dyn_cast<PointerType>(inner.getTypePtr()))
+      inner = pointer->getPointeeType().getCanonicalType();
+    else if (const auto *array = dyn_cast<ArrayType>(inner.getTypePtr()))
+      inner = array->getElementType().getCanonicalType();
+    else
+      break;
+  }
+  if (!inner->isStructureOrClassType())
+    return false;
+  const RecordDecl *record = inner->getAsRecordDecl();
+  if (!record)
+    return false;
+  if (record->getLocation().isInvalid())
+    return true;
+  llvm::StringRef name = record->getName();
+  return name.size() > 8 && name.starts_with("__va_list");
+}
+
+bool Emitter::namesFunctionPointerType(QualType type) const {
+  QualType current = type;
+  while (!current.isNull()) {
+    const auto *typedefType = current->getAs<TypedefType>();
+    if (!typedefType)
+      break;
+    const TypedefNameDecl *decl = typedefType->getDecl();
+    if (!decl)
+      break;
+    QualType underlying = decl->getUnderlyingType();
+    if (isa<TypedefDecl>(decl) && !isOutsideConvertedCode(decl->getLocation()) &&
+        isFunctionPointerType(underlying))
+      return true;
+    if (underlying.isNull() || underlying.getTypePtr() == current.getTypePtr())
+      break;
+    current = underlying;
+  }
+  return isFunctionPointerType(current);
+}
+
+bool Emitter::isConvertedPointerType(QualType type) {
+  if (type.isNull() || !type->isPointerType())
+    return false;
+  // Inside a body kept raw, or outside bodies while the declaration being
+  // printed is raw.
+  if (hasRawBody())
+    return false;
+
+  // A raw typedef anywhere on the sugar chain keeps the pointer raw.
+  QualType current = type;
+  while (!current.isNull()) {
+    const auto *typedefType = current->getAs<TypedefType>();
+    if (!typedefType)
+      break;
+    const TypedefNameDecl *decl = typedefType->getDecl();
+    if (!decl)
+      break;
+    if (isRawDecl(decl))
+      return false;
+    QualType underlying = decl->getUnderlyingType();
+    if (underlying.isNull() || underlying.getTypePtr() == current.getTypePtr())
+      break;
+    current = underlying;
+  }
+
+  if (type.isLocalRestrictQualified() ||
+      type.getCanonicalType().isRestrictQualified())
+    return false;
+  // Function pointers go through the proxy-aware function-pointer printing.
+  if (isFunctionPointerType(type))
+    return false;
+  // Pointers to records the compiler made (the variadic argument list).
+  if (isBuiltinRecordPointee(type))
+    return false;
+  return true;
+}
+
+bool Emitter::templateArgsHoldConvertedPointer(
+    const TemplateSpecializationType *spec, int depth) {
+  if (!spec || depth > 6)
+    return false;
+  for (const TemplateArgument &arg : spec->template_arguments()) {
+    if (arg.getKind() != TemplateArgument::Type)
+      continue;
+    QualType argType = arg.getAsType();
+    if (argType.isNull())
+      continue;
+    if (argType.getCanonicalType()->isPointerType() &&
+        isConvertedPointerType(argType))
+      return true;
+    const auto *inner = argType->getAs<TemplateSpecializationType>();
+    if (!inner)
+      continue;
+    const TemplateDecl *tmpl = inner->getTemplateName().getAsTemplateDecl();
+    if (tmpl && isStdAtomic(tmpl))
+      continue;
+    if (const auto *classTmpl = dyn_cast_or_null<ClassTemplateDecl>(tmpl))
+      if (classTmpl->getTemplatedDecl() &&
+          isRawDecl(classTmpl->getTemplatedDecl()))
+        continue;
+    if (templateArgsHoldConvertedPointer(inner, depth + 1))
+      return true;
+  }
+  return false;
+}

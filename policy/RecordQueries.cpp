@@ -1,0 +1,427 @@
+// Questions the record, special-member and function printers ask about
+// classes and declarations: the shared-node root, special members that
+// cannot be synthesised, plain aggregates, delegation, inline functions and
+// specialisations that must wait.  None of them prints or changes state;
+// the recursive ones carry a visited set or a depth limit.
+
+#include "emitter/Emitter.h"
+
+#include "clang/AST/DeclCXX.h"
+#include "clang/AST/DeclTemplate.h"
+#include "clang/AST/ExprCXX.h"
+
+#include <map>
+
+using namespace clang;
+
+namespace {
+
+const int SharedNodeDepthLimit = 32;
+
+// The class behind a base specifier: a class type gives its definition (or
+// declaration), a specialisation of a class template the template's
+// pattern; anything else gives null.
+const CXXRecordDecl *baseClassOf(const CXXBaseSpecifier &base) {
+  QualType type = base.getType();
+  if (const CXXRecordDecl *record = type->getAsCXXRecordDecl())
+    return record;
+  if (const auto *spec = type->getAs<TemplateSpecializationType>())
+    if (const auto *tmpl = dyn_cast_or_null<ClassTemplateDecl>(
+            spec->getTemplateName().getAsTemplateDecl()))
+      return tmpl->getTemplatedDecl();
+  return nullptr;
+}
+
+// The element type of a possibly nested array, with the array's qualifiers.
+QualType arrayElementType(const ASTContext &context, QualType type) {
+  while (const ArrayType *array = context.getAsArrayType(type))
+    type = array->getElementType();
+  return type;
+}
+
+bool isConstElement(QualType type) {
+  return type.isLocalConstQualified() ||
+         type.getCanonicalType().isConstQualified();
+}
+
+bool declaresDeletedCopyConstructor(const CXXRecordDecl *record) {
+  for (const CXXConstructorDecl *ctor : record->ctors())
+    if (ctor->isCopyConstructor() && ctor->getCanonicalDecl()->isDeleted())
+      return true;
+  return false;
+}
+
+} // namespace
+
+// --- Simple predicates ----------------------------------------------------
+
+bool Emitter::isRecordMember(const Decl *d) {
+  return d && isa_and_nonnull<RecordDecl>(d->getDeclContext());
+}
+
+const CXXRecordDecl *Emitter::enclosingLocalRecord(const Decl *d) {
+  if (!d)
+    return nullptr;
+  for (const DeclContext *dc = d->getDeclContext(); dc; dc = dc->getParent()) {
+    const auto *record = dyn_cast<CXXRecordDecl>(dc);
+    if (!record || record->isLambda())
+      continue;
+    const DeclContext *outer = record->getParent();
+    while (outer && isa<RecordDecl>(outer))
+      outer = outer->getParent();
+    if (isa_and_nonnull<FunctionDecl>(outer))
+      return record;
+  }
+  return nullptr;
+}
+
+bool Emitter::isOutsideLambdaClass(const FunctionDecl *fn) {
+  if (!fn)
+    return true;
+  const auto *record = dyn_cast_or_null<CXXRecordDecl>(fn->getDeclContext());
+  return !record || !record->isLambda();
+}
+
+bool Emitter::hasIntegerType(const Expr *e) {
+  return e && !e->getType().isNull() && e->getType()->isIntegerType();
+}
+
+bool Emitter::declaresDeletedCopyAssignment(const CXXRecordDecl *record) {
+  if (!record)
+    return false;
+  for (const CXXMethodDecl *method : record->methods())
+    if (method->isCopyAssignmentOperator() &&
+        method->getCanonicalDecl()->isDeleted())
+      return true;
+  return false;
+}
+
+bool Emitter::isDeclaredInline(const FunctionDecl *fn) {
+  if (!fn || fn->isMain())
+    return false;
+  for (const FunctionDecl *redecl : fn->redecls())
+    if (redecl->isInlined())
+      return true;
+  return false;
+}
+
+const CXXRecordDecl *Emitter::arrayElementRecord(QualType type) const {
+  if (type.isNull())
+    return nullptr;
+  return arrayElementType(context, type)->getAsCXXRecordDecl();
+}
+
+bool Emitter::isPlainScalarRecord(const CXXRecordDecl *record) {
+  const CXXRecordDecl *def = record ? record->getDefinition() : nullptr;
+  if (!def || def->isLambda() || def->isUnion())
+    return false;
+  if (def->getNumBases() || def->isPolymorphic() || def->getNumVBases())
+    return false;
+  if (def->getDescribedClassTemplate() ||
+      isa<ClassTemplateSpecializationDecl>(def))
+    return false;
+  if (def->hasUserDeclaredConstructor() ||
+      def->hasUserDeclaredCopyConstructor() ||
+      def->hasUserDeclaredMoveConstructor() ||
+      def->hasUserDeclaredCopyAssignment() ||
+      def->hasUserDeclaredMoveAssignment() || def->hasUserDeclaredDestructor())
+    return false;
+  if (def->field_empty())
+    return false;
+  for (const FieldDecl *field : def->fields()) {
+    QualType type = field->getType().getCanonicalType();
+    if (field->hasInClassInitializer() ||
+        !(type->isBuiltinType() || type->isEnumeralType()))
+      return false;
+  }
+  return true;
+}
+
+bool Emitter::isScalarType(QualType type) {
+  if (type.isNull())
+    return false;
+  type = type.getNonReferenceType();
+  if (type->isDependentType())
+    return false;
+  QualType canonical = type.getCanonicalType();
+  return canonical->isBuiltinType() || canonical->isPointerType() ||
+         canonical->isMemberPointerType() || canonical->isEnumeralType();
+}
+
+bool Emitter::hasBaseWithDeletedCopyConstructor(const CXXRecordDecl *record) {
+  const CXXRecordDecl *def = record ? record->getDefinition() : nullptr;
+  if (!def)
+    return false;
+  for (const CXXBaseSpecifier &base : def->bases()) {
+    const CXXRecordDecl *baseRecord = base.getType()->getAsCXXRecordDecl();
+    if (baseRecord && baseRecord->isCompleteDefinition() &&
+        declaresDeletedCopyConstructor(baseRecord))
+      return true;
+  }
+  return false;
+}
+
+std::string Emitter::explicitSpecifierText(const FunctionDecl *fn) {
+  if (!isa_and_nonnull<CXXConstructorDecl, CXXConversionDecl>(fn))
+    return std::string();
+  if (!isa<CXXRecordDecl>(fn->getLexicalDeclContext()))
+    return std::string();
+  const FunctionDecl *canonical = fn->getCanonicalDecl();
+  if (ExplicitSpecifier::getFromDecl(const_cast<FunctionDecl *>(canonical))
+          .isExplicit())
+    return "explicit ";
+  return std::string();
+}
+
+bool Emitter::isDelegatingInitializer(const CXXCtorInitializer *init,
+                                      const CXXRecordDecl *record) {
+  if (!init || init->isAnyMemberInitializer())
+    return false;
+  if (init->isDelegatingInitializer())
+    return true;
+  if (!record || !init->getTypeSourceInfo())
+    return false;
+  const CXXRecordDecl *own = record->getCanonicalDecl();
+  auto namesOwnClass = [own](const Type *type) {
+    const auto *injected = dyn_cast_or_null<InjectedClassNameType>(type);
+    return injected && injected->getDecl() &&
+           injected->getDecl()->getCanonicalDecl() == own;
+  };
+  QualType type = init->getTypeSourceInfo()->getType();
+  return namesOwnClass(type->getAs<InjectedClassNameType>()) ||
+         namesOwnClass(type.getCanonicalType().getTypePtr());
+}
+
+bool Emitter::specializationUsesLateType(const FunctionDecl *fn) const {
+  if (!fn || !fn->isFunctionTemplateSpecialization() ||
+      fn->doesThisDeclarationHaveABody())
+    return false;
+  const FunctionTemplateDecl *primary = fn->getPrimaryTemplate();
+  if (!primary || !earlyDeclaredTemplates.count(primary->getCanonicalDecl()))
+    return false;
+  const TemplateArgumentList *args = fn->getTemplateSpecializationArgs();
+  if (!args)
+    return false;
+  for (const TemplateArgument &arg : args->asArray()) {
+    if (arg.getKind() != TemplateArgument::Type)
+      continue;
+    const CXXRecordDecl *record =
+        arg.getAsType().getNonReferenceType()->getAsCXXRecordDecl();
+    if (!record)
+      continue;
+    if (record->isLambda() || latePrintedRecords.count(record->getCanonicalDecl()))
+      return true;
+  }
+  return false;
+}
+
+// --- Shared-node root -------------------------------------------------------
+
+// Both walks are pure and depth-limited; one question shares a memo of the
+// answers of hasSharedNodeRootBase so that a deep hierarchy is walked once
+// per depth instead of once per path.
+namespace {
+using SharedNodeMemo = std::map<std::pair<const CXXRecordDecl *, int>, bool>;
+}
+
+static bool sharedNodeRoot(Emitter &e, const CXXRecordDecl *record, int depth,
+                           SharedNodeMemo &memo);
+
+static bool sharedNodeRootBase(Emitter &e, const CXXRecordDecl *record,
+                               int depth, SharedNodeMemo &memo) {
+  if (!record)
+    return false;
+  auto known = memo.find({record, depth});
+  if (known != memo.end())
+    return known->second;
+  auto decide = [&]() {
+    if (record->getIdentifier() && (record->getName() == "shared_node_base" ||
+                                    record->getName() == "enable_shared_from_this"))
+      return true;
+    if (!record->isUnion() && !record->isLambda() && record->getIdentifier() &&
+        depth <= SharedNodeDepthLimit && sharedNodeRoot(e, record, depth, memo))
+      return true;
+    const CXXRecordDecl *def = record->getDefinition();
+    if (!def)
+      return false;
+    for (const CXXBaseSpecifier &base : def->bases()) {
+      const CXXRecordDecl *baseRecord = baseClassOf(base);
+      if (baseRecord && depth + 1 <= SharedNodeDepthLimit &&
+          sharedNodeRootBase(e, baseRecord, depth + 1, memo))
+        return true;
+    }
+    return false;
+  };
+  bool answer = decide();
+  memo[{record, depth}] = answer;
+  return answer;
+}
+
+static bool sharedNodeRoot(Emitter &e, const CXXRecordDecl *record, int depth,
+                           SharedNodeMemo &memo) {
+  if (!record || e.isOutsideConvertedCode(record->getLocation()))
+    return false;
+  if (e.isRawDecl(record) || e.isRawRecord(record))
+    return false;
+  if (e.pointerTemplateFor(record) != "::boost::shared_node_ptr")
+    return false;
+  const CXXRecordDecl *def = record->getDefinition();
+  if (!def)
+    return true;
+  for (const CXXBaseSpecifier &base : def->bases()) {
+    const CXXRecordDecl *baseRecord = baseClassOf(base);
+    if (baseRecord && depth + 1 <= SharedNodeDepthLimit &&
+        sharedNodeRootBase(e, baseRecord, depth + 1, memo))
+      return false;
+  }
+  return true;
+}
+
+bool Emitter::needsSharedNodeBase(const CXXRecordDecl *record, int depth) {
+  if (!record || record->isUnion() || record->isLambda() ||
+      !record->getIdentifier() || depth > SharedNodeDepthLimit)
+    return false;
+  return isSharedNodeRoot(record, depth);
+}
+
+bool Emitter::isSharedNodeRoot(const CXXRecordDecl *record, int depth) {
+  SharedNodeMemo memo;
+  return sharedNodeRoot(*this, record, depth, memo);
+}
+
+bool Emitter::hasSharedNodeRootBase(const CXXRecordDecl *record, int depth) {
+  SharedNodeMemo memo;
+  return sharedNodeRootBase(*this, record, depth, memo);
+}
+
+// --- Special members that cannot be synthesised ----------------------------
+
+bool Emitter::hasDeletedCopyAssignmentInMembers(
+    const CXXRecordDecl *record, llvm::SmallPtrSetImpl<const CXXRecordDecl *> &visited) {
+  const CXXRecordDecl *def = record ? record->getDefinition() : nullptr;
+  if (!def || !visited.insert(def).second)
+    return false;
+  if (isOutsideConvertedCode(def->getLocation()))
+    return declaresDeletedCopyAssignment(def);
+  if (declaresDeletedCopyAssignment(def))
+    return true;
+  for (const FieldDecl *field : def->fields()) {
+    QualType element = arrayElementType(context, field->getType());
+    if (element->isReferenceType() || isConstElement(element))
+      return true;
+    if (const CXXRecordDecl *member = element->getAsCXXRecordDecl())
+      if (hasDeletedCopyAssignmentInMembers(member, visited))
+        return true;
+  }
+  for (const CXXBaseSpecifier &base : def->bases())
+    if (const CXXRecordDecl *baseRecord = base.getType()->getAsCXXRecordDecl())
+      if (hasDeletedCopyAssignmentInMembers(baseRecord, visited))
+        return true;
+  return false;
+}
+
+bool Emitter::hasDeletedDefaultConstructorInHierarchy(
+    const CXXRecordDecl *record, llvm::SmallPtrSetImpl<const CXXRecordDecl *> &visited) {
+  const CXXRecordDecl *def = record ? record->getDefinition() : nullptr;
+  if (!def || !visited.insert(def).second)
+    return false;
+
+  bool declaresDefault = false;
+  for (const CXXConstructorDecl *ctor : def->ctors()) {
+    if (!ctor->isDefaultConstructor())
+      continue;
+    declaresDefault = true;
+    if (ctor->getCanonicalDecl()->isDeleted())
+      return true;
+  }
+  // Classes outside the conversion are judged by what they declare.
+  if (isOutsideConvertedCode(def->getLocation()))
+    return !declaresDefault && !def->needsImplicitDefaultConstructor();
+
+  for (const FieldDecl *field : def->fields()) {
+    QualType element = arrayElementType(context, field->getType());
+    if (element->isReferenceType())
+      return true;
+    if (field->hasInClassInitializer())
+      continue;
+    if (isConstElement(element))
+      return true;
+    if (const CXXRecordDecl *member = element->getAsCXXRecordDecl())
+      if (hasDeletedDefaultConstructorInHierarchy(member, visited))
+        return true;
+  }
+  for (const CXXBaseSpecifier &base : def->bases())
+    if (const CXXRecordDecl *baseRecord = base.getType()->getAsCXXRecordDecl())
+      if (hasDeletedDefaultConstructorInHierarchy(baseRecord, visited))
+        return true;
+  return false;
+}
+
+bool Emitter::hasDeletedCopyInHierarchy(
+    const CXXRecordDecl *record, int depth,
+    llvm::SmallPtrSetImpl<const CXXRecordDecl *> &visited) {
+  const CXXRecordDecl *def = record ? record->getDefinition() : nullptr;
+  if (!def || depth > 4 || !visited.insert(def->getCanonicalDecl()).second)
+    return false;
+  for (const FieldDecl *field : def->fields()) {
+    const CXXRecordDecl *member = field->getType()->getAsCXXRecordDecl();
+    if (!member || !member->isCompleteDefinition())
+      continue;
+    if (!member->hasUserDeclaredCopyConstructor() &&
+        member->defaultedCopyConstructorIsDeleted())
+      return true;
+    if (declaresDeletedCopyConstructor(member) ||
+        declaresDeletedCopyAssignment(member))
+      return true;
+    if (hasDeletedCopyInHierarchy(member, depth + 1, visited))
+      return true;
+  }
+  return false;
+}
+
+bool Emitter::hasFieldWithIncompleteTemplateArg(
+    const CXXRecordDecl *record, int depth,
+    llvm::SmallPtrSetImpl<const CXXRecordDecl *> &visited) {
+  const CXXRecordDecl *def = record ? record->getDefinition() : nullptr;
+  if (!def || depth > 4 || !visited.insert(def->getCanonicalDecl()).second)
+    return false;
+  for (const FieldDecl *field : def->fields())
+    if (const auto *spec = dyn_cast_or_null<ClassTemplateSpecializationDecl>(
+            field->getType()->getAsCXXRecordDecl()))
+      if (templateArgsHaveIncompleteClass(spec, 0))
+        return true;
+  for (const CXXBaseSpecifier &base : def->bases())
+    if (hasFieldWithIncompleteTemplateArg(base.getType()->getAsCXXRecordDecl(),
+                                          depth + 1, visited))
+      return true;
+  return false;
+}
+
+bool Emitter::templateArgsHaveIncompleteClass(
+    const ClassTemplateSpecializationDecl *spec, int depth) {
+  if (!spec || depth > 3)
+    return false;
+  for (const TemplateArgument &arg : spec->getTemplateArgs().asArray()) {
+    if (arg.getKind() != TemplateArgument::Type)
+      continue;
+    const CXXRecordDecl *record = arg.getAsType()->getAsCXXRecordDecl();
+    if (!record)
+      continue;
+    if (!record->isCompleteDefinition())
+      return true;
+    if (templateArgsHaveIncompleteClass(
+            dyn_cast<ClassTemplateSpecializationDecl>(record), depth + 1))
+      return true;
+  }
+  return false;
+}
+
+// --- Early declarations of what methods call --------------------------------
+
+void Emitter::forwardDeclareMethodCallees(const CXXRecordDecl *record) {
+  if (!record || !record->isCompleteDefinition())
+    return;
+  for (const CXXMethodDecl *method : record->methods())
+    if (method->doesThisDeclarationHaveABody())
+      forwardDeclareCalledFunction(method->getBody());
+}
