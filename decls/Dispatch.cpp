@@ -136,7 +136,9 @@ static void printRecordByKind(Emitter &e, const CXXRecordDecl *record) {
       !record->isInjectedClassName() && record->getIdentifier() &&
       !record->getName().empty()) {
     NamespaceScopeGuard guard(e, record);
-    *e.out << e.indentText() << "struct " << record->getName() << ";\n";
+    // A union declared as a struct could not be defined later.
+    *e.out << e.indentText() << (record->isUnion() ? "union " : "struct ")
+           << record->getName() << ";\n";
     return;
   }
   if (const CXXRecordDecl *member = record->getInstantiatedFromMemberClass())

@@ -354,12 +354,26 @@ public:
   bool queueMemberDefinition(const clang::FunctionDecl *fd);
   void flushDeferred();
   void printForwardDeclarations();
+  // Emission on demand: a converted class's definition, and what a type
+  // needs before it is spelled.
+  void demandRecord(const clang::CXXRecordDecl *record);
+  void demandType(clang::QualType type);
 
   // ---------------------------------------------------------------------
   // Function bodies (bodies/)
   // ---------------------------------------------------------------------
 
   void printFunction(const clang::FunctionDecl *fd, bool flag);
+  // printFunction into a buffer; `prefix` goes first unless the method was
+  // skipped as a duplicate.
+  void printFunctionPrefixed(const std::string &prefix,
+                             const clang::FunctionDecl *fd, bool flag);
+  // One call argument converted for parameter `index` of `callee` (null
+  // when the call names no function).
+  std::string convertArgument(const clang::FunctionDecl *callee,
+                              unsigned index, const clang::Expr *arg);
+  // `this` and `&x` as smart pointers; any other expression as exprText.
+  std::string pointerSourceText(const clang::Expr *e, bool addConst);
   std::string exprText(const clang::Expr *e);
   std::string rewriteExpr(const clang::Expr *e);
   // Records early declarations of the free functions the statement calls.
@@ -379,6 +393,35 @@ public:
   std::string makeCallText(const clang::FieldDecl *field,
                            const clang::Expr *init);
 
+  // Member and value initialisers (bodies/MemberInitializers.cpp).
+  std::string valueInitText(clang::QualType type);
+  // Empty when the type is not a constant array.
+  std::string arrayMemberListInitText(clang::QualType type,
+                                      const clang::InitListExpr *list);
+  // The initialiser, name first, of a member a constructor leaves out.
+  std::string fieldDefaultInitText(const clang::FieldDecl *field);
+  // Named fields in declaration order, anonymous structs flattened,
+  // unions skipped.
+  void collectNamedFields(const clang::RecordDecl *record,
+                          std::vector<const clang::FieldDecl *> &fields);
+  std::vector<const clang::FieldDecl *>
+  namedFieldsOf(const clang::RecordDecl *record);
+  // Names the unnamed capture fields of a closure class ("__this" for the
+  // captured this).
+  void nameThisCaptureField(const clang::RecordDecl *record);
+
+  // Constructor initialiser lists, out of class (bodies/CtorInitializers.cpp)
+  // and in class (bodies/InClassCtorInitializers.cpp).  Lowered-union
+  // members are held back in heldUnionInitializers.
+  bool printCtorInitializers(const clang::CXXConstructorDecl *ctor,
+                             const std::string &indentation,
+                             const clang::CXXRecordDecl *defaultsRecord);
+  bool printParenListArgs(const clang::Expr *e, bool leadingComma);
+  void printInClassCtorInitializers(const clang::CXXConstructorDecl *ctor);
+  // " : a{...}, b{...}" on the head's line of a defaulted proxy constructor.
+  void printDefaultedCtorFieldInits(const clang::CXXConstructorDecl *ctor,
+                                    const clang::CXXRecordDecl *cls);
+
   // ---------------------------------------------------------------------
   // Records, unions, templates and specialisations (records/)
   // ---------------------------------------------------------------------
@@ -396,9 +439,58 @@ public:
   // A non-type template parameter's declarator under its positional name
   // (records/TemplateParams.cpp).
   std::string templateParamText(const clang::NonTypeTemplateParmDecl *param);
+  // Constructor templates: declared in their class, defined after it.
+  void printCtorTemplateDecl(const clang::FunctionTemplateDecl *tmpl);
+  void printOutOfLineMemberTemplates(const clang::FunctionTemplateDecl *tmpl,
+                                     const std::string &classText);
   void printUnionWrapper(const clang::RecordDecl *unionDecl,
                          const clang::CXXRecordDecl *enclosing,
                          clang::SourceLocation loc);
+
+  // The record printer (records/RecordPrinter.cpp): the members in their
+  // fixed order (records/MemberOrder.cpp), the type-like members and nested
+  // classes (records/NestedRecords.cpp).
+  void printRecordMembers(
+      const clang::CXXRecordDecl *record,
+      std::vector<const clang::FunctionTemplateDecl *> &ctorTemplates);
+  void printStaticDataMember(const clang::VarDecl *var);
+  void printMemberTemplate(const clang::FunctionTemplateDecl *tmpl);
+  void printMemberTypeDecl(const clang::CXXRecordDecl *record,
+                           const clang::Decl *member);
+  bool printNestedRecord(const clang::Decl *member,
+                         const clang::CXXRecordDecl *enclosing);
+  // With flattening on: the nested classes a class uses in its signatures
+  // (`used`) or the others, printed at namespace scope.
+  void printFlattenedNestedRecords(const clang::CXXRecordDecl *record,
+                                   bool used);
+  void printHoistedNestedRecords(const clang::ClassTemplateDecl *tmpl);
+  const clang::CXXRecordDecl *
+  firstUnprintedMainFileArgRecord(const clang::ClassTemplateSpecializationDecl *spec);
+
+  // Special members (records/SpecialMembers.cpp, records/MemberwiseCtors.cpp,
+  // records/Assignments.cpp).  The name the synthesised members carry.
+  std::string specialMemberName(const clang::CXXRecordDecl *record);
+  void printSpecialMembers(const clang::CXXRecordDecl *record);
+  void printSpecialConstructor(const clang::CXXRecordDecl *record,
+                               bool withProxy, bool copy, bool move);
+  void printAssignmentOperator(const clang::CXXRecordDecl *record, bool move);
+  void printFieldwiseConstructor(const clang::CXXRecordDecl *record);
+  void printConstexprFieldwiseConstructor(const clang::CXXRecordDecl *record);
+
+  // Union lowering (records/UnionLowering.cpp).
+  void printUnionMembers(const clang::RecordDecl *record);
+  void mapFieldPaths(const clang::RecordDecl *record, const std::string &path);
+  void mapUnionMemberFields(const clang::RecordDecl *record,
+                            const std::string &key);
+  // The named leaves a union member consists of: (path, type) pairs, each
+  // path starting with `prefix`.
+  void collectMemberPaths(
+      const clang::FieldDecl *field, const std::string &prefix,
+      std::vector<std::pair<std::string, clang::QualType>> &paths);
+  void printUnionInitConstructor(const clang::CXXRecordDecl *record);
+  // At the start of a constructor body: performs the held-back initialisers
+  // of lowered-union members and empties the list.
+  void printUnionActivations();
 
   // ---------------------------------------------------------------------
   // Small text helpers shared by the printers

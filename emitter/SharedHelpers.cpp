@@ -142,15 +142,44 @@ const Expr *Emitter::skipExprWrappers(const Expr *e) {
   return e;
 }
 
+// The front end spells enclosing scopes without a name as
+// "(anonymous namespace)::", "(anonymous struct)::", "(unnamed union)::" and,
+// when it adds locations, "(unnamed struct at file:line:col)::"; none of them
+// is valid C++, so every such qualifier is removed.
+static size_t anonymousPrefixLength(const std::string &text, size_t at) {
+  static const char *const heads[] = {"(anonymous ", "(unnamed "};
+  static const char *const kinds[] = {"namespace", "struct", "union", "class",
+                                      "enum"};
+  for (const char *head : heads) {
+    if (text.compare(at, strlen(head), head) != 0)
+      continue;
+    size_t kindAt = at + strlen(head);
+    for (const char *kind : kinds) {
+      size_t kindLength = strlen(kind);
+      if (text.compare(kindAt, kindLength, kind) != 0)
+        continue;
+      size_t end = kindAt + kindLength;
+      if (text.compare(end, 4, " at ") == 0) {
+        end = text.find(')', end);
+        if (end == std::string::npos)
+          return 0;
+      } else if (text.compare(end, 1, ")") != 0)
+        continue;
+      if (text.compare(end, 3, ")::") != 0)
+        return 0;
+      return end + 3 - at;
+    }
+  }
+  return 0;
+}
+
 std::string Emitter::stripAnonymousPrefixes(std::string text) {
-  static const char *const prefixes[] = {
-      "(anonymous namespace)::", "(anonymous struct)::",
-      "(anonymous union)::", "(unnamed struct)::"};
-  for (const char *prefix : prefixes) {
-    size_t length = strlen(prefix);
-    for (size_t at = text.find(prefix); at != std::string::npos;
-         at = text.find(prefix, at))
+  for (size_t at = text.find('('); at != std::string::npos;
+       at = text.find('(', at)) {
+    if (size_t length = anonymousPrefixLength(text, at))
       text.erase(at, length);
+    else
+      ++at;
   }
   return text;
 }

@@ -375,9 +375,13 @@ std::string Emitter::spellType(QualType type) {
     // enumerators, which have its type.
     if (!e->enumerators().empty()) {
       const EnumConstantDecl *first = *e->enumerators().begin();
-      return finished("decltype(" +
-                      stripAnonymousPrefixes(first->getQualifiedNameAsString()) +
-                      ")");
+      bool local = false;
+      for (const DeclContext *dc = e->getDeclContext(); dc; dc = dc->getParent())
+        local = local || isFunctionLikeContext(dc);
+      std::string name =
+          local ? first->getName().str()
+                : stripAnonymousPrefixes(first->getQualifiedNameAsString());
+      return finished("decltype(" + name + ")");
     }
     return finished(stripAnonymousPrefixes(e->getQualifiedNameAsString()));
   }

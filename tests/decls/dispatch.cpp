@@ -3,11 +3,13 @@
 // RUN: env VULTIX_PREPASS=1 %vultix %s -- -std=c++20 | FileCheck %s --check-prefix=BLOCK
 
 // A class declared without a definition, at namespace scope, while the
-// forward-declaration block is off: "struct" for every class key.
+// forward-declaration block is off: "struct" for every class key but
+// unions, which must keep theirs to be defined later.
 class Declared;
 union AlsoDeclared;
+union AlsoDeclared { int i; };
 // CHECK: struct Declared;
-// CHECK: struct AlsoDeclared;
+// CHECK: union AlsoDeclared;
 // BLOCK-NOT: struct Declared;
 
 // Redeclarations are separate declarations; each prints.
@@ -30,12 +32,12 @@ extern "C++" int cxx_function(int);
 // CHECK:      extern "C" {
 // CHECK-NEXT: /* vultix: {{.*}} */
 // CHECK-EMPTY:
-// CHECK-NEXT: #line 26 "{{.*}}dispatch.cpp"
+// CHECK-NEXT: #line 28 "{{.*}}dispatch.cpp"
 // CHECK-NEXT: int c_function(int);
 // CHECK-NEXT: }
 // CHECK:      extern "C++" /* vultix: {{.*}} */{{$}}
 // CHECK-EMPTY:
-// CHECK-NEXT: #line 28 "{{.*}}dispatch.cpp"
+// CHECK-NEXT: #line 30 "{{.*}}dispatch.cpp"
 // CHECK-NEXT: int cxx_function(int);
 // CHECK-NOT: {{^}}extern "C" int abs(int)
 
