@@ -11,15 +11,7 @@ using namespace clang;
 const TagDecl *Emitter::hiddenTagDecl(QualType type) {
   if (type.isNull())
     return nullptr;
-  QualType inner = type;
-  for (;;) {
-    if (const auto *ref = inner->getAs<ReferenceType>())
-      inner = ref->getPointeeType();
-    else if (const auto *pointer = inner->getAs<PointerType>())
-      inner = pointer->getPointeeType();
-    else
-      break;
-  }
+  QualType inner = stripPointersAndReferences(type);
   const TagDecl *tag = inner.getCanonicalType()->getAsTagDecl();
   if (!tag)
     return nullptr;

@@ -136,9 +136,8 @@ static void printRecordByKind(Emitter &e, const CXXRecordDecl *record) {
       !record->isInjectedClassName() && record->getIdentifier() &&
       !record->getName().empty()) {
     NamespaceScopeGuard guard(e, record);
-    // A union declared as a struct could not be defined later.
-    *e.out << e.indentText() << (record->isUnion() ? "union " : "struct ")
-           << record->getName() << ";\n";
+    // Unions are lowered into structs, so "struct" fits every class key.
+    *e.out << e.indentText() << "struct " << record->getName() << ";\n";
     return;
   }
   if (const CXXRecordDecl *member = record->getInstantiatedFromMemberClass())

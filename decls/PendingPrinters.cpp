@@ -28,6 +28,116 @@ static void printFunctionAsWritten(Emitter &e, const FunctionDecl *fd);
 // Policy.
 void Emitter::runSeedPrepass() {}
 void Emitter::runRawCallbackPrepass() {}
+// Instantiation analyses: no instantiation is consulted yet.
+bool Emitter::returnsConvertingConstructionInInstantiations(const ReturnStmt *) {
+  return false;
+}
+QualType
+Emitter::assignedConstructionTypeInInstantiations(const BinaryOperator *) {
+  return QualType();
+}
+std::pair<QualType, QualType>
+Emitter::operandConversionsInInstantiations(const CXXOperatorCallExpr *) {
+  return {QualType(), QualType()};
+}
+const FunctionDecl *
+Emitter::proxyOperatorCalleeInInstantiations(const CXXOperatorCallExpr *) {
+  return nullptr;
+}
+// Converted-pointer values, for code outside templates: the rules that
+// need the dependent callee resolution are left out.
+bool Emitter::yieldsConvertedPointer(const Expr *e) {
+  if (!e)
+    return false;
+  e = e->IgnoreParenImpCasts();
+  QualType T = e->getType();
+  if (const auto *conditional = dyn_cast<ConditionalOperator>(e))
+    return yieldsConvertedPointer(conditional->getTrueExpr()) &&
+           yieldsConvertedPointer(conditional->getFalseExpr());
+  QualType canonical = T.getCanonicalType();
+  if (isa<ConstantArrayType, DependentSizedArrayType, ArrayParameterType>(
+          canonical))
+    return true;
+  if (!canonical->isPointerType() || !isConvertedPointerType(T))
+    return false;
+  if (const auto *allocation = dyn_cast<CXXNewExpr>(e))
+    return allocation->getNumPlacementArgs() == 0;
+  if (isa<CXXThisExpr>(e))
+    return inClosureClass;
+  const Expr *base = e;
+  for (;;) {
+    base = base->IgnoreParenImpCasts();
+    if (const auto *subscript = dyn_cast<ArraySubscriptExpr>(base))
+      base = hasIntegerType(subscript->getRHS()) ? subscript->getLHS()
+                                                 : subscript->getRHS();
+    else if (const auto *unary = dyn_cast<UnaryOperator>(base);
+             unary && unary->getOpcode() == UO_Deref)
+      base = unary->getSubExpr();
+    else
+      break;
+  }
+  if (const auto *ref = dyn_cast<DeclRefExpr>(base))
+    if (const auto *var = dyn_cast<VarDecl>(ref->getDecl()))
+      if (isRawVariable(var) || isRawDecl(var))
+        return false;
+  if (const auto *ref = dyn_cast<DeclRefExpr>(e)) {
+    const ValueDecl *decl = ref->getDecl();
+    if (const auto *param = dyn_cast<ParmVarDecl>(decl)) {
+      const auto *method = dyn_cast_or_null<CXXMethodDecl>(
+          dyn_cast<FunctionDecl>(param->getDeclContext()));
+      if (method && method->getParent()->isLambda())
+        return false;
+      if (isRawDecl(param))
+        return false;
+    } else if (isa<VarDecl>(decl)) {
+      bool outside = isOutsideConvertedCode(decl->getLocation());
+      if (isRecordMember(decl) && !outside)
+        return false;
+      if (outside)
+        return false;
+    }
+  }
+  if (const auto *member = dyn_cast<MemberExpr>(e)) {
+    const ValueDecl *decl = member->getMemberDecl();
+    if (!isa<FieldDecl>(decl))
+      return true;
+    if (isOutsideConvertedCode(decl->getLocation()))
+      return false;
+  }
+  if (const auto *call = dyn_cast<CallExpr>(e);
+      call && !isa<CXXOperatorCallExpr>(call)) {
+    const auto *fn = dyn_cast_or_null<FunctionDecl>(
+        call->getCallee()->getReferencedDeclOfCallee());
+    if (fn && fn->getReturnType().getCanonicalType()->isPointerType()) {
+      if (isOutsideConvertedCode(fn->getLocation()))
+        return false;
+      if (fn->getConstexprKind() == ConstexprSpecKind::Consteval ||
+          (fn->getConstexprKind() == ConstexprSpecKind::Constexpr &&
+           isConstantEvaluated(fn)))
+        return false;
+      if (isRawDecl(fn))
+        return false;
+      if (const auto *method = dyn_cast<CXXMethodDecl>(fn))
+        if (isRawRecord(method->getParent()))
+          return false;
+    }
+  }
+  if (const auto *unary = dyn_cast<UnaryOperator>(e)) {
+    if (unary->getOpcode() == UO_AddrOf)
+      return false;
+    return yieldsConvertedPointer(unary->getSubExpr());
+  }
+  if (const auto *cast = dyn_cast<CXXNamedCastExpr>(e)) {
+    QualType written = cast->getTypeInfoAsWritten()->getType();
+    if (written.getCanonicalType()->isPointerType() &&
+        isConvertedPointerType(written) && !isa<CXXConstCastExpr>(cast))
+      return true;
+    return yieldsConvertedPointer(cast->getSubExpr());
+  }
+  if (const Expr *operand = pointerArithmeticOperand(e))
+    return yieldsConvertedPointer(operand);
+  return true;
+}
 
 // Declarations and ordering.
 void Emitter::forwardDeclareUsedVars(const Stmt *, const DeclContext *) {}
@@ -59,6 +169,8 @@ void Emitter::flushDeferred() {
   phase = savedPhase;
 }
 void Emitter::printForwardDeclarations() {}
+void Emitter::demandRecord(const CXXRecordDecl *) {}
+void Emitter::demandType(QualType) {}
 
 // Function bodies.
 
@@ -78,9 +190,10 @@ static size_t endOfParameter(const std::string &text, size_t from) {
   return std::string::npos;
 }
 
-// Until the function printer lands: prints a function as written, preceded
-// by its decision comment, with the proxy parameter in its head (second for
-// the proxied allocation functions) and the proxy prologue opening its body.
+// Until the deferred method printer lands: prints a method as written,
+// preceded by its decision comment, with the proxy parameter in its head
+// (second for the proxied allocation functions) and the proxy prologue
+// opening its body.
 static void printFunctionAsWritten(Emitter &e, const FunctionDecl *fd) {
   std::string comment = e.decisionCommentText(fd);
   if (!comment.empty())
@@ -125,63 +238,12 @@ static void printFunctionAsWritten(Emitter &e, const FunctionDecl *fd) {
   *e.out << text;
 }
 
-void Emitter::printFunction(const FunctionDecl *fd, bool) {
-  declaredFunctions.insert(fd->getCanonicalDecl());
-  traceEmit("function", fd);
-  printFunctionAsWritten(*this, fd);
-}
-std::string Emitter::rewriteExpr(const Expr *e) {
-  std::string text;
-  llvm::raw_string_ostream stream(text);
-  e->printPretty(stream, nullptr, context.getPrintingPolicy());
-  return text;
-}
-std::string Emitter::exprText(const Expr *e) {
-  return applyNameSubstitutions(rewriteExpr(e));
-}
-// Initialisers as the front end prints them, unconverted.
-std::string Emitter::varInitText(const VarDecl *var) {
-  const Expr *init = var->getInit();
-  if (!init)
-    return std::string();
-  if (const auto *cleanups = dyn_cast<ExprWithCleanups>(init))
-    init = cleanups->getSubExpr();
-  const auto *construct = dyn_cast<CXXConstructExpr>(init->IgnoreImplicit());
-  if (construct && !isa<CXXTemporaryObjectExpr>(construct)) {
-    // A constructor call in a declaration prints as its arguments only.
-    std::string args;
-    for (const Expr *arg : construct->arguments()) {
-      if (isa<CXXDefaultArgExpr>(arg))
-        break;
-      args += (args.empty() ? "" : ", ") + rewriteExpr(arg);
-    }
-    if (args.empty())
-      return std::string();
-    if (var->getInitStyle() == VarDecl::ListInit)
-      return "{" + args + "}";
-    return construct->getNumArgs() == 1 && var->getInitStyle() == VarDecl::CInit
-               ? args
-               : typeText(var->getType()) + "(" + args + ")";
-  }
-  return rewriteExpr(init);
-}
-std::string Emitter::arrayInitText(QualType, const InitListExpr *list, bool,
-                                   const StringLiteral *) {
-  return list ? rewriteExpr(list) : std::string();
-}
-std::string Emitter::arrayMemberDefaultInitText(QualType) { return "{}"; }
 std::string Emitter::makeCallText(const FieldDecl *, const Expr *) {
   return std::string();
 }
 void Emitter::forwardDeclareCalledFunction(const Stmt *) {}
 
 // Records and templates.
-void Emitter::printRecord(const CXXRecordDecl *record) {
-  traceEmit("record", record);
-  printAsWritten(*this, record);
-  if (record->isCompleteDefinition())
-    definedRecords.insert(record);
-}
 void Emitter::printClassTemplate(
     const ClassTemplateDecl *tmpl,
     const ClassTemplatePartialSpecializationDecl *partial) {
@@ -205,8 +267,11 @@ void Emitter::printAliasTemplate(const TypeAliasTemplateDecl *tmpl) {
 void Emitter::printVarTemplate(const VarTemplateDecl *tmpl) {
   printAsWritten(*this, tmpl);
 }
-void Emitter::printUnionWrapper(const RecordDecl *unionDecl,
-                                const CXXRecordDecl *, SourceLocation) {
-  printAsWritten(*this, unionDecl);
+// Constructor templates print in their class as written; their
+// definitions are part of that text.
+void Emitter::printCtorTemplateDecl(const FunctionTemplateDecl *tmpl) {
+  printAsWritten(*this, tmpl);
 }
+void Emitter::printOutOfLineMemberTemplates(const FunctionTemplateDecl *,
+                                            const std::string &) {}
 

@@ -187,9 +187,14 @@ void Emitter::printTypedef(const TypedefNameDecl *td) {
 std::string Emitter::staticAssertText(const StaticAssertDecl *d) {
   if (NoStaticAssert || !d || !d->getAssertExpr())
     return std::string();
+  // Both operands are constant expressions: the message must stay a string
+  // literal, and nothing in them may become a runtime object.
+  bool savedConstant = constantContext;
+  constantContext = true;
   std::string text = "static_assert(" + exprText(d->getAssertExpr());
   if (const Expr *message = d->getMessage())
     text += ", " + exprText(message);
+  constantContext = savedConstant;
   return text + ");\n";
 }
 
@@ -339,17 +344,7 @@ std::string Emitter::methodQualifiersText(const FunctionDecl *fn) {
   const auto *proto = fn->getType()->getAs<FunctionProtoType>();
   if (!proto)
     return std::string();
-  std::string text;
-  Qualifiers quals = proto->getMethodQuals();
-  if (quals.hasConst())
-    text += " const";
-  if (quals.hasVolatile())
-    text += " volatile";
-  if (proto->getRefQualifier() == RQ_LValue)
-    text += " &";
-  else if (proto->getRefQualifier() == RQ_RValue)
-    text += " &&";
-  return text;
+  return protoQualifiersText(proto);
 }
 
 void Emitter::printConversionForwarder(const std::string &rawText,

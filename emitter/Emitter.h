@@ -26,6 +26,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -91,6 +92,8 @@ public:
   std::function<std::string(clang::QualType)> policyTypeTextFn() const;
 
   static const clang::Expr *skipExprWrappers(const clang::Expr *e);
+  // The type under every reference and pointer level, sugar kept.
+  static clang::QualType stripPointersAndReferences(clang::QualType type);
   static std::string stripAnonymousPrefixes(std::string text);
   bool isExpandedFromMacro(clang::SourceLocation loc,
                            llvm::StringRef macroName) const;
@@ -231,6 +234,20 @@ public:
   bool statementUsesType(const clang::Stmt *s,
                          const std::function<bool(clang::QualType)> &test) const;
 
+  // Converted-pointer values: whether the expression's value is a smart
+  // pointer (or runtime array) in the output.
+  bool yieldsConvertedPointer(const clang::Expr *e);
+  // Instantiation analyses: what the instantiations of the current function
+  // template do at the same source location.
+  bool returnsConvertingConstructionInInstantiations(
+      const clang::ReturnStmt *ret);
+  clang::QualType
+  assignedConstructionTypeInInstantiations(const clang::BinaryOperator *assign);
+  std::pair<clang::QualType, clang::QualType>
+  operandConversionsInInstantiations(const clang::CXXOperatorCallExpr *call);
+  const clang::FunctionDecl *
+  proxyOperatorCalleeInInstantiations(const clang::CXXOperatorCallExpr *call);
+
   // ---------------------------------------------------------------------
   // Names and types (types/)
   // ---------------------------------------------------------------------
@@ -284,6 +301,8 @@ public:
   std::function<std::string(clang::QualType)> plainTypeTextFn();
   // " noexcept" for a function type that throws nothing unconditionally.
   static const char *noexceptText(const clang::FunctionProtoType *proto);
+  // " const", " volatile", " &" or " &&" of a member function type.
+  static std::string protoQualifiersText(const clang::FunctionProtoType *proto);
   // Language defaults, tag keywords suppressed.
   clang::PrintingPolicy plainPolicy() const;
   // Language defaults, tag keywords kept, fully qualified names.
@@ -363,19 +382,108 @@ public:
   // Function bodies (bodies/)
   // ---------------------------------------------------------------------
 
-  void printFunction(const clang::FunctionDecl *fd, bool flag);
+  // Function printer and body framing (bodies/FunctionPrinter.cpp).  With
+  // declarationOnly set a definition is printed as a declaration.
+  void printFunction(const clang::FunctionDecl *fd, bool declarationOnly);
   // printFunction into a buffer; `prefix` goes first unless the method was
   // skipped as a duplicate.
   void printFunctionPrefixed(const std::string &prefix,
-                             const clang::FunctionDecl *fd, bool flag);
-  // One call argument converted for parameter `index` of `callee` (null
-  // when the call names no function).
+                             const clang::FunctionDecl *fd,
+                             bool declarationOnly);
+  // The once-only key of a method within its class.
+  std::string signatureKeyText(const clang::FunctionDecl *fn);
+  // " noexcept" or " noexcept(...)" as the function was declared; empty
+  // when nothing was written.
+  std::string writtenExceptionSpecText(const clang::FunctionDecl *fn);
+
+  // Parameter lists (bodies/ParameterLists.cpp); `flags` is a set of
+  // ParamListFlags (bodies/ParamListFlags.h).
+  void printParameterList(const clang::FunctionDecl *fn, bool addProxy,
+                          unsigned flags);
+
+  // Statements (bodies/Statements.cpp).
+  void printStmt(const clang::Stmt *s);
+  void printCompoundStmt(const clang::CompoundStmt *block, bool omitPrologue);
+  void printDeclStmt(const clang::DeclStmt *s);
+  void printReturnStmt(const clang::ReturnStmt *s);
+  void printIfStmt(const clang::IfStmt *s);
+  void printWhileStmt(const clang::WhileStmt *s);
+  void printForStmt(const clang::ForStmt *s);
+  void printRangeForStmt(const clang::CXXForRangeStmt *s);
+  void printTryStmt(const clang::CXXTryStmt *s);
+  // What goes between the parentheses of "catch (...)".
+  std::string catchDeclText(const clang::CXXCatchStmt *handler);
+  void printOtherStmt(const clang::Stmt *s);
+  std::string conditionVarText(const clang::VarDecl *var);
+  std::string declGroupText(const clang::Stmt *init);
+
+  // Expression rewriting core (bodies/ExpressionCore.cpp): every expression
+  // goes through rewriteExpr; exprText renames template parameters after.
+  std::string exprText(const clang::Expr *e);
+  std::string rewriteExpr(const clang::Expr *e);
+  // The front end's own text of an expression, unconverted.
+  std::string prettyExprText(const clang::Expr *e);
+  // A raw pointer arm of ?: that meets a smart-pointer arm is wrapped into
+  // the smart pointer, so that both arms have one type.
+  void wrapRawPointerOperand(const std::string &pointeeText,
+                             const clang::Expr *a, std::string &aText,
+                             const clang::Expr *b);
+
+  // Names, member access and unary operators (bodies/NamesAndMembers.cpp).
+  std::string rewriteDeclRefExpr(const clang::DeclRefExpr *e);
+  std::string rewriteMemberExpr(const clang::MemberExpr *e);
+  std::string rewriteUnaryOperator(const clang::UnaryOperator *e);
+  std::string rewriteUnresolvedMember(const clang::UnresolvedMemberExpr *e);
+  std::string rewriteUnresolvedLookup(const clang::UnresolvedLookupExpr *e);
+  std::string
+  rewriteDependentScopeDeclRef(const clang::DependentScopeDeclRefExpr *e);
+  std::string
+  rewriteDependentMember(const clang::CXXDependentScopeMemberExpr *e);
+
+  // Operators and precedence (bodies/Operators.cpp).  Precedence: 17
+  // postfix, 16 prefix and C casts, 15 down to 5 binary, 4 ?:, 3
+  // assignments, 1 comma, 100 everything else.
+  int exprPrecedence(const clang::Expr *e);
+  std::string rewriteBinaryOperator(const clang::BinaryOperator *bo);
+  std::string rewriteBuiltinBinary(const clang::BinaryOperator *bo);
+  std::string rewriteOperatorCall(const clang::CXXOperatorCallExpr *call);
+  std::string operatorArgCastText(const clang::FunctionDecl *callee,
+                                  unsigned paramIndex, const clang::Expr *arg);
+
+  // After a class's proxied operator new: the usual-form overload that
+  // forwards to it with the global proxy (bodies/SystemAllocation.cpp).
+  std::string systemAllocationOverloadText(const clang::FunctionDecl *fn,
+                                           const std::string &indentation);
+
+  // Pointer values, string literals and argument conversion
+  // (bodies/PointerValues.cpp).  One call argument converted for parameter
+  // `index` of `callee` (null when the call names no function).
   std::string convertArgument(const clang::FunctionDecl *callee,
                               unsigned index, const clang::Expr *arg);
   // `this` and `&x` as smart pointers; any other expression as exprText.
   std::string pointerSourceText(const clang::Expr *e, bool addConst);
-  std::string exprText(const clang::Expr *e);
-  std::string rewriteExpr(const clang::Expr *e);
+  // A string literal as a runtime array; `elementType` and `n` give the
+  // declared array's element and bound (empty and 0: the literal's own).
+  std::string rewriteStringLiteral(const clang::StringLiteral *literal,
+                                   std::string_view elementType, unsigned n);
+  // New-expressions (bodies/NewExpressions.cpp).
+  std::string rewriteNewExpr(const clang::CXXNewExpr *e);
+  std::string rawNewText(const clang::CXXNewExpr *e);
+  // Calls (bodies/Calls.cpp).
+  std::string rewriteCallExpr(const clang::CallExpr *call);
+  // Casts and explicit conversions (bodies/Casts.cpp).
+  std::string rewriteNamedCast(const clang::CXXNamedCastExpr *e);
+  std::string rewriteCStyleCast(const clang::CStyleCastExpr *e);
+  std::string rewriteFunctionalCast(const clang::CXXFunctionalCastExpr *e);
+  std::string
+  rewriteUnresolvedConstruct(const clang::CXXUnresolvedConstructExpr *e);
+  // Member calls and constructions (bodies/MemberCalls.cpp).
+  std::string rewriteMemberCall(const clang::CXXMemberCallExpr *call);
+  std::string rewriteConstructExpr(const clang::CXXConstructExpr *e);
+  // Lambdas (bodies/Lambdas.cpp).
+  std::string rewriteLambdaExpr(const clang::LambdaExpr *e);
+  // Braced lists inside expressions (bodies/Initializers.cpp).
+  std::string rewriteInitListExpr(const clang::InitListExpr *list);
   // Records early declarations of the free functions the statement calls.
   void forwardDeclareCalledFunction(const clang::Stmt *s);
   // The bound of a constant array: its written sizeof/alignof expression
@@ -463,6 +571,7 @@ public:
   // (`used`) or the others, printed at namespace scope.
   void printFlattenedNestedRecords(const clang::CXXRecordDecl *record,
                                    bool used);
+  void printFlattenedForwardDecls(const clang::CXXRecordDecl *record);
   void printHoistedNestedRecords(const clang::ClassTemplateDecl *tmpl);
   const clang::CXXRecordDecl *
   firstUnprintedMainFileArgRecord(const clang::ClassTemplateSpecializationDecl *spec);
@@ -476,6 +585,23 @@ public:
   void printAssignmentOperator(const clang::CXXRecordDecl *record, bool move);
   void printFieldwiseConstructor(const clang::CXXRecordDecl *record);
   void printConstexprFieldwiseConstructor(const clang::CXXRecordDecl *record);
+  // Whether objects of the class cannot be default-constructed in the
+  // output, and whether one of a class's members or bases is such a class.
+  bool lacksDefaultConstruction(const clang::CXXRecordDecl *record,
+                                std::set<const clang::CXXRecordDecl *> &visited);
+  bool hasMemberWithoutDefaultConstruction(const clang::CXXRecordDecl *record);
+  // A parameter type of a lazily instantiated copy member: made dependent on
+  // the member's template parameter, so that nothing is instantiated before
+  // the member is used.
+  std::string lazyParamTypeText(const std::string &type) const;
+  // Whether a field is an array that stays a C array (a field or class kept
+  // raw): it cannot be initialised from another array member by member.
+  bool isRawArrayField(const clang::FieldDecl *field);
+  bool hasRawArrayField(const clang::CXXRecordDecl *record);
+  // The type of a member as the exchange of a moved-from member names it:
+  // the member's declared type text (its template arguments converted like
+  // the declaration's), or the member text of a dependent type.
+  std::string exchangedTypeText(clang::QualType type);
 
   // Union lowering (records/UnionLowering.cpp).
   void printUnionMembers(const clang::RecordDecl *record);
@@ -663,6 +789,15 @@ private:
   Emitter &emitter;
   const bool &savedSwitch;
   const std::map<std::string, std::string> &savedMap;
+};
+
+// Writes, for a member function printed later, the usual-form overload of
+// a proxied operator new (bodies/SystemAllocation.cpp).
+struct PrintSystemAllocationOverload {
+  Emitter &emitter;
+  const clang::FunctionDecl *fn;
+  std::string indentation;
+  void operator()() const;
 };
 
 // Writes the explicit template arguments of a call one by one: ", " between

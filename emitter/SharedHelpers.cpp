@@ -126,6 +126,17 @@ std::function<std::string(QualType)> Emitter::policyTypeTextFn() const {
   };
 }
 
+QualType Emitter::stripPointersAndReferences(QualType type) {
+  for (;;) {
+    if (const auto *ref = type->getAs<ReferenceType>())
+      type = ref->getPointeeType();
+    else if (const auto *pointer = type->getAs<PointerType>())
+      type = pointer->getPointeeType();
+    else
+      return type;
+  }
+}
+
 const Expr *Emitter::skipExprWrappers(const Expr *e) {
   while (e) {
     const Expr *before = e;

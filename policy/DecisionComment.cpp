@@ -3,27 +3,14 @@
 // departs from the default.
 
 #include "emitter/Emitter.h"
+#include "policy/FunctionKinds.h"
 
 #include "clang/AST/DeclCXX.h"
 
 using namespace clang;
+using namespace policy;
 
 namespace {
-
-bool isNewForm(OverloadedOperatorKind op) {
-  return op == OO_New || op == OO_Array_New;
-}
-bool isDeleteForm(OverloadedOperatorKind op) {
-  return op == OO_Delete || op == OO_Array_Delete;
-}
-
-bool isCalledByTheLanguage(const FunctionDecl *fn) {
-  const IdentifierInfo *id = fn->getDeclName().getAsIdentifierInfo();
-  if (!id)
-    return false;
-  llvm::StringRef name = id->getName();
-  return name == "begin" || name == "end" || name == "data" || name == "size";
-}
 
 // A template name from an annotation goes into a C comment: it must neither
 // end the comment nor open a nested one.

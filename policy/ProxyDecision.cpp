@@ -6,33 +6,16 @@
 
 #include "bodies/OperatorTable.h"
 #include "emitter/Emitter.h"
+#include "policy/FunctionKinds.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/ExprCXX.h"
 #include "clang/Basic/SourceManager.h"
 
 using namespace clang;
+using namespace policy;
 
 namespace {
-
-bool isNewForm(OverloadedOperatorKind op) {
-  return op == OO_New || op == OO_Array_New;
-}
-bool isDeleteForm(OverloadedOperatorKind op) {
-  return op == OO_Delete || op == OO_Array_Delete;
-}
-bool isAllocationForm(OverloadedOperatorKind op) {
-  return isNewForm(op) || isDeleteForm(op);
-}
-
-// Functions that the language or the standard library call by name.
-bool isCalledByTheLanguage(const FunctionDecl *fn) {
-  const IdentifierInfo *id = fn->getDeclName().getAsIdentifierInfo();
-  if (!id)
-    return false;
-  llvm::StringRef name = id->getName();
-  return name == "begin" || name == "end" || name == "data" || name == "size";
-}
 
 bool isLambdaMember(const FunctionDecl *fn) {
   const auto *method = dyn_cast<CXXMethodDecl>(fn);

@@ -220,24 +220,44 @@ bool Emitter::isBuiltinRecordPointee(QualType type) const {
   return name.size() > 8 && name.starts_with("__va_list");
 }
 
-bool Emitter::namesFunctionPointerType(QualType type) const {
+// Follows a type's chain of typedefs, outermost first, until visit answers
+// true (the result) or the chain ends; end receives the last type reached.
+static bool anyTypedefOnChain(
+    QualType type, llvm::function_ref<bool(const TypedefNameDecl *)> visit,
+    QualType *end = nullptr) {
   QualType current = type;
+  bool stopped = false;
   while (!current.isNull()) {
     const auto *typedefType = current->getAs<TypedefType>();
-    if (!typedefType)
-      break;
-    const TypedefNameDecl *decl = typedefType->getDecl();
+    const TypedefNameDecl *decl = typedefType ? typedefType->getDecl() : nullptr;
     if (!decl)
       break;
+    if (visit(decl)) {
+      stopped = true;
+      break;
+    }
     QualType underlying = decl->getUnderlyingType();
-    if (isa<TypedefDecl>(decl) && !isOutsideConvertedCode(decl->getLocation()) &&
-        isFunctionPointerType(underlying))
-      return true;
     if (underlying.isNull() || underlying.getTypePtr() == current.getTypePtr())
       break;
     current = underlying;
   }
-  return isFunctionPointerType(current);
+  if (end)
+    *end = current;
+  return stopped;
+}
+
+bool Emitter::namesFunctionPointerType(QualType type) const {
+  QualType end;
+  if (anyTypedefOnChain(
+          type,
+          [this](const TypedefNameDecl *decl) {
+            return isa<TypedefDecl>(decl) &&
+                   !isOutsideConvertedCode(decl->getLocation()) &&
+                   isFunctionPointerType(decl->getUnderlyingType());
+          },
+          &end))
+    return true;
+  return isFunctionPointerType(end);
 }
 
 bool Emitter::isConvertedPointerType(QualType type) {
@@ -249,21 +269,9 @@ bool Emitter::isConvertedPointerType(QualType type) {
     return false;
 
   // A raw typedef anywhere on the sugar chain keeps the pointer raw.
-  QualType current = type;
-  while (!current.isNull()) {
-    const auto *typedefType = current->getAs<TypedefType>();
-    if (!typedefType)
-      break;
-    const TypedefNameDecl *decl = typedefType->getDecl();
-    if (!decl)
-      break;
-    if (isRawDecl(decl))
-      return false;
-    QualType underlying = decl->getUnderlyingType();
-    if (underlying.isNull() || underlying.getTypePtr() == current.getTypePtr())
-      break;
-    current = underlying;
-  }
+  if (anyTypedefOnChain(type,
+                        [this](const TypedefNameDecl *decl) { return isRawDecl(decl); }))
+    return false;
 
   if (type.isLocalRestrictQualified() ||
       type.getCanonicalType().isRestrictQualified())

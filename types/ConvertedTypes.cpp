@@ -305,15 +305,7 @@ std::string Emitter::autoTypeText(const DeclaratorDecl *d) {
         }
         // The qualifiers in front of "auto" lie outside the range the front
         // end records for the written type; they belong to the declaration.
-        QualType inner = written->getType();
-        for (;;) {
-          if (const auto *ref = inner->getAs<ReferenceType>())
-            inner = ref->getPointeeType();
-          else if (const auto *pointer = inner->getAs<PointerType>())
-            inner = pointer->getPointeeType();
-          else
-            break;
-        }
+        QualType inner = stripPointersAndReferences(written->getType());
         if (inner.isVolatileQualified() &&
             text.find("volatile") == std::string::npos)
           text = "volatile " + text;

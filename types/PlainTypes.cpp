@@ -289,16 +289,7 @@ std::string Emitter::spellType(QualType type) {
       for (size_t i = 0; i < params.size(); ++i)
         text += (i ? ", " : "") + params[i];
       text += ")";
-      Qualifiers quals = proto->getMethodQuals();
-      if (quals.hasConst())
-        text += " const";
-      if (quals.hasVolatile())
-        text += " volatile";
-      if (proto->getRefQualifier() == RQ_LValue)
-        text += " &";
-      else if (proto->getRefQualifier() == RQ_RValue)
-        text += " &&";
-      text += noexceptText(proto);
+      text += protoQualifiersText(proto) + noexceptText(proto);
       return finished(text);
     }
     return finished(plainTypeText(pointee) + " " + qualifier + "::*");
@@ -330,16 +321,7 @@ std::string Emitter::spellType(QualType type) {
     if (proto->isVariadic())
       text += proto->getNumParams() ? ", ..." : "...";
     text += ")";
-    Qualifiers quals = proto->getMethodQuals();
-    if (quals.hasConst())
-      text += " const";
-    if (quals.hasVolatile())
-      text += " volatile";
-    if (proto->getRefQualifier() == RQ_LValue)
-      text += " &";
-    else if (proto->getRefQualifier() == RQ_RValue)
-      text += " &&";
-    return finished(text + noexceptText(proto));
+    return finished(text + protoQualifiersText(proto) + noexceptText(proto));
   }
 
   // 10. Enumerations.
@@ -420,4 +402,18 @@ std::string Emitter::spellType(QualType type) {
 
   // 13. Everything else as the front end spells it.
   return finished(t.getAsString(plainPolicy()));
+}
+
+std::string Emitter::protoQualifiersText(const FunctionProtoType *proto) {
+  std::string text;
+  Qualifiers quals = proto->getMethodQuals();
+  if (quals.hasConst())
+    text += " const";
+  if (quals.hasVolatile())
+    text += " volatile";
+  if (proto->getRefQualifier() == RQ_LValue)
+    text += " &";
+  else if (proto->getRefQualifier() == RQ_RValue)
+    text += " &&";
+  return text;
 }

@@ -18,7 +18,7 @@ enum struct Flags : unsigned char { A = 1, B = A << 1 };
 // CHECK-NEXT:};
 // CHECK:enum class Flags : unsigned char {
 // CHECK-NEXT:    A = 1,
-// CHECK-NEXT:    B = A << 1,
+// CHECK-NEXT:    B = Flags::A << 1,
 // CHECK-NEXT:};
 
 // The enumeration of a typedef is reached by the dispatcher and by the
@@ -56,7 +56,7 @@ typedef int rawArr[2] __attribute__((annotate("vultix::raw")));
 // CHECK:typedef int rawArr[2];
 
 static_assert(sizeof(int) >= 2, "int is too small");
-// CHECK:static_assert(sizeof(int) >= 2, "int is too small");
+// CHECK:static_assert(::boost::size_of_t<int>::value >= 2, "int is too small");
 // NOASSERT-NOT:static_assert
 
 // The directive the compiler adds for an anonymous namespace is not

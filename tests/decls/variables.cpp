@@ -19,7 +19,7 @@ constexpr int ce[2][2] = {{1, 2}, {3, 4}};
 // CHECK:      int g = 1;
 // CHECK:      static ::boost::brelm_ptr<int> sp{__y()};
 // CHECK:      extern ::boost::brelm_ptr<int> ep;
-// CHECK:      inline ::boost::brelm_ptr<int> ip = nullptr;
+// CHECK:      inline ::boost::brelm_ptr<int> ip = ::boost::brelm_ptr<int>{__y(), ::boost::brelm_ptr<::std::nullptr_t>(__y(), nullptr)};
 // CHECK:      thread_local ::boost::brelm_ptr<int> tlp{__y()};
 // CHECK:      extern thread_local int tle;
 // CHECK:      constexpr int cci = 3;
@@ -53,10 +53,10 @@ struct S {
   static const int n = 3;
 };
 int (S::*mfp)(int) const = nullptr;
-// CHECK:      int (* fp)(::boost::node_proxy const &, int) = nullptr;
+// CHECK:      int (* fp)(::boost::node_proxy const &, int) = ::boost::brelm_ptr<::std::nullptr_t>(__y(), nullptr);
 // CHECK:      int (* vfp)(::boost::node_proxy const &, int, ...);
 // CHECK:      int (&fr)(::boost::node_proxy const &, int) = callee;
-// CHECK:      int (S::*mfp)(::boost::node_proxy const &, int) const = nullptr;
+// CHECK:      int (S::*mfp)(::boost::node_proxy const &, int) const = ::boost::brelm_ptr<::std::nullptr_t>(__y(), nullptr);
 
 // Out-of-class definitions keep the raw type of the in-class declaration
 // and take no converted default initialiser; one that adds nothing is not
@@ -66,14 +66,14 @@ int *S::q = nullptr;
 int S::arr[2];
 const int S::n;
 // CHECK:      int * S::p;
-// CHECK:      int * S::q = nullptr;
+// CHECK:      int * S::q = ::boost::brelm_ptr<int>{__y(), ::boost::brelm_ptr<::std::nullptr_t>(__y(), nullptr)};
 // CHECK:      int S::arr[2];
 // CHECK-NOT:  S::n
 
 template <class T> struct Box { static T *item; };
 template <> int *Box<int>::item = nullptr;
-// CHECK:      template <> int * Box<int>::item = nullptr;
+// CHECK:      template <> int * Box<int>::item = ::boost::brelm_ptr<int>{__y(), ::boost::brelm_ptr<::std::nullptr_t>(__y(), nullptr)};
 
 struct Pair { int a, b; };
 auto [first, second] = Pair{1, 2};
-// CHECK:      auto [first, second] = Pair{1, 2};
+// CHECK:      auto [first, second] = Pair{__y(), 1, 2};

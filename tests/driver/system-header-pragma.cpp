@@ -13,9 +13,9 @@ int use(int x) { return before_pragma(x) + after_pragma(x) + library_function(x)
 // CHECK-NOT: #include "wrapper.h"
 // CHECK: #include "library.h"
 // CHECK-NOT: library_function(int x)
-// CHECK: int before_pragma({{.*}}int);
-// CHECK: int after_pragma({{.*}}int);
-// CHECK: int use({{.*}}int x)
+// CHECK: int before_pragma(::boost::node_proxy const & __y,
+// CHECK: int after_pragma(::boost::node_proxy const & __y,
+// CHECK: int use(::boost::node_proxy const & __y,
 
 // In the main file the front end ignores the pragma with its own warning.
 // WARN: warning: #pragma system_header ignored in main file

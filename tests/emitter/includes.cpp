@@ -18,4 +18,4 @@
 // CHECK-NEXT:#include <utility>
 // CHECK-EMPTY:
 // CHECK-NEXT:namespace __vultix_union {
-// CHECK: int from_converted_header({{.*}}int);
+// CHECK: int from_converted_header(::boost::node_proxy const & __y,{{ ?}}

@@ -14,7 +14,10 @@ int nested(int x) { return x; }
 // CHECK-NEXT:        /* vultix: {{.*}} */
 // CHECK-EMPTY:
 // CHECK-NEXT:#line 7 "{{.*}}namespaces.cpp"
-// CHECK-NEXT:        int nested({{.*}}int x) {
+// CHECK-NEXT:        int nested(::boost::node_proxy const & __y,{{ }}
+// CHECK-NEXT:#line 7 "{{.*}}namespaces.cpp"
+// CHECK-NEXT:int x)
+// CHECK-NEXT:        {
 // CHECK:    } // namespace b
 // CHECK-NEXT:} // namespace a
 
@@ -24,7 +27,7 @@ int hidden;
 // CHECK:namespace 
 // CHECK-NEXT:{
 // CHECK-EMPTY:
-// CHECK-NEXT:#line 22 "{{.*}}namespaces.cpp"
+// CHECK-NEXT:#line 25 "{{.*}}namespaces.cpp"
 // CHECK-NEXT:    int hidden;
 // CHECK-NEXT:} // namespace 
 

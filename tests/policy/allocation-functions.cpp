@@ -13,13 +13,29 @@ void *operator new(std::size_t n, std::align_val_t a, const std::nothrow_t &) no
 // CHECK:      /* vultix: VULTIX_NO_PROXY (replaceable global allocation function), VULTIX_RAW_PARAMS (replaceable global allocation function), VULTIX_CONVERTED_BODY */
 // CHECK-EMPTY:
 // CHECK-NEXT: #line
-// CHECK-NEXT: void *operator new(std::size_t n) {
+// CHECK-NEXT: void * operator new(
+// CHECK-NEXT: #line
+// CHECK-NEXT: std::size_t n){{$}}
 // CHECK:      VULTIX_NO_PROXY (replaceable global allocation function), VULTIX_RAW_PARAMS (replaceable global allocation function)
-// CHECK:      void *operator new[](std::size_t n, std::align_val_t a) {
+// CHECK:      void * operator new[](
+// CHECK-NEXT: #line
+// CHECK-NEXT: std::size_t n,
+// CHECK-NEXT: #line
+// CHECK-NEXT: std::align_val_t a){{$}}
 // CHECK:      VULTIX_NO_PROXY (replaceable global allocation function), VULTIX_RAW_PARAMS (replaceable global allocation function)
-// CHECK:      void *operator new(std::size_t n, const std::nothrow_t &) noexcept {
+// CHECK:      void * operator new(
+// CHECK-NEXT: #line
+// CHECK-NEXT: std::size_t n,
+// CHECK-NEXT: #line
+// CHECK-NEXT: const std::nothrow_t &) noexcept{{$}}
 // CHECK:      VULTIX_NO_PROXY (replaceable global allocation function), VULTIX_RAW_PARAMS (replaceable global allocation function)
-// CHECK:      void *operator new(std::size_t n, std::align_val_t a, const std::nothrow_t &) noexcept {
+// CHECK:      void * operator new(
+// CHECK-NEXT: #line
+// CHECK-NEXT: std::size_t n,
+// CHECK-NEXT: #line
+// CHECK-NEXT: std::align_val_t a,
+// CHECK-NEXT: #line
+// CHECK-NEXT: const std::nothrow_t &) noexcept{{$}}
 
 void operator delete(void *p) noexcept { std::free(p); }
 void operator delete(void *p, std::size_t) noexcept { std::free(p); }
@@ -30,9 +46,17 @@ void operator delete(void *p, std::align_val_t, const std::nothrow_t &) noexcept
 // CHECK:      /* vultix: VULTIX_NO_PROXY (usual deallocation function), VULTIX_RAW_PARAMS (usual deallocation function), VULTIX_CONVERTED_BODY */
 // CHECK-EMPTY:
 // CHECK-NEXT: #line
-// CHECK-NEXT: void operator delete(void *p) noexcept {
+// CHECK-NEXT: void operator delete(
+// CHECK-NEXT: #line
+// CHECK-NEXT: void * p) noexcept{{$}}
 // CHECK-COUNT-5: VULTIX_NO_PROXY (usual deallocation function), VULTIX_RAW_PARAMS (usual deallocation function)
-// CHECK:      void operator delete(void *p, std::align_val_t, const std::nothrow_t &) noexcept {
+// CHECK:      void operator delete(
+// CHECK-NEXT: #line
+// CHECK-NEXT: void * p,
+// CHECK-NEXT: #line
+// CHECK-NEXT: std::align_val_t,
+// CHECK-NEXT: #line
+// CHECK-NEXT: const std::nothrow_t &) noexcept{{$}}
 
 // Placement and other forms: the proxy goes second, in the head too.
 void *operator new(std::size_t n, int *where) { return where; }
@@ -42,14 +66,37 @@ void operator delete(void *p, std::size_t, int) noexcept {}
 // CHECK:      /* vultix: VULTIX_PROXY (allocation function: second parameter), VULTIX_CONVERTED_PARAMS, VULTIX_CONVERTED_BODY */
 // CHECK-EMPTY:
 // CHECK-NEXT: #line
-// CHECK-NEXT: void *operator new(std::size_t n, ::boost::node_proxy const & __y, int *where) {
-// CHECK-NEXT:     ::boost::node_proxy const & __x = __y();
+// CHECK-NEXT: void * operator new(
+// CHECK-NEXT: #line
+// CHECK-NEXT: std::size_t n, ::boost::node_proxy const & __y,
+// CHECK-NEXT: #line
+// CHECK-NEXT: ::boost::brelm_ptr<int> where)
+// CHECK-NEXT: {
+// CHECK-NEXT: {{^ $}}
+// CHECK-NEXT:     {
+// CHECK-NEXT:         ::boost::node_proxy const & __x = __y();
 // CHECK:      /* vultix: VULTIX_PROXY (allocation function: second parameter), VULTIX_CONVERTED_PARAMS, VULTIX_CONVERTED_BODY */
-// CHECK:      void *operator new[](std::size_t n, ::boost::node_proxy const & __y, std::align_val_t a, int tag) {
+// CHECK:      void * operator new[](
+// CHECK-NEXT: #line
+// CHECK-NEXT: std::size_t n, ::boost::node_proxy const & __y,
+// CHECK-NEXT: #line
+// CHECK-NEXT: std::align_val_t a,
+// CHECK-NEXT: #line
+// CHECK-NEXT: int tag){{$}}
 // CHECK:      /* vultix: VULTIX_PROXY (allocation function: second parameter), VULTIX_CONVERTED_PARAMS, VULTIX_CONVERTED_BODY */
-// CHECK:      void operator delete(void *p, ::boost::node_proxy const & __y, int *where) noexcept {
+// CHECK:      void operator delete(
+// CHECK-NEXT: #line
+// CHECK-NEXT: void * p, ::boost::node_proxy const & __y,
+// CHECK-NEXT: #line
+// CHECK-NEXT: ::boost::brelm_ptr<int> where) noexcept{{$}}
 // CHECK:      /* vultix: VULTIX_PROXY (allocation function: second parameter), VULTIX_CONVERTED_PARAMS, VULTIX_CONVERTED_BODY */
-// CHECK:      void operator delete(void *p, ::boost::node_proxy const & __y, std::size_t, int) noexcept {
+// CHECK:      void operator delete(
+// CHECK-NEXT: #line
+// CHECK-NEXT: void * p, ::boost::node_proxy const & __y,
+// CHECK-NEXT: #line
+// CHECK-NEXT: std::size_t,
+// CHECK-NEXT: #line
+// CHECK-NEXT: int) noexcept{{$}}
 
 // Member allocation functions always take the proxy second; a member
 // delete keeps the usual forms.

@@ -9,8 +9,13 @@
 // no_proxy: no proxy parameter and no prologue.
 NO_PROXY int quiet(int *p) { return *p; }
 // CHECK:      /* vultix: VULTIX_CONVERTED_PARAMS, VULTIX_CONVERTED_BODY */
-// CHECK:      int quiet(int *p) {
-// CHECK-NEXT:     return *p;
+// CHECK:      int quiet(
+// CHECK-NEXT: #line [[@LINE-3]] "{{.*}}annotations.cpp"
+// CHECK-NEXT: ::boost::brelm_ptr<int> p)
+// CHECK-NEXT: {
+// CHECK-NEXT: {{^ $}}
+// CHECK-NEXT:     {
+// CHECK-NEXT:         return *p;
 
 // Both texts on one declaration, and spread over a declaration and the
 // definition in either order: the proxy wins each time.
@@ -20,18 +25,33 @@ PROXY int split(int x) { return x; }
 PROXY int split_reversed(int);
 NO_PROXY int split_reversed(int x) { return x; }
 // CHECK:      /* vultix: VULTIX_CONVERTED_PARAMS, VULTIX_CONVERTED_BODY */
-// CHECK:      int both(::boost::node_proxy const & __y, int x) {
+// CHECK:      int both(::boost::node_proxy const & __y,
 // CHECK:      /* vultix: VULTIX_CONVERTED_PARAMS, VULTIX_CONVERTED_BODY */
-// CHECK:      int split(::boost::node_proxy const & __y, int);
-// CHECK:      int split(::boost::node_proxy const & __y, int x) {
-// CHECK:      int split_reversed(::boost::node_proxy const & __y, int);
-// CHECK:      int split_reversed(::boost::node_proxy const & __y, int x) {
+// CHECK:      int split(::boost::node_proxy const & __y,
+// CHECK-NEXT: #line
+// CHECK-NEXT: int x);
+// CHECK:      int split(::boost::node_proxy const & __y,
+// CHECK-NEXT: #line
+// CHECK-NEXT: int x)
+// CHECK-NEXT: {
+// CHECK:      int split_reversed(::boost::node_proxy const & __y,
+// CHECK-NEXT: #line
+// CHECK-NEXT: int x);
+// CHECK:      int split_reversed(::boost::node_proxy const & __y,
+// CHECK-NEXT: #line
+// CHECK-NEXT: int x)
+// CHECK-NEXT: {
 
 // "vultix::proxy" lets a constexpr function take the proxy.
 PROXY constexpr int eager(int x) { return x; }
 // CHECK:      /* vultix: VULTIX_CONVERTED_PARAMS, VULTIX_CONVERTED_BODY */
-// CHECK:      constexpr int eager(::boost::node_proxy const & __y, int x) {
-// CHECK-NEXT:     ::boost::node_proxy const & __x = __y();
+// CHECK:      inline const int eager(::boost::node_proxy const & __y,
+// CHECK-NEXT: #line
+// CHECK-NEXT: int x)
+// CHECK-NEXT: {
+// CHECK-NEXT: {{^ $}}
+// CHECK-NEXT:     {
+// CHECK-NEXT:         ::boost::node_proxy const & __x = __y();
 
 // The parameter and body pairs remove their own items only.
 [[clang::annotate("vultix::raw_params")]] int raw_params(int *p) { return *p; }
@@ -39,18 +59,22 @@ PROXY constexpr int eager(int x) { return x; }
 [[clang::annotate("vultix::raw_body")]] int raw_body(int *p) { return *p; }
 [[clang::annotate("vultix::converted_body")]] int converted_body(int *p) { return *p; }
 // CHECK:      /* vultix: VULTIX_PROXY, VULTIX_CONVERTED_BODY */
-// CHECK:      int raw_params(::boost::node_proxy const & __y, int *p) {
+// CHECK:      int raw_params(::boost::node_proxy const & __y,
+// CHECK-NEXT: #line
+// CHECK-NEXT: int * p)
 // CHECK:      /* vultix: VULTIX_PROXY, VULTIX_CONVERTED_BODY */
-// CHECK:      int converted_params(::boost::node_proxy const & __y, int *p) {
+// CHECK:      int converted_params(::boost::node_proxy const & __y,
+// CHECK-NEXT: #line
+// CHECK-NEXT: ::boost::brelm_ptr<int> p)
 // CHECK:      /* vultix: VULTIX_PROXY, VULTIX_CONVERTED_PARAMS */
-// CHECK:      int raw_body(::boost::node_proxy const & __y, int *p) {
+// CHECK:      int raw_body(::boost::node_proxy const & __y,
 // CHECK:      /* vultix: VULTIX_PROXY, VULTIX_CONVERTED_PARAMS */
-// CHECK:      int converted_body(::boost::node_proxy const & __y, int *p) {
+// CHECK:      int converted_body(::boost::node_proxy const & __y,
 
 // Texts that are not exactly an annotation of the system are ignored.
 [[clang::annotate("vultix::no_proxy ")]] int near_miss(int x) { return x; }
 // CHECK:      /* vultix: VULTIX_PROXY, VULTIX_CONVERTED_PARAMS, VULTIX_CONVERTED_BODY */
-// CHECK:      int near_miss(::boost::node_proxy const & __y, int x) {
+// CHECK:      int near_miss(::boost::node_proxy const & __y,
 
 // A raw function prints no comment and takes no proxy; so does everything
 // in a raw namespace, in every block of it and in namespaces nested in it.
@@ -64,11 +88,17 @@ int second(int *p) { return *p; }
 }
 }
 // CHECK-NOT:  /* vultix
-// CHECK:      int raw_function(int *p) {
+// CHECK:      int raw_function(
+// CHECK-NEXT: #line
+// CHECK-NEXT: int * __raw_p)
 // CHECK-NOT:  /* vultix
-// CHECK:      int first(int *p) {
+// CHECK:      int first(
+// CHECK-NEXT: #line
+// CHECK-NEXT: int * __raw_p)
 // CHECK-NOT:  /* vultix
-// CHECK:      int second(int *p) {
+// CHECK:      int second(
+// CHECK-NEXT: #line
+// CHECK-NEXT: int * __raw_p)
 
 // A pointer annotation on the function itself is no decision of the
 // converter: no pointer item.  One on the enclosing namespace or class is.
@@ -81,11 +111,11 @@ struct [[clang::annotate("vultix::pointer=::q::member")]] Holder {
 }
 int shared::Holder::get(int *p) { return *p; }
 // CHECK:      /* vultix: VULTIX_PROXY, VULTIX_CONVERTED_PARAMS, VULTIX_CONVERTED_BODY */
-// CHECK:      int own_pointer(::boost::node_proxy const & __y, int *p) {
+// CHECK:      int own_pointer(::boost::node_proxy const & __y,
 // CHECK:      /* vultix: VULTIX_PROXY, VULTIX_CONVERTED_PARAMS, VULTIX_CONVERTED_BODY, VULTIX_POINTER(::q::sp) (enclosing class, namespace or translation unit) */
-// CHECK:      int in_namespace(::boost::node_proxy const & __y, int *p) {
+// CHECK:      int in_namespace(::boost::node_proxy const & __y,
 // CHECK:      /* vultix: VULTIX_PROXY, VULTIX_CONVERTED_PARAMS, VULTIX_CONVERTED_BODY, VULTIX_POINTER(::q::member) (enclosing class, namespace or translation unit) */
-// CHECK:      int shared::Holder::get(::boost::node_proxy const & __y, int *p) {
+// CHECK:      int shared::Holder::get(::boost::node_proxy const & __y,
 
 // A raw function can still name its pointer template in the comment; a
 // value that would close the comment is printed harmlessly.
@@ -95,4 +125,6 @@ namespace [[clang::annotate("vultix::pointer=::odd*/ptr/*x")]] odd {
 // CHECK:      /* vultix: VULTIX_POINTER(::odd* /ptr/ *x) (enclosing class, namespace or translation unit) */
 // CHECK-EMPTY:
 // CHECK-NEXT: #line
-// CHECK-NEXT: int raw_in_odd(int *p);
+// CHECK-NEXT: int raw_in_odd(
+// CHECK-NEXT: #line
+// CHECK-NEXT: int * __raw_p);

@@ -22,12 +22,12 @@ typedef struct { int v; } P;
 struct { int w; } unnamedVar;
 // The main file's unnamed classes are counted apart from the header's.
 // CHECK:      typedef struct __anon_0_0_[[MAIN:[0-9a-f]{8}]]_P P;
-// CHECK:      __anon_0_1_[[MAIN]] unnamedVar;
+// CHECK:      __anon_0_1_[[MAIN]] unnamedVar = __anon_0_1_[[MAIN]]{__y(), };
 
 struct Outer {
   struct Inner { int x; };
 };
 Outer::Inner oi;
-// CHECK:      Outer::Inner oi;
-// FLAT:       Outer__Inner__ oi;
-// NESTED:     Outer::Inner oi;
+// CHECK:      Outer::Inner oi = Outer::Inner{__y(), };
+// FLAT:       Outer__Inner__ oi = Outer__Inner__{__y(), };
+// NESTED:     Outer::Inner oi = Outer::Inner{__y(), };

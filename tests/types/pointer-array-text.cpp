@@ -21,7 +21,7 @@ int *__restrict rp;
 // CHECK:      ::boost::brelm_ptr<::boost::brelm_ptr<int>> pp{__y()};
 // CHECK:      ::boost::brelm_ptr<const char> msg{__y()};
 // CHECK:      extern ::boost::brelm_ptr<int> ep;
-// CHECK:      ::boost::brelm_ptr<int> const cp = &g;
+// CHECK:      ::boost::brelm_ptr<int> const cp = ::boost::brelm_ptr<int>{__y(), &g};
 // CHECK:      ::boost::brelm_ptr<const int> volatile vp{__y()};
 // CHECK:      int * rp;
 // OPTION:     ::my::ptr<int> gp{__y()};
@@ -35,22 +35,22 @@ char buf[sizeof(long)];
 char same[sizeof(long)];
 short s1[sizeof(int)];
 short s2[4];
-// CHECK:      ::boost::brelm_array<int , 3> a3;
-// CHECK:      ::boost::brelm_array<::boost::brelm_array<int , 3> , 2> m;
-// CHECK:      ::boost::brelm_array<::boost::brelm_ptr<int> , 4> ap;
+// CHECK:      ::boost::brelm_array<int , 3> a3 = {{.*}};
+// CHECK:      ::boost::brelm_array<::boost::brelm_array<int , 3> , 2> m = {{.*}};
+// CHECK:      ::boost::brelm_array<::boost::brelm_ptr<int> , 4> ap = {{.*}};
 // CHECK:      ::boost::brelm_ptr<::boost::brelm_array<int , 3>> pa{__y()};
-// CHECK:      ::boost::brelm_array<char , (sizeof(long))> buf;
-// CHECK:      ::boost::brelm_array<char , (sizeof(long))> same;
+// CHECK:      ::boost::brelm_array<char , (::boost::size_of_t<long>::value)> buf = {{.*}};
+// CHECK:      ::boost::brelm_array<char , (::boost::size_of_t<long>::value)> same = {{.*}};
 // Bounds written differently for one array type print as numbers.
-// CHECK:      ::boost::brelm_array<short , 4> s1;
-// CHECK:      ::boost::brelm_array<short , 4> s2;
+// CHECK:      ::boost::brelm_array<short , 4> s1 = {{.*}};
+// CHECK:      ::boost::brelm_array<short , 4> s2 = {{.*}};
 
 // Pointers to functions take the proxy parameter, also inside arrays.
 int (*fp)(int);
 int (*table[2])(int);
 void (*vf)(int, ...);
 // CHECK:      int (* fp)(::boost::node_proxy const &, int);
-// CHECK:      ::boost::brelm_array<int (*)(::boost::node_proxy const &, int) , 2> table;
+// CHECK:      ::boost::brelm_array<int (*)(::boost::node_proxy const &, int) , 2> table = {{.*}};
 // CHECK:      void (* vf)(::boost::node_proxy const &, int, ...);
 
 // Pointers to members wrap the name; a method's pointer keeps "..." and
@@ -72,7 +72,7 @@ struct stat st;
 struct stat *stp;
 struct anonymous_peer { int id; };
 anonymous_peer *peer;
-// CHECK:      struct stat st;
+// CHECK:      struct stat st = ::boost::make<struct stat>()(__y());
 // CHECK:      ::boost::brelm_ptr<struct stat> stp{__y()};
 // CHECK:      ::boost::brelm_ptr<anonymous_peer> peer{__y()};
 

@@ -565,7 +565,9 @@ TEST(SpecializationTypes, DependentSpellings) {
       {"User::tt", "__TTP_0_2<int>"},
       {"User::r", "typename T::template rebind<U>::other"},
       {"User::a", "Arr<6, (Color)1>"},
-      {"User::an", "Arr<N + 1, (Color)1>"},
+      // A non-type template parameter in an expression prints under its
+      // positional name.
+      {"User::an", "Arr<__TTP_0_3 + 1, (Color)1>"},
       // The written argument is a replacement text, not a pattern.
       {"Dollar::v", "Vec<A$1, Alloc<A$1>>"},
   };
@@ -668,7 +670,8 @@ TEST(SimpleDecls, Friends) {
   e.printFriends(p.find<CXXRecordDecl>("R"));
   std::string text = p.printed();
   EXPECT_NE(text.find("\nfriend void declared("), std::string::npos) << text;
-  EXPECT_NE(text.find("\nfriend int defined("), std::string::npos) << text;
+  // A function defined in its class is inline.
+  EXPECT_NE(text.find("\nfriend inline int defined("), std::string::npos) << text;
   EXPECT_EQ(text.find("friend void defaulted"), std::string::npos) << text;
   EXPECT_EQ(text.find("templated"), std::string::npos) << text;
   EXPECT_EQ(text.find("friend #"), std::string::npos) << text;

@@ -1,0 +1,274 @@
+// The member-initialiser list of a converted constructor defined out of its
+// class (deferred constructor definitions, out-of-line members of class
+// templates and member templates).  Members of converted types receive the
+// proxy, dependent members are made through ::boost::make, array members
+// become runtime nodes, lowered-union members are held back for the body,
+// and, when asked, members the list leaves out receive their default
+// initialisers.
+
+#include "emitter/Emitter.h"
+
+#include "clang/AST/DeclCXX.h"
+#include "clang/AST/ExprCXX.h"
+#include "llvm/Support/SaveAndRestore.h"
+
+using namespace clang;
+
+// The expression without the nodes that do not change what it initialises.
+static const Expr *strippedInitializer(const Expr *e) {
+  while (e) {
+    const Expr *next = e->IgnoreImplicit()->IgnoreParenImpCasts();
+    if (const auto *cleanups = dyn_cast<ExprWithCleanups>(next))
+      next = cleanups->getSubExpr();
+    else if (const auto *cast = dyn_cast<CXXFunctionalCastExpr>(next))
+      next = cast->getSubExpr();
+    else if (const auto *defaultInit = dyn_cast<CXXDefaultInitExpr>(next))
+      next = defaultInit->getExpr();
+    if (next == e)
+      break;
+    e = next;
+  }
+  return e;
+}
+
+static bool isConvertedClass(Emitter &e, QualType type) {
+  const CXXRecordDecl *record = type.getCanonicalType()->getAsCXXRecordDecl();
+  return record && !e.isOutsideConvertedCode(record->getLocation());
+}
+
+// Whether the braced list was written empty: the front end fills the list
+// of an aggregate with the implicit initialisers of its members.
+static bool isWrittenEmpty(const InitListExpr *list) {
+  if (!list)
+    return false;
+  const InitListExpr *written =
+      list->getSyntacticForm() ? list->getSyntacticForm() : list;
+  return written->getNumInits() == 0;
+}
+
+bool Emitter::printParenListArgs(const Expr *e, bool leadingComma) {
+  const auto *parens = dyn_cast_or_null<ParenListExpr>(e);
+  if (!parens)
+    return false;
+  bool first = !leadingComma;
+  for (const Expr *arg : const_cast<ParenListExpr *>(parens)->exprs()) {
+    *out << (first ? "" : ", ") << applyNameSubstitutions(rewriteExpr(arg));
+    first = false;
+  }
+  return true;
+}
+
+bool Emitter::printCtorInitializers(const CXXConstructorDecl *ctor,
+                                    const std::string &indentation,
+                                    const CXXRecordDecl *defaultsRecord) {
+  if (!ctor)
+    return false;
+  std::set<std::string> explicitMembers;
+  bool first = true;
+  bool delegating = false;
+  auto lead = [&]() {
+    *out << "\n" << indentation << (first ? ": " : ", ");
+    first = false;
+  };
+
+  for (const CXXCtorInitializer *init : ctor->inits()) {
+    if (!init->isWritten())
+      continue;
+    const FieldDecl *field = nullptr;
+    if (init->isAnyMemberInitializer()) {
+      field = init->getAnyMember();
+      if (const IndirectFieldDecl *indirect = init->getIndirectMember())
+        field = cast<FieldDecl>(indirect->chain().back());
+      if (field && fieldPaths.count(field)) {
+        heldUnionInitializers.push_back(init);
+        continue;
+      }
+    }
+    const Expr *x = init->getInit();
+
+    if (init->isDelegatingInitializer()) {
+      lead();
+      if (x)
+        *out << exprText(x);
+      delegating = true;
+      continue;
+    }
+
+    if (init->isBaseInitializer()) {
+      lead();
+      QualType base(init->getBaseClass(), 0);
+      *out << recordTypeText(base) << "{";
+      const CXXRecordDecl *baseRecord = base->getAsCXXRecordDecl();
+      if (!baseRecord && base->isDependentType())
+        if (const auto *spec = base->getAs<TemplateSpecializationType>())
+          if (const auto *tmpl = dyn_cast_or_null<ClassTemplateDecl>(
+                  spec->getTemplateName().getAsTemplateDecl()))
+            baseRecord = tmpl->getTemplatedDecl();
+      bool wroteProxy = false;
+      if (isa_and_nonnull<ParenListExpr>(x) && !constantContext && baseRecord &&
+          !isOutsideConvertedCode(baseRecord->getLocation())) {
+        *out << "__y()";
+        wroteProxy = true;
+      } else if (const auto *construct =
+                     dyn_cast_or_null<CXXConstructExpr>(skipExprWrappers(x));
+                 construct && construct->getConstructor() &&
+                 !construct->getConstructor()->isCopyOrMoveConstructor()) {
+        bool proxy = takesProxy(construct->getConstructor()) &&
+                     !constantContext && !constexprBody;
+        if (proxy)
+          *out << "__y()";
+        bool firstArg = !proxy;
+        for (const Expr *arg : construct->arguments()) {
+          if (isa<CXXDefaultArgExpr>(arg))
+            continue;
+          *out << (firstArg ? "" : ", ") << exprText(arg);
+          firstArg = false;
+        }
+        *out << "}";
+        continue;
+      }
+      if (!printParenListArgs(x, wroteProxy) && x)
+        *out << (wroteProxy ? ", " : "") << exprText(x);
+      *out << "}";
+      continue;
+    }
+
+    if (!field)
+      continue;
+    // A field kept raw keeps its written type and value.
+    llvm::SaveAndRestore<bool> raw(rawOutsideBody,
+                                   rawOutsideBody || isRawDecl(field));
+    lead();
+    std::string name = field->getName().str();
+    explicitMembers.insert(name);
+    *out << name;
+    QualType type = field->getType();
+    QualType canonical = type.getCanonicalType();
+    const Expr *e = strippedInitializer(x);
+    const Expr *bare = x ? x->IgnoreParens() : nullptr;
+
+    if (const auto *construct = dyn_cast_or_null<CXXConstructExpr>(e)) {
+      const CXXConstructorDecl *called = construct->getConstructor();
+      const CXXRecordDecl *own = canonical->getAsCXXRecordDecl();
+      if (called && own && !called->isCopyOrMoveConstructor() &&
+          called->getParent()->getCanonicalDecl() == own->getCanonicalDecl()) {
+        *out << "{";
+        bool proxy = constructionTakesProxy(construct);
+        if (proxy)
+          *out << "__y()";
+        bool firstArg = !proxy;
+        for (unsigned i = 0; i < construct->getNumArgs(); ++i) {
+          const Expr *arg = construct->getArg(i);
+          if (isa<CXXDefaultArgExpr>(arg))
+            continue;
+          *out << (firstArg ? "" : ", ") << convertArgument(called, i, arg);
+          firstArg = false;
+        }
+        *out << "}";
+        continue;
+      }
+    }
+
+    if (type->isDependentType() && !canonical->isReferenceType() &&
+        !canonical->isArrayType()) {
+      *out << "{::boost::make<" << applyNameSubstitutions(typeText(type))
+           << ">()(__y()";
+      const Expr *args = x ? x->IgnoreParenImpCasts() : nullptr;
+      if (const auto *list = dyn_cast_or_null<InitListExpr>(args)) {
+        for (const Expr *item : list->inits())
+          *out << ", " << exprText(item);
+      } else if (const auto *parens = dyn_cast_or_null<ParenListExpr>(args)) {
+        for (const Expr *item : const_cast<ParenListExpr *>(parens)->exprs())
+          *out << ", " << exprText(item);
+      } else if (const auto *unresolved =
+                     dyn_cast_or_null<CXXUnresolvedConstructExpr>(args)) {
+        for (const Expr *item : unresolved->arguments())
+          *out << ", " << exprText(item);
+      } else if (args) {
+        *out << ", " << exprText(args);
+      }
+      *out << ")}";
+      continue;
+    }
+
+    const auto *list = dyn_cast_or_null<InitListExpr>(bare);
+    // An array kept raw is a C array: it takes the general form.
+    bool constantArray =
+        isa<ConstantArrayType, ArrayParameterType>(canonical) && !hasRawBody();
+    if (constantArray && (isa_and_nonnull<ImplicitValueInitExpr>(bare) ||
+                          isWrittenEmpty(list))) {
+      const ArrayType *array = context.getAsArrayType(type);
+      uint64_t count = 0;
+      if (const auto *constant = dyn_cast<ConstantArrayType>(canonical))
+        count = constant->getSize().getZExtValue();
+      else if (const auto *decayed = dyn_cast<ArrayParameterType>(canonical))
+        count = decayed->getSize().getZExtValue();
+      *out << "(__y(), new (__y()) ::boost::node<std::array<"
+           << applyNameSubstitutions(allocatedTypeText(array->getElementType()))
+           << ", " << count << ">>{})\n";
+      continue;
+    }
+    if (list && constantArray && isa<ConstantArrayType>(canonical)) {
+      std::string text = arrayMemberListInitText(type, list);
+      if (!text.empty()) {
+        *out << text;
+        continue;
+      }
+    }
+    bool convertedClass = isConvertedClass(*this, type);
+    if (isWrittenEmpty(list) && convertedClass &&
+        !canonical->getAsCXXRecordDecl()->isLambda() && !constantContext) {
+      *out << "{::boost::make<" << applyNameSubstitutions(typeText(type))
+           << ">()(__y())}";
+      continue;
+    }
+    if (canonical->isUnionType() && convertedClass &&
+        isa_and_nonnull<InitListExpr>(skipExprWrappers(x))) {
+      *out << exprText(skipExprWrappers(x));
+      continue;
+    }
+
+    bool convertedPointer =
+        canonical->isPointerType() && isConvertedPointerType(type);
+    bool paren = x && !list && !canonical->isRecordType() && !convertedPointer &&
+                 !canonical->isArrayType();
+    *out << (paren ? "(" : "{");
+    if (x) {
+      if (convertedPointer || convertedClass) {
+        *out << "__y()";
+        if (!isZeroInitializer(x) && !printParenListArgs(x, true))
+          *out << ", " << exprText(x);
+      } else if (!printParenListArgs(x, false)) {
+        *out << exprText(x);
+      }
+    }
+    *out << (paren ? ")" : "}");
+  }
+
+  if (defaultsRecord && !delegating) {
+    for (const FieldDecl *field : namedFieldsOf(defaultsRecord)) {
+      std::string name = field->getName().str();
+      if (name.empty() || explicitMembers.count(name))
+        continue;
+      // A default member initialiser applies when the list does not name
+      // the member: a generated initialiser would replace it.
+      if (field->hasInClassInitializer())
+        continue;
+      llvm::SaveAndRestore<bool> raw(rawOutsideBody,
+                                     rawOutsideBody || isRawDecl(field));
+      QualType type = field->getType();
+      QualType canonical = type.getCanonicalType();
+      bool wanted =
+          (type->isDependentType() && !canonical->isReferenceType() &&
+           !isFunctionPointerType(type)) ||
+          (canonical->isPointerType() && isConvertedPointerType(type)) ||
+          (canonical->isRecordType() && isConvertedClass(*this, type)) ||
+          (canonical->isArrayType() && !hasRawBody());
+      if (!wanted)
+        continue;
+      lead();
+      *out << fieldDefaultInitText(field);
+    }
+  }
+  return !first;
+}

@@ -1,0 +1,391 @@
+// rewriteExpr: the one road by which an expression becomes text of the
+// converted program.  It drops the implicit nodes the front end adds,
+// writes literals, parentheses, sizeof, offsetof, subscripts, ?: and the
+// wrapper nodes itself, and hands every other expression class to the
+// printer that owns it; what has no rule of its own is printed by the front
+// end unchanged.
+
+#include "emitter/Emitter.h"
+
+#include "clang/AST/DeclCXX.h"
+#include "clang/AST/ExprCXX.h"
+
+using namespace clang;
+
+namespace {
+
+// The literal's value in decimal with the suffix its type needs: "u" for
+// unsigned types, then "l" or "ll".
+std::string integerLiteralText(const IntegerLiteral *literal) {
+  QualType type = literal->getType();
+  bool isSigned = type->isSignedIntegerType();
+  std::string text = llvm::toString(literal->getValue(), 10, isSigned);
+  const auto *builtin = type->getAs<BuiltinType>();
+  if (!builtin)
+    return text;
+  if (type->isUnsignedIntegerType() && !type->isBooleanType())
+    text += "u";
+  switch (builtin->getKind()) {
+  case BuiltinType::Long:
+  case BuiltinType::ULong:
+    text += "l";
+    break;
+  case BuiltinType::LongLong:
+  case BuiltinType::ULongLong:
+    text += "ll";
+    break;
+  default:
+    break;
+  }
+  return text;
+}
+
+// The literal's value with enough digits to read back the same number.
+std::string floatingLiteralText(const FloatingLiteral *literal) {
+  llvm::SmallString<32> digits;
+  literal->getValue().toString(digits, 0, 3, true);
+  std::string text(digits.str());
+  if (text.find_first_of(".eE") == std::string::npos)
+    text += ".";
+  const auto *builtin = literal->getType()->getAs<BuiltinType>();
+  if (builtin && builtin->getKind() == BuiltinType::Float)
+    text += "f";
+  // A long double literal keeps its suffix: read as a double it would lose
+  // precision, and a variadic callee would read the wrong type.
+  else if (builtin && builtin->getKind() == BuiltinType::LongDouble)
+    text += "L";
+  return text;
+}
+
+bool isNullConstant(ASTContext &context, const Expr *e) {
+  return e->isNullPointerConstant(context, Expr::NPC_ValueDependentIsNotNull) !=
+         Expr::NPCK_NotNull;
+}
+
+} // namespace
+
+std::string Emitter::prettyExprText(const Expr *e) {
+  std::string text;
+  llvm::raw_string_ostream stream(text);
+  e->printPretty(stream, nullptr, context.getPrintingPolicy(), 0, "\n");
+  return text;
+}
+
+std::string Emitter::exprText(const Expr *e) {
+  return applyNameSubstitutions(rewriteExpr(e));
+}
+
+void Emitter::wrapRawPointerOperand(const std::string &pointeeText,
+                                    const Expr *a, std::string &aText,
+                                    const Expr *b) {
+  const Expr *strippedA = a->IgnoreParenImpCasts();
+  const Expr *strippedB = b->IgnoreParenImpCasts();
+  if (isNullConstant(context, strippedA) || yieldsConvertedPointer(a))
+    return;
+  if (!isNullConstant(context, strippedB) && !yieldsConvertedPointer(b))
+    return;
+  if (strippedA->getType().getCanonicalType()->isPointerType())
+    aText = currentPointerTemplate() + "<" + pointeeText + ">{__y(), " + aText +
+            "}";
+}
+
+std::string Emitter::rewriteExpr(const Expr *e) {
+  if (!e)
+    return std::string();
+
+  // The implicit move of a returned or thrown local.
+  if (const auto *cast = dyn_cast<ImplicitCastExpr>(e))
+    if (cast->getCastKind() == CK_NoOp && cast->isXValue() &&
+        cast->getSubExpr()->isLValue())
+      return "std::move(" + exprText(cast->getSubExpr()) + ")";
+
+  const Expr *e1 = e->IgnoreImpCasts();
+  if (const auto *paren = dyn_cast<ParenExpr>(e1))
+    return "(" + exprText(paren->getSubExpr()) + ")";
+  const Expr *e2 = e1->IgnoreParens();
+  bool constant = constantContext || constexprBody;
+
+  switch (e2->getStmtClass()) {
+  case Stmt::UnaryOperatorClass:
+    return rewriteUnaryOperator(cast<UnaryOperator>(e2));
+
+  case Stmt::UnaryExprOrTypeTraitExprClass: {
+    const auto *trait = cast<UnaryExprOrTypeTraitExpr>(e2);
+    if (trait->getKind() != UETT_SizeOf)
+      return prettyExprText(e2);
+    if (trait->isArgumentType())
+      return "::boost::size_of_t<" +
+             applyNameSubstitutions(plainTypeText(trait->getArgumentType())) +
+             ">::value";
+    const Expr *argument = trait->getArgumentExpr();
+    if (const auto *paren = dyn_cast<ParenExpr>(argument))
+      argument = paren->getSubExpr();
+    if (const auto *ref =
+            dyn_cast<DeclRefExpr>(argument->IgnoreParenImpCasts()))
+      if (isa<FieldDecl, ObjCIvarDecl, ObjCAtDefsFieldDecl>(ref->getDecl()))
+        return "::boost::size_of_t<" +
+               applyNameSubstitutions(typeText(ref->getType())) + ">::value";
+    return "::boost::size_of(" + exprText(argument) + ")";
+  }
+
+  case Stmt::StringLiteralClass:
+    return rewriteStringLiteral(cast<StringLiteral>(e2), "", 0);
+
+  case Stmt::PredefinedExprClass: {
+    const auto *predefined = cast<PredefinedExpr>(e2);
+    if (const StringLiteral *name = predefined->getFunctionName())
+      return rewriteStringLiteral(name, "", 0);
+    std::string text = prettyExprText(e2);
+    if (constant)
+      return text;
+    return "::boost::brelm_ptr<char const>(__y(), " + text + ")";
+  }
+
+  case Stmt::PackExpansionExprClass:
+    return exprText(cast<PackExpansionExpr>(e2)->getPattern()) + "...";
+
+  case Stmt::UnresolvedMemberExprClass:
+    return rewriteUnresolvedMember(cast<UnresolvedMemberExpr>(e2));
+  case Stmt::UnresolvedLookupExprClass:
+    return rewriteUnresolvedLookup(cast<UnresolvedLookupExpr>(e2));
+  case Stmt::DependentScopeDeclRefExprClass:
+    return rewriteDependentScopeDeclRef(cast<DependentScopeDeclRefExpr>(e2));
+  case Stmt::CXXDependentScopeMemberExprClass:
+    return rewriteDependentMember(cast<CXXDependentScopeMemberExpr>(e2));
+
+  case Stmt::OffsetOfExprClass: {
+    const auto *offset = cast<OffsetOfExpr>(e2);
+    std::string path;
+    bool first = true;
+    for (unsigned i = 0; i < offset->getNumComponents(); ++i) {
+      const OffsetOfNode &node = offset->getComponent(i);
+      switch (node.getKind()) {
+      case OffsetOfNode::Field: {
+        const FieldDecl *field = node.getField();
+        if (!first)
+          path += ".";
+        auto found = fieldPaths.find(field);
+        if (found != fieldPaths.end())
+          path += found->second + ".";
+        path += field->getNameAsString();
+        first = false;
+        break;
+      }
+      case OffsetOfNode::Identifier:
+        if (!first)
+          path += ".";
+        if (const IdentifierInfo *id = node.getFieldName())
+          path += id->getName().str();
+        first = false;
+        break;
+      case OffsetOfNode::Array:
+        path += "[" + exprText(offset->getIndexExpr(node.getArrayExprIndex())) +
+                "]";
+        break;
+      case OffsetOfNode::Base:
+        break;
+      }
+    }
+    return "__builtin_offsetof(" +
+           plainTypeText(offset->getTypeSourceInfo()->getType()) + ", " + path +
+           ")";
+  }
+
+  case Stmt::MemberExprClass:
+    return rewriteMemberExpr(cast<MemberExpr>(e2));
+
+  case Stmt::MaterializeTemporaryExprClass:
+    return exprText(cast<MaterializeTemporaryExpr>(e2)->getSubExpr());
+  case Stmt::ExprWithCleanupsClass:
+    return exprText(cast<ExprWithCleanups>(e2)->getSubExpr());
+  case Stmt::CXXStdInitializerListExprClass:
+    return exprText(cast<CXXStdInitializerListExpr>(e2)->getSubExpr());
+  case Stmt::CXXBindTemporaryExprClass:
+    return exprText(cast<CXXBindTemporaryExpr>(e2)->getSubExpr());
+
+  case Stmt::LambdaExprClass:
+    return rewriteLambdaExpr(cast<LambdaExpr>(e2));
+  case Stmt::IntegerLiteralClass:
+    return integerLiteralText(cast<IntegerLiteral>(e2));
+  case Stmt::InitListExprClass:
+    return rewriteInitListExpr(cast<InitListExpr>(e2));
+  case Stmt::FloatingLiteralClass:
+    return floatingLiteralText(cast<FloatingLiteral>(e2));
+  case Stmt::DeclRefExprClass:
+    return rewriteDeclRefExpr(cast<DeclRefExpr>(e2));
+
+  case Stmt::CXXStaticCastExprClass:
+  case Stmt::CXXReinterpretCastExprClass:
+  case Stmt::CXXDynamicCastExprClass:
+  case Stmt::CXXConstCastExprClass:
+    return rewriteNamedCast(cast<CXXNamedCastExpr>(e2));
+  case Stmt::CStyleCastExprClass:
+    return rewriteCStyleCast(cast<CStyleCastExpr>(e2));
+  case Stmt::CXXFunctionalCastExprClass:
+    return rewriteFunctionalCast(cast<CXXFunctionalCastExpr>(e2));
+  case Stmt::CXXUnresolvedConstructExprClass:
+    return rewriteUnresolvedConstruct(cast<CXXUnresolvedConstructExpr>(e2));
+
+  case Stmt::CallExprClass:
+  case Stmt::UserDefinedLiteralClass:
+  case Stmt::CUDAKernelCallExprClass:
+    return rewriteCallExpr(cast<CallExpr>(e2));
+  case Stmt::CXXOperatorCallExprClass:
+    return rewriteOperatorCall(cast<CXXOperatorCallExpr>(e2));
+  case Stmt::CXXMemberCallExprClass: {
+    const auto *call = cast<CXXMemberCallExpr>(e2);
+    if (isa_and_nonnull<CXXConversionDecl>(call->getMethodDecl()) &&
+        call->getNumArgs() == 0) {
+      const Expr *object = call->getImplicitObjectArgument();
+      const auto *member =
+          dyn_cast<MemberExpr>(call->getCallee()->IgnoreParens());
+      bool written = member &&
+                     (!member->getBase() || !member->isImplicitAccess()) &&
+                     member->getMemberLoc().isValid() && object &&
+                     object->getBeginLoc().isValid() &&
+                     object->getBeginLoc() != member->getMemberLoc();
+      if (written)
+        return exprText(object) + ".operator " +
+               call->getMethodDecl()->getReturnType().getAsString(
+                   context.getPrintingPolicy()) +
+               " ()";
+      return exprText(object);
+    }
+    return rewriteMemberCall(call);
+  }
+
+  case Stmt::CXXThisExprClass:
+    return inClosureClass ? "__this" : "this";
+  case Stmt::CXXNullPtrLiteralExprClass:
+    return "::boost::brelm_ptr<::std::nullptr_t>(__y(), nullptr)";
+  case Stmt::CXXNewExprClass:
+    return rewriteNewExpr(cast<CXXNewExpr>(e2));
+
+  case Stmt::CXXDefaultInitExprClass: {
+    const Expr *init = cast<CXXDefaultInitExpr>(e2)->getExpr();
+    return init ? exprText(init) : "{}";
+  }
+
+  case Stmt::CXXDefaultArgExprClass: {
+    const auto *arg = cast<CXXDefaultArgExpr>(e2);
+    QualType P = arg->getParam()->getType();
+    const Expr *D = arg->getExpr();
+    const Expr *d = D->IgnoreParenImpCasts();
+    if (P.getCanonicalType()->isPointerType()) {
+      std::string T = typeText(P);
+      if (T.find("brelm_ptr<") != std::string::npos)
+        return T + "(__y(), " + exprText(d) + ")";
+      return "(" + plainTypeText(P) + ")(" +
+             (isNullConstant(context, d) ? std::string("nullptr")
+                                         : exprText(d)) +
+             ")";
+    }
+    std::string x;
+    if (const auto *ref = dyn_cast<DeclRefExpr>(d))
+      x = stripAnonymousPrefixes(ref->getDecl()->getQualifiedNameAsString());
+    else
+      x = exprText(D);
+    if (P.getCanonicalType()->isRecordType())
+      return x;
+    return "(" + plainTypeText(P) + ")(" + x + ")";
+  }
+
+  case Stmt::CXXConstructExprClass:
+  case Stmt::CXXTemporaryObjectExprClass: {
+    const auto *construct = cast<CXXConstructExpr>(e2);
+    if (construct->getNumArgs() == 1 && !construct->isListInitialization() &&
+        construct->getParenOrBraceRange().isInvalid()) {
+      const CXXConstructorDecl *ctor = construct->getConstructor();
+      const Expr *arg = construct->getArg(0);
+      if (ctor && (ctor->isCopyConstructor() || ctor->isMoveConstructor()))
+        return exprText(arg);
+      const CXXRecordDecl *own = ctor ? ctor->getParent() : nullptr;
+      const CXXRecordDecl *argument =
+          arg->getType().getNonReferenceType()->getAsCXXRecordDecl();
+      if (own && argument && isOutsideConvertedCode(own->getLocation()) &&
+          isOutsideConvertedCode(argument->getLocation()))
+        return exprText(arg);
+    }
+    return rewriteConstructExpr(construct);
+  }
+
+  case Stmt::CXXBoolLiteralExprClass:
+    return cast<CXXBoolLiteralExpr>(e2)->getValue() ? "true" : "false";
+
+  case Stmt::BinaryOperatorClass:
+  case Stmt::CompoundAssignOperatorClass:
+    return rewriteBinaryOperator(cast<BinaryOperator>(e2));
+
+  case Stmt::ArraySubscriptExprClass: {
+    const auto *subscript = cast<ArraySubscriptExpr>(e2);
+    const Expr *lhs = subscript->getLHS();
+    const Expr *rhs = subscript->getRHS();
+    const Expr *base = hasIntegerType(rhs) ? lhs : rhs;
+    const Expr *index = base == lhs ? rhs : lhs;
+    if (constant || base->getType().isNull() ||
+        !base->getType()->isDependentType())
+      return exprText(base) + "[" + exprText(index) + "]";
+    const Expr *first = lhs, *second = rhs;
+    if (!lhs->getType().isNull() && !rhs->getType().isNull() &&
+        !lhs->getType()->isDependentType() &&
+        lhs->getType()->isIntegralOrUnscopedEnumerationType() &&
+        !rhs->getType()->isIntegralOrUnscopedEnumerationType())
+      std::swap(first, second);
+    return "::boost::subscript(__y(), " + exprText(first) + ", " +
+           exprText(second) + ")";
+  }
+
+  case Stmt::ConditionalOperatorClass: {
+    const auto *conditional = cast<ConditionalOperator>(e2);
+    const Expr *trueArm = conditional->getTrueExpr();
+    const Expr *falseArm = conditional->getFalseExpr();
+    std::string tT = exprText(trueArm);
+    std::string tF = exprText(falseArm);
+    QualType type = conditional->getType();
+    if (!type->isDependentType() && type.getCanonicalType()->isPointerType() &&
+        isConvertedPointerType(type) && !type->isFunctionPointerType() &&
+        !constant) {
+      std::string P = applyNameSubstitutions(typeText(type->getPointeeType()));
+      wrapRawPointerOperand(P, trueArm, tT, falseArm);
+      wrapRawPointerOperand(P, falseArm, tF, trueArm);
+    }
+    return exprText(conditional->getCond()) + " ? " + tT + " : " + tF;
+  }
+
+  // These four are converted like any other expression: their operands
+  // meet the same converted declarations.
+  case Stmt::CXXThrowExprClass: {
+    const Expr *operand = cast<CXXThrowExpr>(e2)->getSubExpr();
+    return operand ? "throw " + exprText(operand) : std::string("throw");
+  }
+  case Stmt::CXXNoexceptExprClass:
+    return "noexcept(" + exprText(cast<CXXNoexceptExpr>(e2)->getOperand()) +
+           ")";
+  case Stmt::CXXFoldExprClass: {
+    const auto *fold = cast<CXXFoldExpr>(e2);
+    std::string op = BinaryOperator::getOpcodeStr(fold->getOperator()).str();
+    std::string text = "(";
+    if (const Expr *lhs = fold->getLHS())
+      text += exprText(lhs) + " " + op + " ";
+    text += "...";
+    if (const Expr *rhs = fold->getRHS())
+      text += " " + op + " " + exprText(rhs);
+    return text + ")";
+  }
+  case Stmt::CXXRewrittenBinaryOperatorClass: {
+    CXXRewrittenBinaryOperator::DecomposedForm form =
+        cast<CXXRewrittenBinaryOperator>(e2)->getDecomposedForm();
+    int p = exprPrecedence(e2);
+    std::string L = exprText(form.LHS);
+    std::string R = exprText(form.RHS);
+    if (exprPrecedence(form.LHS) < p)
+      L = "(" + L + ")";
+    if (exprPrecedence(form.RHS) <= p)
+      R = "(" + R + ")";
+    return L + " " + BinaryOperator::getOpcodeStr(form.Opcode).str() + " " + R;
+  }
+
+  default:
+    return prettyExprText(e2);
+  }
+}

@@ -1,0 +1,539 @@
+// printFunction: one function, method, constructor, destructor or
+// conversion function of the converted code.  The head carries the
+// injected proxy parameter; a converted body is framed by two blocks so
+// that the inner block's own proxy `__y` can shadow the parameter `__y`:
+//
+//   int add(::boost::node_proxy const & __y, int a, int b)
+//   {
+//
+//       {
+//           ::boost::node_proxy const & __x = __y();
+//           ::boost::node_proxy const __y(__FILE__, __func__, __LINE__, &
+//           __x()); return a + b;
+//       }
+//   }
+//
+// Each method is printed once per class (its signature key), and each
+// definition once per pass (Emitter::emittedOnce): met again, it prints as
+// a declaration.
+
+#include "bodies/ParamListFlags.h"
+#include "emitter/Emitter.h"
+#include "emitter/Switches.h"
+
+#include "clang/AST/DeclCXX.h"
+#include "clang/AST/DeclTemplate.h"
+#include "clang/AST/StmtCXX.h"
+
+using namespace clang;
+
+namespace {
+
+// Puts back, on every way out, what printFunction changes for its stretch.
+struct FunctionScope {
+  Emitter &e;
+  const FunctionDecl *savedFunction;
+  bool savedRawOutsideBody;
+  const Decl *savedPointerContext;
+  FunctionScope(Emitter &e)
+      : e(e), savedFunction(e.currentFunction),
+        savedRawOutsideBody(e.rawOutsideBody),
+        savedPointerContext(e.pointerContext) {}
+  ~FunctionScope() {
+    e.currentFunction = savedFunction;
+    e.rawOutsideBody = savedRawOutsideBody;
+    e.pointerContext = savedPointerContext;
+  }
+};
+
+bool isAllocationOperator(const FunctionDecl *fn) {
+  switch (fn->getOverloadedOperator()) {
+  case OO_New:
+  case OO_Delete:
+  case OO_Array_New:
+  case OO_Array_Delete:
+    return true;
+  default:
+    return false;
+  }
+}
+
+// Removes the template argument list that follows the first "name<" in
+// `text` (nested brackets counted); unchanged when the list is unmatched.
+std::string dropTemplateArgsAfter(const std::string &text,
+                                  const std::string &name) {
+  size_t at = text.find(name + "<");
+  if (at == std::string::npos)
+    return text;
+  size_t open = at + name.size();
+  int depth = 0;
+  for (size_t i = open; i < text.size(); ++i) {
+    if (text[i] == '<')
+      ++depth;
+    else if (text[i] == '>' && --depth == 0)
+      return text.substr(0, open) + text.substr(i + 1);
+  }
+  return text;
+}
+
+// Whether a method's return type (references removed, a pointer followed
+// once) is its own class.
+bool returnsOwnClass(const CXXMethodDecl *method) {
+  QualType type = method->getReturnType().getNonReferenceType();
+  if (const auto *pointer = type->getAs<PointerType>())
+    type = pointer->getPointeeType();
+  const CXXRecordDecl *record = method->getParent();
+  if (isa<InjectedClassNameType>(type.getTypePtr()))
+    return true;
+  const CXXRecordDecl *returned = type->getAsCXXRecordDecl();
+  return returned && returned->getCanonicalDecl() == record->getCanonicalDecl();
+}
+
+} // namespace
+
+// The exception specification the source wrote.  It stays: a replaceable
+// allocation function or an override of a non-throwing method is rejected
+// without it, and noexcept(...) and the standard containers' choice
+// between moving and copying must see the same answer as before.
+std::string Emitter::writtenExceptionSpecText(const FunctionDecl *fn) {
+  const auto *proto = fn->getType()->getAs<FunctionProtoType>();
+  if (!proto || fn->getExceptionSpecSourceRange().isInvalid())
+    return std::string();
+  switch (proto->getExceptionSpecType()) {
+  case EST_BasicNoexcept:
+  case EST_DynamicNone:
+    return " noexcept";
+  case EST_NoexceptTrue:
+  case EST_NoexceptFalse:
+  case EST_DependentNoexcept: {
+    bool saved = constantContext;
+    constantContext = true;
+    std::string text = " noexcept(" + exprText(proto->getNoexceptExpr()) + ")";
+    constantContext = saved;
+    return text;
+  }
+  default:
+    return std::string();
+  }
+}
+
+std::string Emitter::signatureKeyText(const FunctionDecl *fn) {
+  const auto *method = cast<CXXMethodDecl>(fn);
+  const CXXRecordDecl *record = method->getParent();
+  bool plainMethod = method->getKind() == Decl::CXXMethod;
+  std::string key;
+  if (plainMethod) {
+    const Decl *saved = pointerContext;
+    pointerContext = fn;
+    key += typeText(fn->getReturnType()) + " ";
+    pointerContext = saved;
+  }
+  if (isa<CXXConstructorDecl>(fn) && record)
+    key += record->getDeclName().getAsString();
+  else
+    key += calleeNameText(fn);
+  key += "(";
+  if (takesProxy(fn))
+    key += fn->getNumParams() ? "::boost::node_proxy const &, "
+                              : "::boost::node_proxy const &";
+  for (unsigned i = 0; i < fn->getNumParams(); ++i)
+    key += (i ? ", " : "") + typeText(fn->getParamDecl(i)->getType());
+  key += ")";
+  if (plainMethod || isa<CXXConversionDecl>(fn)) {
+    if (const auto *proto = fn->getType()->getAs<FunctionProtoType>()) {
+      Qualifiers quals = proto->getMethodQuals();
+      if (quals.hasConst())
+        key += " const";
+      if (quals.hasVolatile())
+        key += " volatile";
+      if (proto->getRefQualifier() == RQ_LValue)
+        key += " &";
+      else if (proto->getRefQualifier() == RQ_RValue)
+        key += " &&";
+    }
+  }
+  if (const FunctionTemplateDecl *tmpl = fn->getDescribedFunctionTemplate()) {
+    key += " template<";
+    bool first = true;
+    for (const NamedDecl *param : *tmpl->getTemplateParameters()) {
+      key += first ? "" : ", ";
+      first = false;
+      if (isa<TemplateTypeParmDecl>(param))
+        key += "typename";
+      else if (const auto *value = dyn_cast<NonTypeTemplateParmDecl>(param))
+        key += typeText(value->getType());
+      else
+        key += "template";
+      if (param->isParameterPack())
+        key += "...";
+    }
+    key += ">";
+  }
+  return key;
+}
+
+void Emitter::printFunctionPrefixed(const std::string &prefix,
+                                    const FunctionDecl *fn,
+                                    bool declarationOnly) {
+  std::string text;
+  {
+    llvm::raw_string_ostream stream(text);
+    llvm::raw_ostream *saved = out;
+    out = &stream;
+    printFunction(fn, declarationOnly);
+    out = saved;
+  }
+  if (!skippedDuplicate)
+    *out << prefix;
+  *out << text;
+}
+
+void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
+  // 1. Entry.
+  if (!declarationOnly && fn && fn->doesThisDeclarationHaveABody())
+    traceEmit("function", fn);
+  FunctionScope scope(*this);
+  currentFunction = fn;
+  if (!fn)
+    return;
+  declaredFunctions.insert(fn->getCanonicalDecl());
+  const auto *method = dyn_cast<CXXMethodDecl>(fn);
+  const CXXRecordDecl *record = method ? method->getParent() : nullptr;
+  if (record && isRawRecord(record))
+    rawOutsideBody = true;
+  skippedDuplicate = false;
+
+  // 2. Once per class.
+  if (method) {
+    std::string key = signatureKeyText(fn);
+    if (printedSignatures.count(key)) {
+      skippedDuplicate = true;
+      return;
+    }
+    printedSignatures.insert(key);
+    std::string name = record ? record->getDeclName().getAsString() : "";
+    if (const auto *ctor = dyn_cast<CXXConstructorDecl>(fn);
+        ctor && !name.empty()) {
+      std::string proxy = takesProxy(fn) ? "::boost::node_proxy const &, " : "";
+      if (ctor->isCopyConstructor())
+        printedSignatures.insert(name + "(" + proxy + name + " const &)");
+      else if (ctor->isMoveConstructor())
+        printedSignatures.insert(name + "(" + proxy + name + " &&)");
+    }
+    if (method->isCopyAssignmentOperator() && !takesProxy(fn) && record)
+      printedSignatures.insert("operator=(" + name + " const &)");
+  }
+
+  std::string ind = indentText();
+  bool hasBody = fn->doesThisDeclarationHaveABody() && !fn->isDefaulted();
+
+  // 3. Namespace-scope variables the body uses before their definition.
+  if (hasBody)
+    forwardDeclareUsedVars(fn->getBody(), fn->getDeclContext());
+
+  // 4. Decision comment.
+  std::string comment = decisionCommentText(fn);
+  if (!comment.empty())
+    *out << ind << comment << "\n";
+
+  // 5. The allocation-overload writer is armed from here and fires once the
+  // name has been written.
+  bool nameWritten = false;
+  auto finish = [&]() {
+    if (nameWritten)
+      *out << systemAllocationOverloadText(fn, ind);
+  };
+  emitLineDirective(declLineLoc(fn, fn->getOuterLocStart()));
+
+  // 6. Specialisations printed later by the specialisation machinery.
+  if (specializationUsesLateType(fn))
+    return;
+  if (fn->getTemplateSpecializationKind() == TSK_ExplicitSpecialization &&
+      fn->getPrimaryTemplate() && !fn->doesThisDeclarationHaveABody())
+    *out << ind << "template <>\n";
+
+  // 7. Plain signature: unconverted return type, no proxy parameter.
+  bool isMain = fn->isMain();
+  bool isLiteral = fn->getDeclName().getNameKind() ==
+                   DeclarationName::CXXLiteralOperatorName;
+  bool isAlloc = isAllocationOperator(fn);
+  bool plain = isRawCallback(fn) || fn->isExternC() ||
+               fn->getStorageClass() == SC_Extern ||
+               (!method && isa<LinkageSpecDecl>(fn->getLexicalDeclContext())) ||
+               isLiteral || isAlloc || isMain;
+
+  // 8. Specifiers.
+  *out << ind;
+  if (!method) {
+    if (fn->getStorageClass() == SC_Extern)
+      *out << "extern ";
+    else if (fn->getStorageClass() == SC_Static)
+      *out << "static ";
+    if (!declarationOnly && hasBody && isDeclaredInline(fn))
+      *out << "inline ";
+  } else {
+    if (method->isStatic())
+      *out << "static ";
+    const auto *ctor = dyn_cast<CXXConstructorDecl>(fn);
+    if (isDefaultedEmptyClassConstructor(fn) ||
+        (ctor && ctor->isConstexpr() && canKeepConstexprConstructor(ctor)))
+      *out << "constexpr ";
+    const auto *canonical = cast<CXXMethodDecl>(method->getCanonicalDecl());
+    if (canonical->isVirtualAsWritten() || canonical->isPureVirtual() ||
+        method->size_overridden_methods() > 0)
+      *out << "virtual ";
+    *out << explicitSpecifierText(fn);
+  }
+
+  if (const auto *conversion = dyn_cast<CXXConversionDecl>(fn)) {
+    QualType target = conversion->getConversionType();
+    std::string converted = typeText(target);
+    if (renameTemplateParams)
+      converted = applyNameSubstitutions(converted);
+    std::string raw;
+    if (target.getCanonicalType()->isPointerType()) {
+      raw = plainTypeText(target);
+      if (renameTemplateParams)
+        raw = applyNameSubstitutions(raw);
+      if (raw == converted)
+        raw.clear();
+    }
+    *out << "operator " << converted << " ()" << methodQualifiersText(fn);
+    nameWritten = true;
+    if (!declarationOnly && hasBody &&
+        emittedOnce.insert(fn->getCanonicalDecl()).second) {
+      bool savedConstexprBody = constexprBody;
+      constexprBody = false;
+      *out << "\n" << ind << "{\n";
+      ++indent;
+      *out << indentText() << "{\n";
+      ++indent;
+      *out << proxyPrologueText(fn, indentText());
+      if (const auto *body = dyn_cast<CompoundStmt>(fn->getBody()))
+        for (const Stmt *statement : body->body())
+          printStmt(statement);
+      --indent;
+      *out << indentText() << "}\n";
+      --indent;
+      *out << ind << "}\n";
+      constexprBody = savedConstexprBody;
+    } else {
+      *out << ";\n";
+    }
+    printConversionForwarder(raw, ind, fn, converted);
+    finish();
+    return;
+  }
+
+  // 9. Return type.
+  const auto *proto = fn->getType()->getAs<FunctionProtoType>();
+  bool trailing = proto && proto->hasTrailingReturn();
+  std::string returnText;
+  bool isCtorOrDtor = isa<CXXConstructorDecl, CXXDestructorDecl>(fn);
+  bool keepsConstexpr =
+      fn->getConstexprKind() == ConstexprSpecKind::Constexpr &&
+      (!method || isOutsideLambdaClass(fn)) &&
+      constantEvaluatedFunctions.count(fn->getCanonicalDecl());
+  bool losesConstexpr =
+      fn->getConstexprKind() == ConstexprSpecKind::Constexpr &&
+      (!method || isOutsideLambdaClass(fn)) && !keepsConstexpr;
+  if (!isCtorOrDtor) {
+    QualType returnType = fn->getReturnType();
+    if (fn->getConstexprKind() == ConstexprSpecKind::Consteval)
+      *out << "consteval ";
+    else if (keepsConstexpr)
+      *out << "constexpr ";
+    else if (losesConstexpr && !trailing && isScalarType(returnType))
+      *out << "const ";
+
+    if (plain) {
+      returnText = applyNameSubstitutions(
+          returnType.getAsString(context.getPrintingPolicy()));
+    } else {
+      const Decl *saved = pointerContext;
+      pointerContext = fn;
+      returnText = typeText(returnType);
+      pointerContext = saved;
+      if (renameTemplateParams) {
+        returnText = applyNameSubstitutions(returnText);
+        if (method && record && returnsOwnClass(method)) {
+          returnText =
+              dropTemplateArgsAfter(returnText, record->getNameAsString());
+          returnText = applyNameSubstitutions(returnText);
+        }
+      }
+      if (trailing && losesConstexpr && isScalarType(returnType) &&
+          !llvm::StringRef(returnText).starts_with("const "))
+        returnText = "const " + returnText;
+    }
+    *out << (trailing ? std::string("auto ") : returnText + " ");
+  }
+
+  // 10. Name.
+  if (isa<CXXConstructorDecl>(fn))
+    *out << flattenedName(record);
+  else if (isa<CXXDestructorDecl>(fn))
+    *out << "~" << flattenedName(record);
+  else
+    *out << calleeNameText(fn);
+  nameWritten = true;
+
+  // 11. Parameters.
+  unsigned flags = plain ? (SubstituteWhenRenaming | LineDirectives | RawParams)
+                         : (SubstituteWhenRenaming | LineDirectives);
+  if (isProxiedAllocationFunction(fn))
+    flags |= ProxySecond;
+  if (isLiteral || isRawCallback(fn))
+    flags |= RenameRawPointers;
+  printParameterList(fn, plain ? false : takesProxy(fn), flags);
+  if (method)
+    *out << methodQualifiersText(fn);
+
+  // 12. Exception specification and trailing return type.
+  if (isa<CXXDestructorDecl>(fn)) {
+    if (!fn->isDefaulted() && !fn->getCanonicalDecl()->isDeleted())
+      *out << " noexcept(false)";
+  } else {
+    *out << writtenExceptionSpecText(fn);
+  }
+  if (trailing)
+    *out << " -> " << returnText;
+
+  // 13. Declaration only.
+  if (declarationOnly || !hasBody) {
+    std::string terminator = ";\n";
+    if (method && method->isPureVirtual())
+      *out << " = 0";
+    if (fn->isDefaulted()) {
+      const auto *ctor = dyn_cast<CXXConstructorDecl>(fn);
+      if (ctor && takesProxy(fn)) {
+        if (ctor->isDefaultConstructor() && record)
+          printDefaultedCtorFieldInits(ctor, record);
+        terminator = " { }\n";
+      } else {
+        *out << " = default";
+      }
+    } else if (fn->getCanonicalDecl()->isDeleted()) {
+      *out << " = delete";
+    }
+    *out << terminator;
+    finish();
+    return;
+  }
+
+  // 14. Definition.
+  // 14.1 The call operator of a closure class met in the prelude is defined
+  // by the deferred flush, once the types it uses have been printed.
+  if (method && record->isLambda() &&
+      (printingPreludeRecords || printingPrelude) &&
+      !enclosingLocalRecord(record) && !fn->getPrimaryTemplate() &&
+      !renameTemplateParams &&
+      !isa<ClassTemplateSpecializationDecl,
+           ClassTemplatePartialSpecializationDecl>(record) &&
+      !record->getDescribedClassTemplate() &&
+      !isOutsideConvertedCode(record->getLocation())) {
+    *out << ";\n";
+    emittedOnce.insert(fn->getCanonicalDecl());
+    deferredMethods.push_back(method);
+    finish();
+    return;
+  }
+  // 14.2 A definition met a second time is only declared.
+  if (!emittedOnce.insert(fn->getCanonicalDecl()).second) {
+    *out << ";\n";
+    finish();
+    return;
+  }
+
+  // A function-try-block keeps its form: the try block is the body, its
+  // handlers follow the body's closing brace.
+  const Stmt *body = fn->getBody();
+  if (const auto *coroutine = dyn_cast<CoroutineBodyStmt>(body))
+    body = coroutine->getBody();
+  const auto *tryBlock = dyn_cast<CXXTryStmt>(body);
+  if (tryBlock) {
+    *out << " try";
+    body = tryBlock->getTryBlock();
+  }
+
+  // 14.3 Constructor initialisers.
+  if (const auto *ctor = dyn_cast<CXXConstructorDecl>(fn))
+    printInClassCtorInitializers(ctor);
+
+  // 14.4 Body frame.
+  *out << "\n" << ind << "{\n";
+  currentFunction = fn;
+  if (envIsSet("VULTIX_DEBUG_RET"))
+    llvm::errs() << "[ret] body-of " << fn->getQualifiedNameAsString() << "\n";
+  bool savedRaw = rawOutsideBody;
+  if (isAlloc)
+    rawOutsideBody = false;
+  ++indent;
+  std::string ind1 = indentText();
+
+  // 14.5 Constant or proxied form.
+  const auto *ctor = dyn_cast<CXXConstructorDecl>(fn);
+  bool constantForm =
+      fn->getConstexprKind() == ConstexprSpecKind::Consteval ||
+      keepsConstexpr || isDefaultedEmptyClassConstructor(fn) ||
+      (ctor && ctor->isConstexpr() && canKeepConstexprConstructor(ctor));
+  bool savedConstexprBody = constexprBody;
+  constexprBody = constantForm;
+  if (!constantForm) {
+    *out << " \n" << ind1 << "{\n";
+    ++indent;
+    std::string ind2 = indentText();
+    *out << proxyPrologueText(fn, ind2);
+    printUnionActivations();
+    if (isLiteral || isRawCallback(fn)) {
+      for (const ParmVarDecl *param : fn->parameters()) {
+        if (!param->getIdentifier() || param->getName().empty())
+          continue;
+        QualType type = param->getType();
+        if (!type.getCanonicalType()->isPointerType() ||
+            !isConvertedPointerType(type))
+          continue;
+        std::string name = uniqueParamName(param);
+        *out << ind2 << typeText(type) << " " << name << "{__y(), __raw_"
+             << name << "};\n";
+      }
+    }
+  }
+
+  // 14.6 Statements.
+  if (const auto *block = dyn_cast_or_null<CompoundStmt>(body))
+    for (const Stmt *statement : block->body())
+      printStmt(statement);
+
+  // 14.7 Destroy calls of the class's lowered unions.
+  printUnionWrapperDestroyCall(isa<CXXDestructorDecl>(fn) ? fn : nullptr);
+
+  // 14.8 Close the frame.
+  constexprBody = savedConstexprBody;
+  if (!constantForm) {
+    --indent;
+    *out << ind1 << "}\n";
+  }
+  --indent;
+  *out << ind << "}\n";
+  if (tryBlock) {
+    // A handler's outermost block may not redeclare a parameter: its own
+    // proxy opens one block further in, as in the body.
+    for (unsigned i = 0; i < tryBlock->getNumHandlers(); ++i) {
+      const CXXCatchStmt *handler = tryBlock->getHandler(i);
+      *out << ind << "catch (" << catchDeclText(handler) << ")\n"
+           << ind << "{\n";
+      ++indent;
+      if (const auto *block =
+              dyn_cast_or_null<CompoundStmt>(handler->getHandlerBlock()))
+        printCompoundStmt(block, constantForm);
+      --indent;
+      *out << ind << "}\n";
+    }
+  }
+  rawOutsideBody = savedRaw;
+  currentFunction = nullptr;
+
+  // 15. The usual-form allocation overload.
+  finish();
+}

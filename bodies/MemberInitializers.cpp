@@ -1,0 +1,202 @@
+// Texts that value-initialise or default-construct a member or an array
+// element of a converted type, texts that build an array member from a
+// braced list, and the ordered list of a class's named fields on which the
+// constructor printers rely.
+
+#include "emitter/Emitter.h"
+
+#include "clang/AST/DeclCXX.h"
+#include "clang/AST/ExprCXX.h"
+
+using namespace clang;
+
+namespace {
+
+// Every converted array member starts its runtime node from this head.
+const char *const ArrayNodeHead = "(__y(), new (__y()) ::boost::node<std::array<";
+
+bool isConstantArrayType(QualType canonical) {
+  return isa<ConstantArrayType, ArrayParameterType>(canonical);
+}
+
+} // namespace
+
+std::string Emitter::valueInitText(QualType type) {
+  QualType canonical = type.getCanonicalType();
+  if (isConstantArrayType(canonical))
+    return arrayTypeText(type) + arrayMemberDefaultInitText(type);
+  if (canonical->isPointerType() && isConvertedPointerType(type))
+    return pointerTypeText(type) + "{__y()}";
+  if (const auto *record = canonical->getAsCXXRecordDecl())
+    if (!isOutsideConvertedCode(record->getLocation()))
+      return "::boost::make<" + allocatedTypeText(type) + ">()(__y())";
+  if (type->isDependentType())
+    return "::boost::make<" + applyNameSubstitutions(typeText(type)) +
+           ">()(__y())";
+  if (type->getAs<TypedefType>())
+    return "(" + plainTypeText(type) + "){}";
+  std::string text = nestedSpecMemberTypeText(type);
+  if (text.empty())
+    text = type.getAsString(context.getPrintingPolicy());
+  return "(" + text + "){}";
+}
+
+// The element type text of an array node, and the written bound when the
+// source computed it with sizeof or alignof.
+static std::string arrayElementText(Emitter &e, const ArrayType *array) {
+  return e.applyNameSubstitutions(e.allocatedTypeText(array->getElementType()));
+}
+
+std::string Emitter::arrayMemberDefaultInitText(QualType type) {
+  const ArrayType *array = context.getAsArrayType(type);
+  if (const auto *constant = dyn_cast_or_null<ConstantArrayType>(array)) {
+    std::string element = arrayElementText(*this, constant);
+    bool written = false;
+    std::string bound = arrayBoundText(constant, &written);
+    if (written)
+      return ArrayNodeHead + element + ", " + bound + ">>{})";
+    std::string count = llvm::toString(constant->getSize(), 10, false);
+    QualType elementType = constant->getElementType();
+    const CXXRecordDecl *record = nullptr;
+    QualType elementCanonical = elementType.getCanonicalType();
+    if (const auto *recordType = elementCanonical->getAs<RecordType>())
+      record = dyn_cast<CXXRecordDecl>(recordType->getDecl());
+    else if (const auto *injected =
+                 elementCanonical->getAs<InjectedClassNameType>())
+      record = injected->getDecl();
+    if (record) {
+      const CXXRecordDecl *definition = record->getDefinition();
+      bool uncopyable = isRawRecord(definition ? definition : record);
+      if (definition)
+        for (const CXXConstructorDecl *ctor : definition->ctors())
+          if (ctor->isCopyConstructor() && ctor->getCanonicalDecl()->isDeleted())
+            uncopyable = true;
+      if (uncopyable)
+        return ArrayNodeHead + element + ", " + count + ">>{})";
+    }
+    uint64_t n = constant->getSize().getZExtValue();
+    std::string items;
+    if (n) {
+      std::string one = valueInitText(elementType);
+      for (uint64_t i = 0; i < n; ++i)
+        items += (i ? ", " : "") + one;
+    }
+    return ArrayNodeHead + element + ", " + count + ">>{" + items + "})";
+  }
+  if (const auto *dependent = dyn_cast_or_null<DependentSizedArrayType>(array)) {
+    std::string element = arrayElementText(*this, dependent);
+    llvm::StringRef text(element);
+    if (dependent->getElementType()->isDependentType() &&
+        text.contains("::") && !text.starts_with("typename ") &&
+        !text.starts_with("::boost::brelm_"))
+      element = "typename " + element;
+    std::string bound =
+        dependent->getSizeExpr()
+            ? applyNameSubstitutions(exprText(dependent->getSizeExpr()))
+            : std::string("0");
+    return ArrayNodeHead + element + ", " + bound + ">>{})";
+  }
+  return "{}";
+}
+
+std::string Emitter::arrayMemberListInitText(QualType type,
+                                             const InitListExpr *list) {
+  const auto *constant =
+      dyn_cast_or_null<ConstantArrayType>(context.getAsArrayType(type));
+  if (!constant || !list)
+    return std::string();
+  std::string element = arrayElementText(*this, constant);
+  bool written = false;
+  std::string bound = arrayBoundText(constant, &written);
+  if (written) {
+    std::string items;
+    for (unsigned i = 0; i < list->getNumInits(); ++i)
+      items += (i ? ", " : "") + exprText(list->getInit(i));
+    return ArrayNodeHead + element + ", " + bound + ">>{std::array<" + element +
+           ", " + bound + ">{{" + items + "}}})";
+  }
+  uint64_t n = constant->getSize().getZExtValue();
+  std::string items;
+  for (uint64_t i = 0; i < n; ++i) {
+    std::string item = i < list->getNumInits()
+                           ? exprText(list->getInit(unsigned(i)))
+                           : valueInitText(constant->getElementType());
+    if (!item.empty() && item[0] == '{')
+      item = element + item;
+    items += (i ? ", " : "") + item;
+  }
+  return ArrayNodeHead + element + ", " + std::to_string(n) + ">>{" + items +
+         "})";
+}
+
+std::string Emitter::fieldDefaultInitText(const FieldDecl *field) {
+  std::string name = field->getName().str();
+  QualType type = field->getType();
+  QualType canonical = type.getCanonicalType();
+  if (isConstantArrayType(canonical) || isa<DependentSizedArrayType>(canonical))
+    return name + arrayMemberDefaultInitText(type);
+  if (const CXXRecordDecl *record = canonical->getAsCXXRecordDecl())
+    if (!valueInitTakesProxy(record))
+      return name + "{}";
+  if (type->isDependentType() && !canonical->isPointerType())
+    return name + "{::boost::make<" + applyNameSubstitutions(plainTypeText(type)) +
+           ">()(__y())}";
+  return name + "{__y(), }";
+}
+
+void Emitter::collectNamedFields(const RecordDecl *record,
+                                 std::vector<const FieldDecl *> &fields) {
+  if (!record)
+    return;
+  const auto *cxx = dyn_cast<CXXRecordDecl>(record);
+  if (!cxx && record->isUnion())
+    return;
+  if (cxx) {
+    if (cxx->isLambda())
+      nameThisCaptureField(cxx);
+    if (cxx->isUnion() && !cxx->getDescribedClassTemplate() &&
+        !isa<ClassTemplateSpecializationDecl>(cxx))
+      return;
+  }
+  for (const FieldDecl *field : record->fields()) {
+    if (field->isAnonymousStructOrUnion()) {
+      const RecordDecl *inner = field->getType()->getAsRecordDecl();
+      if (inner && inner->getDefinition())
+        inner = inner->getDefinition();
+      if (inner && !inner->isUnion() && inner->isCompleteDefinition())
+        collectNamedFields(inner, fields);
+      continue;
+    }
+    // A flexible array member has no storage of its own to initialise or
+    // copy.
+    if (isa<IncompleteArrayType>(field->getType().getCanonicalType()))
+      continue;
+    if (field->getIdentifier() && !field->getName().empty())
+      fields.push_back(field);
+  }
+}
+
+std::vector<const FieldDecl *> Emitter::namedFieldsOf(const RecordDecl *record) {
+  std::vector<const FieldDecl *> fields;
+  collectNamedFields(record, fields);
+  return fields;
+}
+
+void Emitter::nameThisCaptureField(const RecordDecl *record) {
+  const auto *closure = dyn_cast_or_null<CXXRecordDecl>(record);
+  if (!closure || !closure->hasDefinition() || !closure->isLambda())
+    return;
+  llvm::DenseMap<const ValueDecl *, FieldDecl *> captures;
+  FieldDecl *thisField = nullptr;
+  closure->getCaptureFields(captures, thisField);
+  if (thisField && !thisField->getIdentifier())
+    thisField->setDeclName(&context.Idents.get("__this"));
+  for (const auto &entry : captures) {
+    FieldDecl *field = entry.second;
+    const ValueDecl *captured = entry.first;
+    if (!field || field->getIdentifier() || !captured)
+      continue;
+    if (const IdentifierInfo *name = captured->getIdentifier())
+      field->setDeclName(const_cast<IdentifierInfo *>(name));
+  }
+}

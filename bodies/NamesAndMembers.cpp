@@ -1,0 +1,442 @@
+// Expressions that name things: references to declarations, member
+// accesses, the dependent names of templates, and the unary operators.
+// Each name is written so that it is valid where the converted program
+// prints it: flattened and specialised classes under their output names,
+// template parameters under their positional names, enumerators and static
+// members qualified, proxy-taking function templates with their full
+// argument lists, lowered-union fields through their wrapper, and `this->`
+// where a template left it implicit.
+
+#include "emitter/Emitter.h"
+
+#include "clang/AST/DeclCXX.h"
+#include "clang/AST/DeclTemplate.h"
+#include "clang/AST/ExprCXX.h"
+#include "clang/Lex/Lexer.h"
+
+using namespace clang;
+
+namespace {
+
+std::string plainName(const NamedDecl *d) {
+  return d->getDeclName().getAsString();
+}
+
+// The semantic context of a declaration with linkage specifications
+// skipped.
+const DeclContext *contextOf(const Decl *d) {
+  const DeclContext *dc = d->getDeclContext();
+  while (dc && isa<LinkageSpecDecl>(dc))
+    dc = dc->getParent();
+  return dc;
+}
+
+// "<a, b>" of the explicitly written template arguments, each through
+// `text`.
+std::string writtenArgsText(
+    ArrayRef<TemplateArgumentLoc> args,
+    const std::function<std::string(const TemplateArgument &)> &text) {
+  std::string result = "<";
+  bool first = true;
+  for (const TemplateArgumentLoc &loc : args) {
+    result += (first ? "" : ", ") + text(loc.getArgument());
+    first = false;
+  }
+  return result + ">";
+}
+
+std::string qualifierText(NestedNameSpecifier qualifier,
+                          const PrintingPolicy &policy) {
+  std::string text;
+  llvm::raw_string_ostream stream(text);
+  qualifier.print(stream, policy);
+  return text;
+}
+
+const CXXRecordDecl *qualifierClass(NestedNameSpecifier qualifier) {
+  if (qualifier.getKind() != NestedNameSpecifier::Kind::Type)
+    return nullptr;
+  return qualifier.getAsType()->getAsCXXRecordDecl();
+}
+
+bool isStatementContext(const DeclContext *dc) {
+  return isa<FunctionDecl, BlockDecl, CapturedDecl, TopLevelStmtDecl>(dc);
+}
+
+} // namespace
+
+std::string Emitter::rewriteDeclRefExpr(const DeclRefExpr *e) {
+  const ValueDecl *D = e->getDecl();
+
+  if (const auto *fn = dyn_cast<FunctionDecl>(D)) {
+    std::string N = calleeNameText(fn);
+    std::string text;
+    bool skipArgs = false;
+    bool done = false;
+    if (e->hasQualifier())
+      if (const auto *method = dyn_cast<CXXMethodDecl>(fn)) {
+        const CXXRecordDecl *record = method->getParent();
+        if (!method->isStatic() && record) {
+          text = flattenedName(record) + "::" + N;
+          skipArgs = done = true;
+        } else if (method->isStatic() && record &&
+                   (record->getDescribedClassTemplate() ||
+                    isa<ClassTemplatePartialSpecializationDecl>(record))) {
+          text = applyNameSubstitutions(namespacePrefixText(record) +
+                                        recordPathText(record)) +
+                 "::" + N;
+          skipArgs = done = true;
+        }
+      }
+    if (!done) {
+      const DeclContext *C = contextOf(fn);
+      if (C && !C->isTranslationUnit()) {
+        if (N == plainName(fn)) {
+          std::string qualified = qualifiedFunctionName(fn);
+          text = qualified.find("::") != std::string::npos ? qualified : N;
+        } else {
+          text = N;
+        }
+      } else {
+        text = N;
+        if (e->hasQualifier() && !llvm::StringRef(N).starts_with("::"))
+          text = "::" + N;
+      }
+    }
+    if (!skipArgs) {
+      bool convert =
+          takesProxy(fn) && !isRawFunctionOrClass(fn) && !hasRawBody();
+      const TemplateArgumentList *specArgs =
+          fn->getTemplateSpecializationArgs();
+      if (convert && specArgs && fn->getPrimaryTemplate()) {
+        std::string args;
+        auto add = [&](const TemplateArgument &arg) {
+          args += (args.empty() ? "" : ", ") + templateArgText(arg, true);
+        };
+        for (const TemplateArgument &arg : specArgs->asArray()) {
+          if (arg.getKind() == TemplateArgument::Pack)
+            for (const TemplateArgument &element : arg.pack_elements())
+              add(element);
+          else
+            add(arg);
+        }
+        text += "<" + args + ">";
+      } else if (e->hasExplicitTemplateArgs()) {
+        bool flag = convert && !fn->getPrimaryTemplate();
+        text += writtenArgsText(e->template_arguments(),
+                                [&](const TemplateArgument &arg) {
+                                  return templateArgText(arg, flag);
+                                });
+      }
+    }
+    return text;
+  }
+
+  if (const auto *spec = dyn_cast<VarTemplateSpecializationDecl>(D)) {
+    std::string name = stripAnonymousPrefixes(spec->getQualifiedNameAsString());
+    if (name.find("::") == std::string::npos)
+      name = plainName(spec);
+    std::string args;
+    auto add = [&](const TemplateArgument &arg) {
+      args += (args.empty() ? "" : ", ") + templateArgText(arg, false);
+    };
+    for (const TemplateArgument &arg : spec->getTemplateArgs().asArray()) {
+      if (arg.getKind() == TemplateArgument::Pack)
+        for (const TemplateArgument &element : arg.pack_elements())
+          add(element);
+      else
+        add(arg);
+    }
+    return name + "<" + args + ">";
+  }
+
+  if (isa<FieldDecl, ObjCIvarDecl, ObjCAtDefsFieldDecl>(D)) {
+    const auto *record = dyn_cast<CXXRecordDecl>(D->getDeclContext());
+    if (record && D->getIdentifier() && !D->getName().empty() &&
+        record->getIdentifier() && !record->getName().empty())
+      return recordTypeText(context.getCanonicalTagType(record)) +
+             "::" + plainName(D);
+    return plainName(D);
+  }
+
+  if (const auto *enumerator = dyn_cast<EnumConstantDecl>(D)) {
+    const auto *E = cast<EnumDecl>(enumerator->getDeclContext());
+    const DeclContext *W = E->getDeclContext();
+    if (const auto *record = dyn_cast<CXXRecordDecl>(W);
+        record && !isOutsideConvertedCode(record->getLocation())) {
+      if (record->getDescribedClassTemplate())
+        return plainName(enumerator);
+      if (isa<ClassTemplateSpecializationDecl>(record)) {
+        std::string type = plainTypeText(context.getCanonicalTagType(record));
+        if (!type.empty()) {
+          std::string text = type + "::";
+          if (E->getIdentifier() && !E->getName().empty())
+            text += E->getNameAsString() + "::";
+          return text + plainName(enumerator);
+        }
+      }
+    }
+    for (const DeclContext *dc = E; dc; dc = dc->getParent())
+      if (isStatementContext(dc))
+        return plainName(enumerator);
+    return stripAnonymousPrefixes(enumerator->getQualifiedNameAsString());
+  }
+
+  if (isa<VarDecl, ImplicitParamDecl, BindingDecl>(D)) {
+    const DeclContext *dc = contextOf(D);
+    if (dc && isa<NamespaceDecl>(dc))
+      return stripAnonymousPrefixes(D->getQualifiedNameAsString());
+    if (const auto *param = dyn_cast<ParmVarDecl>(D))
+      return uniqueParamName(param);
+    if (dc && dc->isRecord()) {
+      const auto *record = dyn_cast<CXXRecordDecl>(dc);
+      if (!record)
+        return stripAnonymousPrefixes(D->getQualifiedNameAsString());
+      return recordTypeText(context.getCanonicalTagType(record)) +
+             "::" + plainName(D);
+    }
+    return plainName(D);
+  }
+
+  if (const auto *param = dyn_cast<NonTypeTemplateParmDecl>(D))
+    return positionalParamName(param->getDepth(), param->getPosition());
+
+  return plainName(D);
+}
+
+std::string Emitter::rewriteMemberExpr(const MemberExpr *e) {
+  const ValueDecl *M = e->getMemberDecl();
+  std::string name = plainName(M);
+  const SourceManager &sm = sourceManager();
+
+  // A member of code outside the conversion that a macro names over nested
+  // members (a signal action's handler field): written as in the source,
+  // so that the macro expands again when the output is compiled.
+  SourceLocation memberLoc = e->getMemberLoc();
+  if (memberLoc.isMacroID() &&
+      Lexer::getImmediateMacroName(memberLoc, sm, context.getLangOpts()) ==
+          name &&
+      isOutsideConvertedCode(M->getLocation())) {
+    const MemberExpr *last = nullptr;
+    for (const auto *inner =
+             dyn_cast<MemberExpr>(e->getBase()->IgnoreParenImpCasts());
+         inner && inner->getMemberLoc().isMacroID();
+         inner = dyn_cast<MemberExpr>(inner->getBase()->IgnoreParenImpCasts()))
+      last = inner;
+    if (last)
+      return exprText(last->getBase()) + (last->isArrow() ? "->" : ".") + name;
+  }
+
+  if (name.empty())
+    return exprText(e->getBase());
+
+  const MemberExpr *access = e;
+  for (const auto *inner =
+           dyn_cast<MemberExpr>(e->getBase()->IgnoreParenImpCasts());
+       inner;
+       inner = dyn_cast<MemberExpr>(inner->getBase()->IgnoreParenImpCasts())) {
+    const ValueDecl *member = inner->getMemberDecl();
+    if (!member->getIdentifier() || member->getName().empty())
+      access = inner;
+    else
+      break;
+  }
+  std::string text = exprText(e->getBase()) + (access->isArrow() ? "->" : ".");
+  if (e->hasExplicitTemplateArgs() && renameTemplateParams &&
+      e->getBase()->getType()->isDependentType())
+    text += "template ";
+  if (const auto *field = dyn_cast<FieldDecl>(M)) {
+    auto found = fieldPaths.find(field);
+    if (found != fieldPaths.end())
+      text += found->second + ".";
+  }
+  text += name;
+  if (e->hasExplicitTemplateArgs()) {
+    const PrintingPolicy &policy = context.getPrintingPolicy();
+    text += writtenArgsText(e->template_arguments(),
+                            [&](const TemplateArgument &arg) {
+                              std::string one;
+                              llvm::raw_string_ostream stream(one);
+                              printTemplateArgument(arg, policy, stream);
+                              return one;
+                            });
+  }
+  return text;
+}
+
+std::string Emitter::rewriteUnaryOperator(const UnaryOperator *e) {
+  const Expr *operand = e->getSubExpr();
+  UnaryOperatorKind op = e->getOpcode();
+  std::string t = exprText(operand);
+  // An operand written in parentheses already has them.
+  if (!isa<ParenExpr>(operand->IgnoreImpCasts()) &&
+      exprPrecedence(operand) < 16)
+    t = "(" + t + ")";
+
+  if (op == UO_AddrOf) {
+    if (hasRawBody() &&
+        isExpandedFromMacro(e->getOperatorLoc(), "OBJECT_OFFSETOF"))
+      return "std::addressof(" + exprText(operand) + ")";
+    QualType canonical = operand->getType().getCanonicalType();
+    if ((canonical->isPointerType() &&
+         isConvertedPointerType(operand->getType())) ||
+        canonical->isArrayType())
+      return "::std::addressof(" + exprText(operand) + ")";
+    return "&" + t;
+  }
+
+  std::string spelling = UnaryOperator::getOpcodeStr(op).str();
+  if (e->isPostfix())
+    return t + spelling;
+  switch (op) {
+  case UO_Real:
+  case UO_Imag:
+  case UO_Extension:
+  case UO_Coawait:
+    return spelling + " " + t;
+  default:
+    break;
+  }
+  // `- -x` must not become the decrement `--x`.
+  if (!t.empty() && (spelling.back() == '-' || spelling.back() == '+') &&
+      t.front() == spelling.back())
+    return spelling + " " + t;
+  return spelling + t;
+}
+
+std::string Emitter::rewriteUnresolvedMember(const UnresolvedMemberExpr *e) {
+  const PrintingPolicy &policy = context.getPrintingPolicy();
+  std::string text;
+  NestedNameSpecifier qualifier = e->getQualifier();
+  if (!e->isImplicitAccess()) {
+    text = exprText(e->getBase()) + (e->isArrow() ? "->" : ".");
+    if (e->hasExplicitTemplateArgs() && renameTemplateParams && !qualifier &&
+        e->getBaseType()->isDependentType())
+      text += "template ";
+  }
+  if (qualifier)
+    text += qualifierText(qualifier, policy);
+  text += e->getMemberNameInfo().getAsString();
+  if (e->hasExplicitTemplateArgs())
+    text += writtenArgsText(e->template_arguments(),
+                            [&](const TemplateArgument &arg) {
+                              return templateArgText(arg, false);
+                            });
+  return text;
+}
+
+std::string Emitter::rewriteUnresolvedLookup(const UnresolvedLookupExpr *e) {
+  const PrintingPolicy &policy = context.getPrintingPolicy();
+  NestedNameSpecifier qualifier = e->getQualifier();
+  std::string prefix;
+  if (qualifier.getKind() == NestedNameSpecifier::Kind::Type)
+    prefix = applyNameSubstitutions(
+                 plainTypeText(QualType(qualifier.getAsType(), 0))) +
+             "::";
+  else if (qualifier)
+    prefix = applyNameSubstitutions(qualifierText(qualifier, policy));
+  if (prefix.empty() || prefix == "::")
+    if (const CXXRecordDecl *record = qualifierClass(qualifier);
+        record && !isOutsideConvertedCode(record->getLocation()))
+      prefix = applyNameSubstitutions(namespacePrefixText(record) +
+                                      recordPathText(record)) +
+               "::";
+  std::string text = prefix + e->getNameInfo().getAsString();
+  if (e->hasExplicitTemplateArgs()) {
+    bool all = true;
+    for (const NamedDecl *candidate : e->decls())
+      if (isOutsideConvertedCode(candidate->getLocation()))
+        all = false;
+    text += writtenArgsText(
+        e->template_arguments(),
+        [&](const TemplateArgument &arg) { return templateArgText(arg, all); });
+  }
+  return text;
+}
+
+std::string
+Emitter::rewriteDependentScopeDeclRef(const DependentScopeDeclRefExpr *e) {
+  const PrintingPolicy &policy = context.getPrintingPolicy();
+  NestedNameSpecifier qualifier = e->getQualifier();
+  std::string prefix;
+  if (qualifier.getKind() == NestedNameSpecifier::Kind::Type) {
+    QualType type(qualifier.getAsType(), 0);
+    if (const auto *td = type->getAs<TypedefType>()) {
+      QualType underlying = td->getDecl()->getUnderlyingType();
+      if (isa<TemplateTypeParmType>(underlying.getCanonicalType()))
+        type = underlying;
+    }
+    prefix = applyNameSubstitutions(plainTypeText(type));
+    if (llvm::StringRef(prefix).starts_with("typename "))
+      prefix.erase(0, strlen("typename "));
+  } else if (qualifier) {
+    prefix = qualifierText(qualifier, policy);
+    if (llvm::StringRef(prefix).ends_with("::"))
+      prefix.resize(prefix.size() - 2);
+    prefix = applyNameSubstitutions(prefix);
+  }
+  if (prefix.empty())
+    if (const CXXRecordDecl *record = qualifierClass(qualifier);
+        record && !isOutsideConvertedCode(record->getLocation()))
+      prefix = applyNameSubstitutions(namespacePrefixText(record) +
+                                      recordPathText(record));
+  std::string separator =
+      e->hasExplicitTemplateArgs() || e->hasTemplateKeyword() ? "::template "
+                                                              : "::";
+  std::string name = e->getNameInfo().getAsString();
+  std::string text = prefix.empty() ? name : prefix + separator + name;
+  if (e->hasExplicitTemplateArgs())
+    text += writtenArgsText(e->template_arguments(),
+                            [&](const TemplateArgument &arg) {
+                              std::string one;
+                              llvm::raw_string_ostream stream(one);
+                              printTemplateArgument(arg, policy, stream);
+                              return applyNameSubstitutions(one);
+                            });
+  return text;
+}
+
+std::string
+Emitter::rewriteDependentMember(const CXXDependentScopeMemberExpr *e) {
+  const PrintingPolicy &policy = context.getPrintingPolicy();
+  std::string text;
+  if (!e->isImplicitAccess()) {
+    text = exprText(e->getBase()) + (e->isArrow() ? "->" : ".");
+  } else if (const auto *method =
+                 dyn_cast_or_null<CXXMethodDecl>(currentFunction);
+             method && !method->isStatic()) {
+    text = "this->";
+  }
+  if (e->hasTemplateKeyword())
+    text += "template ";
+  DeclarationName member = e->getMember();
+  if (!e->isImplicitAccess() && member.isIdentifier()) {
+    QualType baseType = e->getBaseType();
+    if (e->isArrow())
+      if (const auto *pointer = baseType->getAs<PointerType>())
+        baseType = pointer->getPointeeType();
+    if (const CXXRecordDecl *record = baseType->getAsCXXRecordDecl())
+      if (record->hasDefinition())
+        for (const FieldDecl *field : record->getDefinition()->fields())
+          if (field->getDeclName() == member) {
+            auto found = fieldPaths.find(field);
+            if (found != fieldPaths.end())
+              text += found->second + ".";
+            break;
+          }
+  }
+  if (member.getNameKind() == DeclarationName::CXXConversionFunctionName)
+    text += "operator " +
+            applyNameSubstitutions(typeText(member.getCXXNameType())) + " ";
+  else
+    text += e->getMemberNameInfo().getAsString();
+  if (e->hasExplicitTemplateArgs())
+    text += writtenArgsText(e->template_arguments(),
+                            [&](const TemplateArgument &arg) {
+                              std::string one;
+                              llvm::raw_string_ostream stream(one);
+                              arg.print(policy, stream, false);
+                              return one;
+                            });
+  return text;
+}

@@ -1,0 +1,497 @@
+// Built-in binary operators and calls of overloaded operators.  Operands
+// are printed through the expression rewriter, which may turn them into
+// runtime calls, so built-in operators re-parenthesise them from their own
+// precedence scale; an overloaded operator that takes the proxy is called
+// through its "__operator_<word>" wrapper with "__y()" first; assignments
+// bridge raw and smart pointers and store into members of lowered unions.
+
+#include "bodies/OperatorTable.h"
+#include "emitter/Emitter.h"
+
+#include "clang/AST/DeclCXX.h"
+#include "clang/AST/ExprCXX.h"
+
+using namespace clang;
+
+namespace {
+
+// Precedence of the built-in binary operators, by opcode.
+int binaryPrecedence(BinaryOperatorKind op) {
+  switch (op) {
+  case BO_PtrMemD:
+  case BO_PtrMemI:
+    return 15;
+  case BO_Mul:
+  case BO_Div:
+  case BO_Rem:
+    return 14;
+  case BO_Add:
+  case BO_Sub:
+    return 13;
+  case BO_Shl:
+  case BO_Shr:
+    return 12;
+  case BO_Cmp:
+    return 100;
+  case BO_LT:
+  case BO_GT:
+  case BO_LE:
+  case BO_GE:
+    return 11;
+  case BO_EQ:
+  case BO_NE:
+    return 10;
+  case BO_And:
+    return 9;
+  case BO_Xor:
+    return 8;
+  case BO_Or:
+    return 7;
+  case BO_LAnd:
+    return 6;
+  case BO_LOr:
+    return 5;
+  case BO_Assign:
+  case BO_MulAssign:
+  case BO_DivAssign:
+  case BO_RemAssign:
+  case BO_AddAssign:
+  case BO_SubAssign:
+  case BO_ShlAssign:
+  case BO_ShrAssign:
+  case BO_AndAssign:
+  case BO_XorAssign:
+  case BO_OrAssign:
+    return 3;
+  case BO_Comma:
+    return 1;
+  }
+  return 100;
+}
+
+bool isNullConstant(ASTContext &context, const Expr *e) {
+  return e->isNullPointerConstant(context, Expr::NPC_ValueDependentIsNotNull) !=
+         Expr::NPCK_NotNull;
+}
+
+bool isNonStaticMember(const FunctionDecl *fn) {
+  const auto *method = dyn_cast_or_null<CXXMethodDecl>(fn);
+  return method && !method->isStatic();
+}
+
+const FunctionDecl *calleeFunction(const CallExpr *call) {
+  return dyn_cast_or_null<FunctionDecl>(
+      call->getCallee()->getReferencedDeclOfCallee());
+}
+
+// Whether some expression under `e` (itself included) calls, constructs or
+// allocates.
+bool containsCallLike(const Stmt *s) {
+  if (!s)
+    return false;
+  if (isa<CallExpr, CXXNewExpr, CXXConstructExpr>(s))
+    return true;
+  for (const Stmt *child : s->children())
+    if (containsCallLike(child))
+      return true;
+  return false;
+}
+
+const char *infixText(OverloadedOperatorKind kind) {
+  switch (kind) {
+  case OO_Slash:
+    return " / ";
+  case OO_Percent:
+    return " % ";
+  case OO_Caret:
+    return " ^ ";
+  case OO_Pipe:
+    return " | ";
+  case OO_Less:
+    return " < ";
+  case OO_Greater:
+    return " > ";
+  case OO_PlusEqual:
+    return " += ";
+  case OO_MinusEqual:
+    return " -= ";
+  case OO_StarEqual:
+    return " *= ";
+  case OO_SlashEqual:
+    return " /= ";
+  case OO_PercentEqual:
+    return " %= ";
+  case OO_CaretEqual:
+    return " ^= ";
+  case OO_AmpEqual:
+    return " &= ";
+  case OO_PipeEqual:
+    return " |= ";
+  case OO_LessLess:
+    return " << ";
+  case OO_GreaterGreater:
+    return " >> ";
+  case OO_LessLessEqual:
+    return " <<= ";
+  case OO_GreaterGreaterEqual:
+    return " >>= ";
+  case OO_EqualEqual:
+    return " == ";
+  case OO_ExclaimEqual:
+    return " != ";
+  case OO_LessEqual:
+    return " <= ";
+  case OO_GreaterEqual:
+    return " >= ";
+  case OO_Spaceship:
+    return " <=> ";
+  case OO_AmpAmp:
+    return " && ";
+  case OO_PipePipe:
+    return " || ";
+  default:
+    return nullptr;
+  }
+}
+
+} // namespace
+
+int Emitter::exprPrecedence(const Expr *e) {
+  e = e->IgnoreImplicit()->IgnoreParens();
+  if (const auto *unary = dyn_cast<UnaryOperator>(e))
+    return unary->isPostfix() ? 17 : 16;
+  if (isa<CStyleCastExpr>(e))
+    return 16;
+  if (const auto *call = dyn_cast<CXXOperatorCallExpr>(e)) {
+    const OperatorInfo *info =
+        lookupOperatorInfo(call->getOperator(), call->getNumArgs() == 1, false);
+    if (!info)
+      return 100;
+    const FunctionDecl *callee = calleeFunction(call);
+    if (callee && takesProxy(callee))
+      return 100;
+    return info->precedence;
+  }
+  if (const auto *binary = dyn_cast<BinaryOperator>(e))
+    return binaryPrecedence(binary->getOpcode());
+  // A comparison rewritten through another operator is printed as written.
+  if (const auto *rewritten = dyn_cast<CXXRewrittenBinaryOperator>(e))
+    return binaryPrecedence(rewritten->getOpcode());
+  if (isa<ConditionalOperator>(e))
+    return 4;
+  return 100;
+}
+
+std::string Emitter::rewriteBuiltinBinary(const BinaryOperator *bo) {
+  const Expr *lhs = bo->getLHS();
+  const Expr *rhs = bo->getRHS();
+  BinaryOperatorKind op = bo->getOpcode();
+  bool constant = constantContext || constexprBody;
+
+  if (op == BO_Assign) {
+    const Expr *S = rhs->IgnoreParenImpCasts();
+    QualType leftType = lhs->getType();
+    QualType rightType = rhs->getType();
+    // 1. nullptr.
+    if (isa<CXXNullPtrLiteralExpr>(S))
+      return exprText(lhs) + " = nullptr";
+    // 2. A dependent left side that names a dependent type.
+    if (leftType->isDependentType() && !isa<InitListExpr>(S) && !constant) {
+      QualType bare = leftType.getNonReferenceType();
+      bool dependentName = bare->getAs<DependentNameType>() != nullptr;
+      if (!dependentName)
+        if (const auto *td = bare->getAs<TypedefType>())
+          dependentName =
+              td->getDecl()->getUnderlyingType()->getAs<DependentNameType>() !=
+              nullptr;
+      const Type *canonical = leftType.getCanonicalType().getTypePtr();
+      if (dependentName && !isa<BuiltinType, PointerType, LValueReferenceType,
+                                RValueReferenceType, EnumType>(canonical))
+        return "::boost::assign(__y(), " + exprText(lhs) + ", " +
+               exprText(rhs) + ")";
+    }
+    // 3. `new` into a variable kept raw.
+    if (const auto *allocation = dyn_cast<CXXNewExpr>(S);
+        allocation && !allocation->isArray())
+      if (const auto *ref = dyn_cast<DeclRefExpr>(lhs->IgnoreParenImpCasts()))
+        if (const auto *var = dyn_cast<VarDecl>(ref->getDecl());
+            var && (isRawDecl(var) || isRawVariable(var)))
+          return exprText(lhs) + " = " + rawNewText(allocation);
+    // 4. A converting construction the instantiations perform.
+    if (rightType->isDependentType()) {
+      QualType constructed = assignedConstructionTypeInInstantiations(bo);
+      if (!constructed.isNull())
+        return exprText(lhs) + " = " +
+               applyNameSubstitutions(typeText(constructed)) + "{__y(), " +
+               exprText(rhs) + "}";
+    }
+    // 5. A raw pointer assigned to a converted pointer.
+    if (leftType.getCanonicalType()->isPointerType()) {
+      if (isConvertedPointerType(leftType)) {
+        const auto *unary = dyn_cast<UnaryOperator>(S);
+        bool addressOf = unary && unary->getOpcode() == UO_AddrOf;
+        if (addressOf ||
+            (rightType.getCanonicalType()->isPointerType() &&
+             !S->getType()->isDependentType() && !yieldsConvertedPointer(rhs) &&
+             !isNullConstant(context, S)))
+          return exprText(lhs) + " = " + pointerTypeText(leftType) +
+                 "{__y(), " + exprText(rhs) + "}";
+      }
+    } else if (rightType.getCanonicalType()->isPointerType() &&
+               isConvertedPointerType(rightType) &&
+               !rightType->isDependentType() && !yieldsConvertedPointer(rhs) &&
+               !isNullConstant(context, S)) {
+      // 6. A raw pointer assigned to a converted class.
+      const CXXRecordDecl *record = leftType->getAsCXXRecordDecl();
+      if (record && !isOutsideConvertedCode(record->getLocation()))
+        return exprText(lhs) + " = " + pointerTypeText(rightType) + "{__y(), " +
+               exprText(rhs) + "}";
+    }
+  }
+
+  int p = binaryPrecedence(op);
+  std::string L = exprText(lhs);
+  std::string R = exprText(rhs);
+  int lp = exprPrecedence(lhs);
+  int rp = exprPrecedence(rhs);
+  if (bo->isAssignmentOp()) {
+    if (lp <= p)
+      L = "(" + L + ")";
+    if (rp < p)
+      R = "(" + R + ")";
+  } else {
+    if (lp < p)
+      L = "(" + L + ")";
+    if (rp <= p)
+      R = "(" + R + ")";
+  }
+  // The comma reads as it is written: "a, b".
+  if (op == BO_Comma)
+    return L + ", " + R;
+  return L + " " + BinaryOperator::getOpcodeStr(op).str() + " " + R;
+}
+
+std::string Emitter::rewriteBinaryOperator(const BinaryOperator *bo) {
+  std::string text = rewriteBuiltinBinary(bo);
+  if (bo->getOpcode() != BO_Assign || fieldPaths.empty())
+    return text;
+
+  // The member of a lowered union that the assignment writes, if any.
+  const MemberExpr *found = nullptr;
+  const FieldDecl *field = nullptr;
+  for (const auto *m =
+           dyn_cast<MemberExpr>(bo->getLHS()->IgnoreParenImpCasts());
+       m; m = dyn_cast<MemberExpr>(m->getBase()->IgnoreParenImpCasts())) {
+    const auto *candidate = dyn_cast<FieldDecl>(m->getMemberDecl());
+    if (candidate && fieldPaths.count(candidate)) {
+      found = m;
+      field = candidate;
+      break;
+    }
+  }
+  if (!found)
+    return text;
+  const Expr *B = found->getBase();
+  if (containsCallLike(B))
+    return text;
+  std::string P = fieldPaths[field];
+
+  const MemberExpr *access = found;
+  while (const auto *inner =
+             dyn_cast<MemberExpr>(access->getBase()->IgnoreParenImpCasts())) {
+    const ValueDecl *member = inner->getMemberDecl();
+    if (member->getIdentifier() && !member->getName().empty())
+      break;
+    access = inner;
+  }
+  std::string O = exprText(B) + (access->isArrow() ? "->" : ".");
+
+  bool keyed = unionMemberFields.count(field) != 0;
+  bool live;
+  if (!keyed)
+    live = false;
+  else if (unionMemberWrappers.count(field))
+    live = true;
+  else
+    live = found != bo->getLHS()->IgnoreParenImpCasts();
+
+  if (!live) {
+    std::string L = exprText(bo->getLHS());
+    std::string head = L + " = ";
+    if (text.compare(0, head.size(), head) != 0)
+      return text;
+    std::string V = text.substr(head.size());
+    if (V == "nullptr" && yieldsConvertedPointer(bo->getLHS()))
+      V = "::boost::brelm_ptr<::std::nullptr_t>(__y(), nullptr)";
+    return "::boost::union_store(::std::addressof(" + L +
+           "), ::std::addressof(" + O + P + "), " + O + P + "dtor, " + O + P +
+           "copier, " + V + ")";
+  }
+  std::string K = unionMemberFields[field];
+  std::string U = P.substr(0, P.size() - 1);
+  return "(" + O + U + "_live_" + K + "(__y()), " + text + ")";
+}
+
+std::string Emitter::operatorArgCastText(const FunctionDecl *callee,
+                                         unsigned paramIndex, const Expr *arg) {
+  if (!callee || paramIndex >= callee->getNumParams())
+    return std::string();
+  const auto *method = dyn_cast<CXXMethodDecl>(callee);
+  if (!method || !method->getParent()->isLambda())
+    return std::string();
+  const FunctionDecl *pattern = callee->getTemplateInstantiationPattern(true);
+  if (!pattern || paramIndex >= pattern->getNumParams() ||
+      !pattern->getParamDecl(paramIndex)->getType()->isDependentType())
+    return std::string();
+  QualType T = callee->getParamDecl(paramIndex)->getType();
+  if (!T.getCanonicalType()->isPointerType() || T->isDependentType() ||
+      !yieldsConvertedPointer(arg->IgnoreParenImpCasts()))
+    return std::string();
+  return "static_cast<" + applyNameSubstitutions(plainTypeText(T)) + ">(" +
+         exprText(arg) + ")";
+}
+
+std::string Emitter::rewriteOperatorCall(const CXXOperatorCallExpr *call) {
+  OverloadedOperatorKind k = call->getOperator();
+  unsigned n = call->getNumArgs();
+  const FunctionDecl *F = calleeFunction(call);
+  bool constant = constantContext || constexprBody;
+  bool incDec = k == OO_PlusPlus || k == OO_MinusMinus;
+  auto A = [&](unsigned i) { return exprText(call->getArg(i)); };
+
+  // 1. Operator calls that only the instantiations resolve.
+  if (!F && n == 2 && k != OO_Comma && k != OO_ArrowStar && k != OO_Arrow &&
+      k != OO_Call && k != OO_Subscript) {
+    std::pair<QualType, QualType> conversions =
+        operandConversionsInInstantiations(call);
+    const FunctionDecl *G = proxyOperatorCalleeInInstantiations(call);
+    auto operandText = [&](unsigned i) {
+      QualType T = i == 0 ? conversions.first : conversions.second;
+      if (T.isNull())
+        return A(i);
+      return "::boost::operand<" +
+             applyNameSubstitutions(typeText(T.getUnqualifiedType())) +
+             ">(__y(), " + A(i) + ")";
+    };
+    if (G && takesProxy(G))
+      if (const OperatorInfo *info =
+              lookupOperatorInfo(G->getOverloadedOperator(), false, incDec)) {
+        std::string N = info->name;
+        if (isNonStaticMember(G))
+          return "(" + operandText(0) + ").__operator_" + N + "(__y(), " +
+                 operandText(1) + ")";
+        return "__operator_" + N + "(__y(), " + operandText(0) + ", " +
+               operandText(1) + ")";
+      }
+    if (!conversions.first.isNull() || !conversions.second.isNull())
+      return "(" + operandText(0) + " " + getOperatorSpelling(k) + " " +
+             operandText(1) + ")";
+  }
+
+  // 2. The wrapper of an operator that takes the proxy.
+  if (F && F->getOverloadedOperator() != OO_None && takesProxy(F))
+    if (const OperatorInfo *info =
+            lookupOperatorInfo(k, n == 1, n == 2 && incDec)) {
+      std::string N = info->name;
+      std::string text;
+      if (isNonStaticMember(F)) {
+        text = "(" + A(0) + ").__operator_" + N + "(__y()";
+        for (unsigned i = 1; i < n; ++i)
+          text += ", " + convertArgument(F, i - 1, call->getArg(i));
+      } else {
+        text = "__operator_" + N + "(__y()";
+        for (unsigned i = 0; i < n; ++i)
+          text += ", " + convertArgument(F, i, call->getArg(i));
+      }
+      return text + ")";
+    }
+
+  auto subscriptForm = [&]() {
+    if (!F && n == 2 && !constant)
+      return "::boost::subscript(__y(), " + A(0) + ", " + A(1) + ")";
+    return A(0) + "[" + A(1) + "]";
+  };
+
+  // 3. Resolved two-operand operators.
+  if (F && n == 2 && k != OO_Call) {
+    if (k == OO_Subscript)
+      return subscriptForm();
+    if (incDec)
+      return A(0) + (k == OO_PlusPlus ? "++" : "--");
+    if (!isOutsideConvertedCode(F->getLocation())) {
+      std::string left, right;
+      if (isNonStaticMember(F)) {
+        left = A(0);
+        right = convertArgument(F, 0, call->getArg(1));
+      } else {
+        left = convertArgument(F, 0, call->getArg(0));
+        right = convertArgument(F, 1, call->getArg(1));
+      }
+      // The comma reads as it is written: "a, b".
+      if (k == OO_Comma)
+        return left + ", " + right;
+      return left + " " + getOperatorSpelling(k) + " " + right;
+    }
+  }
+
+  // 4. The spelled forms.
+  switch (k) {
+  case OO_Plus:
+    return n == 2 ? A(0) + " + " + A(1) : "+" + A(0);
+  case OO_Minus:
+    return n == 2 ? A(0) + " - " + A(1) : "-" + A(0);
+  case OO_Star:
+    return n == 2 ? A(0) + " * " + A(1) : "(*" + A(0) + ")";
+  case OO_Amp:
+    return n == 2 ? A(0) + " & " + A(1) : "&" + A(0);
+  case OO_Tilde:
+    return "~" + A(0);
+  case OO_Exclaim:
+    return "!" + A(0);
+  case OO_PlusPlus:
+    return n == 1 ? "++" + A(0) : A(0) + "++";
+  case OO_MinusMinus:
+    return n == 1 ? "--" + A(0) : A(0) + "--";
+  case OO_Equal: {
+    if (n == 2) {
+      const Expr *source = call->getArg(1);
+      const Expr *stripped = source->IgnoreParenImpCasts();
+      QualType type = source->getType();
+      if (isa<CXXNullPtrLiteralExpr>(stripped))
+        return A(0) + " = nullptr";
+      if (type.getCanonicalType()->isPointerType() &&
+          isConvertedPointerType(type) && !type->isDependentType() &&
+          !yieldsConvertedPointer(source) && !isNullConstant(context, stripped))
+        return A(0) + " = " + pointerTypeText(type) + "{__y(), " + A(1) + "}";
+      return A(0) + " = " + A(1);
+    }
+    return A(0);
+  }
+  case OO_Arrow:
+    return A(0);
+  case OO_Call: {
+    std::string text = A(0) + "(";
+    bool first = true;
+    if (F && takesProxy(F)) {
+      text += "__y()";
+      first = false;
+    }
+    for (unsigned i = 1; i < n; ++i) {
+      std::string cast = operatorArgCastText(F, i - 1, call->getArg(i));
+      text += (first ? "" : ", ") + (cast.empty() ? A(i) : cast);
+      first = false;
+    }
+    return text + ")";
+  }
+  case OO_Subscript:
+    return subscriptForm();
+  case OO_Comma:
+    return A(0) + ", " + A(1);
+  case OO_ArrowStar:
+    return A(0) + "->*" + A(1);
+  default:
+    if (const char *infix = infixText(k); infix && n == 2)
+      return A(0) + infix + A(1);
+    return prettyExprText(call);
+  }
+}

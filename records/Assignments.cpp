@@ -1,0 +1,257 @@
+// Synthesised assignment operators and field-wise constructors.  The copy
+// and move assignments are written member by member so that converted
+// pointers, lowered unions and members without a usable default state are
+// assigned the way the runtime requires; the field-wise constructor keeps
+// aggregate-style construction of a converted class working once the class
+// has constructors; plain classes of scalars also get a constexpr one
+// without the proxy.
+
+#include "emitter/Emitter.h"
+#include "emitter/Switches.h"
+
+#include "clang/AST/DeclCXX.h"
+#include "clang/AST/DeclTemplate.h"
+#include "llvm/ADT/SmallPtrSet.h"
+#include "llvm/Support/SaveAndRestore.h"
+
+using namespace clang;
+
+// The value a member receives from the moved-from object, which is left in
+// its empty state.
+static std::string movedValueText(Emitter &e, const FieldDecl *field) {
+  std::string n = field->getName().str();
+  std::string moved = "std::move(__o." + n + ")";
+  // A bit-field binds to no reference: it is copied.
+  if (field->isBitField())
+    return "__o." + n;
+  QualType type = field->getType();
+  QualType canonical = type.getCanonicalType();
+  const PrintingPolicy &policy = e.context.getPrintingPolicy();
+  const CXXRecordDecl *record = canonical->getAsCXXRecordDecl();
+  if (record && (!record->getIdentifier() || record->getName().empty()))
+    return moved;
+  if (record) {
+    llvm::SmallPtrSet<const CXXRecordDecl *, 8> visited;
+    if (e.hasDeletedDefaultConstructorInHierarchy(record, visited))
+      return moved;
+  }
+  std::string exchanged, reset;
+  if (canonical->isMemberPointerType()) {
+    exchanged = e.exchangedTypeText(type);
+    reset = "nullptr";
+  } else if (canonical->isPointerType()) {
+    if (e.isConvertedPointerType(type)) {
+      exchanged = e.typeText(type);
+      reset = exchanged + "{__y()}";
+    } else {
+      exchanged = type.getAsString(policy);
+      // A raw pointer is left null as a raw pointer.
+      reset = "nullptr";
+    }
+  } else if (canonical->isBooleanType()) {
+    exchanged = "bool";
+    reset = "false";
+  } else if (canonical->isIntegerType() && !canonical->isEnumeralType()) {
+    exchanged = type.getAsString(policy);
+    reset = "0";
+  } else if (canonical->isBitIntType() || canonical->isFloatingType()) {
+    exchanged = type.getAsString(policy);
+    reset = "0";
+  } else if (canonical->isEnumeralType()) {
+    exchanged = e.plainTypeText(type);
+    reset = exchanged + "{}";
+  } else if (record && !type->isDependentType() &&
+             !e.isOutsideConvertedCode(record->getLocation())) {
+    return moved;
+  } else if (record) {
+    exchanged = e.exchangedTypeText(type);
+    bool proxy = !e.isOutsideConvertedCode(record->getLocation()) &&
+                 e.valueInitTakesProxy(record);
+    reset = exchanged + (proxy ? "{__y()}" : "{}");
+  } else {
+    exchanged = e.exchangedTypeText(type);
+    reset = type->isDependentType() ? "::boost::make<" + exchanged + ">()(__y())"
+                                    : exchanged + "{}";
+  }
+  return "std::exchange<" + exchanged + ">(__o." + n + ", " + reset + ")";
+}
+
+void Emitter::printAssignmentOperator(const CXXRecordDecl *record, bool move) {
+  std::string x = specialMemberName(record);
+  std::string ind = indentText();
+  const PrintingPolicy &policy = context.getPrintingPolicy();
+  *out << "\n" << ind;
+  if (!move && lazyCopyMembers)
+    *out << "template <typename __lazy = void>\n" << ind;
+  *out << x << " & operator = ("
+       << (move ? x + " &&" : lazyParamTypeText(x) + " const &") << " __o)\n"
+       << ind << "{\n";
+  for (const CXXBaseSpecifier &base : record->bases()) {
+    QualType type = base.getType().getUnqualifiedType();
+    std::string text = (type->getAsCXXRecordDecl() || type->isDependentType())
+                           ? recordTypeText(type)
+                           : type.getAsString(policy);
+    *out << ind << "    " << text
+         << (move ? "::operator = (std::move(__o));\n" : "::operator = (__o);\n");
+  }
+  for (const FieldDecl *field : namedFieldsOf(record)) {
+    if (!field->getIdentifier() || field->getName().empty())
+      continue;
+    // Members of a lowered union are assigned through its wrapper.
+    if (fieldPaths.count(field))
+      continue;
+    std::string n = field->getName().str();
+    llvm::SaveAndRestore<bool> raw(rawOutsideBody,
+                                   rawOutsideBody || isRawDecl(field));
+    *out << ind << "    " << n << " = "
+         << (move ? movedValueText(*this, field) : "__o." + n) << ";\n";
+  }
+  auto wrappers = unionWrappersByRecord.find(record->getCanonicalDecl());
+  if (wrappers != unionWrappersByRecord.end() && !wrappers->second.empty()) {
+    *out << ind << "    if (this != & __o) {\n";
+    for (const std::string &u : wrappers->second)
+      *out << ind << "        this->" << u << "_assign(__o." << u << "_, __o."
+           << u << "_dtor, __o." << u << "_copier);\n";
+    *out << ind << "    }\n";
+  }
+  *out << ind << "    return * this;\n" << ind << "}\n";
+}
+
+// Whether a written constructor already takes the fields in order.
+static bool constructorTakesFields(const FunctionDecl *ctor,
+                                   const std::vector<const FieldDecl *> &fields) {
+  if (ctor->isImplicit())
+    return false;
+  size_t count = fields.size();
+  if (ctor->getMinRequiredArguments() > count || count > ctor->getNumParams())
+    return false;
+  for (size_t i = 0; i < count; ++i) {
+    QualType param = ctor->getParamDecl(unsigned(i))->getType().getNonReferenceType();
+    QualType field = fields[i]->getType().getNonReferenceType();
+    if (param.getCanonicalType().getUnqualifiedType() !=
+        field.getCanonicalType().getUnqualifiedType())
+      return false;
+  }
+  return true;
+}
+
+void Emitter::printFieldwiseConstructor(const CXXRecordDecl *record) {
+  if (record->field_empty())
+    return;
+  if (instantiationsDisabled() &&
+      (record->getDescribedClassTemplate() ||
+       isa<ClassTemplatePartialSpecializationDecl>(record)) &&
+      record->hasUserDeclaredConstructor())
+    return;
+  std::vector<const FieldDecl *> fields;
+  for (const FieldDecl *field : namedFieldsOf(record))
+    if (!fieldPaths.count(field))
+      fields.push_back(field);
+  if (fields.empty())
+    return;
+
+  for (const CXXConstructorDecl *ctor : record->ctors())
+    if (constructorTakesFields(ctor, fields))
+      return;
+  for (const Decl *member : record->decls())
+    if (const auto *tmpl = dyn_cast<FunctionTemplateDecl>(member))
+      if (isa<CXXConstructorDecl>(tmpl->getTemplatedDecl()))
+        for (const FunctionDecl *spec : tmpl->specializations()) {
+          TemplateSpecializationKind kind = spec->getTemplateSpecializationKind();
+          if ((kind == TSK_ImplicitInstantiation ||
+               kind == TSK_ExplicitSpecialization) &&
+              constructorTakesFields(spec, fields))
+            return;
+        }
+
+  // The bases are value-initialised: a base without a default constructor
+  // leaves nothing to build them from.
+  for (const CXXBaseSpecifier &base : record->bases()) {
+    std::set<const CXXRecordDecl *> visited;
+    if (lacksDefaultConstruction(base.getType()->getAsCXXRecordDecl(), visited))
+      return;
+  }
+
+  std::string x = specialMemberName(record);
+  std::string ind = indentText();
+  *out << "\n" << ind;
+  if (lazyCopyMembers)
+    *out << "template <typename __lazy = void>\n" << ind;
+  *out << x << "(::boost::node_proxy const & __y";
+  for (const FieldDecl *field : fields) {
+    std::string n = "__f_" + field->getName().str();
+    QualType type = field->getType();
+    llvm::SaveAndRestore<bool> raw(rawOutsideBody,
+                                   rawOutsideBody || isRawDecl(field));
+    *out << ", ";
+    if (type->isReferenceType() || record->isLambda())
+      *out << lazyParamTypeText(typeText(type)) << " " << n;
+    else if (type->isFunctionPointerType() || type->isMemberPointerType())
+      *out << valueDeclaratorText(type, n);
+    else
+      // A const member's type would say const twice.
+      *out << lazyParamTypeText(typeText(
+                  type->isArrayType() ? type : type.getUnqualifiedType()))
+           << " const & " << n;
+  }
+  *out << ")\n";
+
+  bool first = true;
+  auto item = [&](const std::string &text) {
+    *out << ind << (first ? ": " : ", ") << text << "\n";
+    first = false;
+  };
+  auto baseItem = [&](QualType type, bool dependentToo) {
+    type = type.getUnqualifiedType();
+    const CXXRecordDecl *base = type->getAsCXXRecordDecl();
+    if (!base && !(dependentToo && type->isDependentType()))
+      return;
+    bool outside = base && isOutsideConvertedCode(base->getLocation());
+    item(recordTypeText(type) + (outside ? "{}" : proxyBraceInitText(type)));
+  };
+  for (const CXXBaseSpecifier &base : record->vbases())
+    baseItem(base.getType(), false);
+  for (const CXXBaseSpecifier &base : record->bases())
+    if (!base.isVirtual())
+      baseItem(base.getType(), true);
+  for (const FieldDecl *field : fields) {
+    std::string n = field->getName().str();
+    if (record->isLambda() && !field->getType()->isReferenceType())
+      item(n + "{std::move(__f_" + n + ")}");
+    else
+      item(n + "{__f_" + n + "}");
+  }
+  *out << ind << "{\n" << ind << "}\n";
+}
+
+void Emitter::printConstexprFieldwiseConstructor(const CXXRecordDecl *record) {
+  // Unnamed bit-fields hold nothing to initialise.
+  std::vector<const FieldDecl *> fields;
+  for (const FieldDecl *field : record->fields())
+    if (!field->getName().empty())
+      fields.push_back(field);
+  std::string head = specialMemberName(record) + "(";
+  bool first = true;
+  for (const FieldDecl *field : fields) {
+    head += (first ? "" : ", ") + plainTypeText(field->getType()) +
+            " const & __l_" + field->getName().str();
+    first = false;
+  }
+  head += ")";
+  if (printedSignatures.count(head))
+    return;
+  // Reading a volatile member is no constant expression.
+  bool constant = true;
+  for (const FieldDecl *field : fields)
+    if (field->getType().isVolatileQualified())
+      constant = false;
+  std::string ind = indentText();
+  *out << "\n" << ind << (constant ? "constexpr " : "") << head << "\n";
+  first = true;
+  for (const FieldDecl *field : fields) {
+    std::string n = field->getName().str();
+    *out << ind << (first ? ": " : ", ") << n << "{__l_" << n << "}\n";
+    first = false;
+  }
+  *out << ind << "{\n" << ind << "}\n";
+}

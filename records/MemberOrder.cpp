@@ -1,0 +1,264 @@
+// The members of a class body in their fixed order: type-like members,
+// enumerations, static data and the aliases of flattened nested classes;
+// declared-only nested classes; fields (a union's whole content is its
+// wrapper); methods; constructor templates; member templates; explicit
+// specialisations of member templates; friends; synthesised special
+// members.  The written access of members is not reproduced.
+
+#include "emitter/Emitter.h"
+
+#include "clang/AST/DeclCXX.h"
+#include "clang/AST/DeclTemplate.h"
+#include "llvm/Support/SaveAndRestore.h"
+
+using namespace clang;
+
+namespace {
+
+bool hasIdentifierName(const NamedDecl *d) {
+  return d->getIdentifier() && !d->getName().empty();
+}
+
+// A nested class that stands for itself in the member list: no anonymous
+// member, closure, injected class name or implicit declaration.
+bool isWrittenNestedClass(const CXXRecordDecl *nested) {
+  return !nested->isAnonymousStructOrUnion() && !nested->isLambda() &&
+         !nested->isInjectedClassName() && !nested->isImplicit();
+}
+
+bool isTypeLikeMember(const Decl *d) {
+  switch (d->getKind()) {
+  case Decl::TypeAliasTemplate:
+  case Decl::StaticAssert:
+  case Decl::Using:
+  case Decl::UnresolvedUsingValue:
+  case Decl::UnresolvedUsingTypename:
+  case Decl::Typedef:
+  case Decl::TypeAlias:
+  case Decl::ClassTemplate:
+    return true;
+  default:
+    return false;
+  }
+}
+
+bool isExplicitMemberSpecialization(const FunctionDecl *fn) {
+  return fn->getTemplateSpecializationKind() == TSK_ExplicitSpecialization &&
+         fn->getPrimaryTemplate();
+}
+
+// Copy and move members that the special-member synthesis decides about.
+bool isLeftToSynthesis(const CXXMethodDecl *method) {
+  bool assignment =
+      method->isCopyAssignmentOperator() || method->isMoveAssignmentOperator();
+  if (assignment && (method->isDeleted() || method->isDefaulted()))
+    return true;
+  const auto *ctor = dyn_cast<CXXConstructorDecl>(method);
+  return ctor && ctor->isDefaulted() &&
+         (ctor->isCopyConstructor() || ctor->isMoveConstructor());
+}
+
+} // namespace
+
+// The alias through which a class body keeps naming a nested class whose
+// definition lives at namespace scope under its flattened name.
+static std::string flattenedAliasText(Emitter &e, const CXXRecordDecl *nested) {
+  // A class named only by a typedef is reached under the typedef's name.
+  std::string name = nested->getName().str();
+  if (name.empty())
+    if (const TypedefNameDecl *td = nested->getTypedefNameForAnonDecl())
+      name = td->getName().str();
+  // A class local to a function is not reachable from the global scope.
+  std::string scope = Emitter::enclosingLocalRecord(nested)
+                          ? std::string()
+                          : "::" + e.namespacePrefixText(nested);
+  return e.indentText() + "using " + name + " = " + scope +
+         e.flattenedName(nested) +
+         e.flattenedTemplateArgsText(nested) + ";\n";
+}
+
+void Emitter::printRecordMembers(
+    const CXXRecordDecl *record,
+    std::vector<const FunctionTemplateDecl *> &ctorTemplates) {
+  bool flattening = !flatteningDisabled();
+  std::vector<const FunctionTemplateDecl *> memberTemplates;
+
+  // Type-like members, enumerations, static data, aliases of flattened
+  // nested classes; templates are sorted out for later.
+  for (const Decl *member : record->decls()) {
+    const auto *nested = dyn_cast<CXXRecordDecl>(member);
+    if (!flattening && ((nested && isWrittenNestedClass(nested)) ||
+                        isTypeLikeMember(member))) {
+      printMemberTypeDecl(record, member);
+      continue;
+    }
+    if (const auto *e = dyn_cast<EnumDecl>(member)) {
+      printEnum(e);
+      continue;
+    }
+    if (const auto *var = dyn_cast<VarDecl>(member)) {
+      if (!isa<ParmVarDecl>(var) && var->getDeclContext()->isRecord())
+        printStaticDataMember(var);
+      continue;
+    }
+    if (nested && flattening) {
+      if (nested->isCompleteDefinition() && !nested->isInjectedClassName() &&
+          !nested->isImplicit() &&
+          nested->getDeclContext() == nested->getLexicalDeclContext() &&
+          !nested->isAnonymousStructOrUnion() &&
+          (hasIdentifierName(nested) || nested->getTypedefNameForAnonDecl()))
+        *out << flattenedAliasText(*this, nested);
+      continue;
+    }
+    if (const auto *tmpl = dyn_cast<FunctionTemplateDecl>(member)) {
+      if (isa<CXXConstructorDecl>(tmpl->getTemplatedDecl()))
+        ctorTemplates.push_back(tmpl);
+      else
+        memberTemplates.push_back(tmpl);
+    }
+  }
+
+  // Nested classes declared here and defined elsewhere.
+  for (const Decl *member : record->decls()) {
+    const auto *nested = dyn_cast<CXXRecordDecl>(member);
+    if (!nested || nested->isInjectedClassName() || nested->isImplicit() ||
+        nested->isCompleteDefinition() || !hasIdentifierName(nested) ||
+        nested->getDeclContext() != record)
+      continue;
+    emitLineDirective(nested->getLocation());
+    if (flattening)
+      *out << flattenedAliasText(*this, nested);
+  }
+
+  if (flattening)
+    for (const Decl *member : record->decls())
+      printMemberTypeDecl(record, member);
+
+  // Fields.
+  if (record->isUnion()) {
+    printUnionWrapper(record, record, record->getLocation());
+  } else {
+    for (const FieldDecl *field : record->fields())
+      if (hasIdentifierName(field) || field->isAnonymousStructOrUnion())
+        printField(field);
+  }
+
+  // Methods.
+  for (const Decl *member : record->decls()) {
+    const auto *method = dyn_cast<CXXMethodDecl>(member);
+    if (!method || method->isImplicit() ||
+        isExplicitMemberSpecialization(method) || isLeftToSynthesis(method))
+      continue;
+    printFunction(method, false);
+  }
+
+  for (const FunctionTemplateDecl *tmpl : ctorTemplates)
+    printCtorTemplateDecl(tmpl);
+  for (const FunctionTemplateDecl *tmpl : memberTemplates)
+    printMemberTemplate(tmpl);
+
+  for (const Decl *member : record->decls()) {
+    const auto *fn = dyn_cast<FunctionDecl>(member);
+    if (fn && !fn->isImplicit() && isExplicitMemberSpecialization(fn))
+      printFunction(fn, false);
+  }
+
+  printFriends(record);
+
+  bool synthesise = !isOutsideConvertedCode(record->getLocation());
+  for (const FieldDecl *field : record->fields()) {
+    if (synthesise)
+      break;
+    QualType canonical = field->getType().getCanonicalType();
+    if (canonical->isPointerType() && isConvertedPointerType(field->getType()))
+      synthesise = true;
+    else if (const CXXRecordDecl *member = canonical->getAsCXXRecordDecl()) {
+      const CXXRecordDecl *definition = member->getDefinition();
+      synthesise = definition &&
+                   !isOutsideConvertedCode(definition->getLocation());
+    } else if (isa<ConstantArrayType, ArrayParameterType>(canonical))
+      synthesise = true;
+  }
+  if (synthesise)
+    printSpecialMembers(record);
+}
+
+void Emitter::printStaticDataMember(const VarDecl *var) {
+  emitLineDirective(declLineLoc(var, var->getOuterLocStart()));
+  *out << indentText() << "static ";
+  if (var->isInlineSpecified())
+    *out << "inline ";
+  QualType type = var->getType();
+  if (var->isConstexpr()) {
+    *out << "constexpr ";
+    type.removeLocalConst();
+    if (type.getCanonicalType().isConstQualified() &&
+        !context.getAsArrayType(type))
+      type = type.getCanonicalType().getUnqualifiedType();
+  }
+  // The type stays as the front end prints it: static data is not part of
+  // the objects the runtime manages.
+  const PrintingPolicy &policy = context.getPrintingPolicy();
+  std::string name = var->getDeclName().getAsString();
+  std::string element, dimensions;
+  if (context.getAsConstantArrayType(type) &&
+      arrayDimensionsText(type, element, dimensions,
+                          [&policy](QualType t) { return t.getAsString(policy); })) {
+    *out << element << " " << name << dimensions;
+  } else {
+    std::string declarator;
+    llvm::raw_string_ostream stream(declarator);
+    type.print(stream, policy, name);
+    *out << declarator;
+  }
+  if (var->hasInit()) {
+    llvm::SaveAndRestore<bool> constant(constantContext,
+                                        constantContext || var->isConstexpr());
+    *out << " = " << exprText(var->getInit());
+  }
+  *out << ";\n";
+}
+
+void Emitter::printMemberTemplate(const FunctionTemplateDecl *tmpl) {
+  std::string prefix = indentText() + "template <";
+  std::map<std::string, std::string> savedNames = templateParamNames;
+  bool savedRename = renameTemplateParams;
+  RestoreNameSubstitutions restore(*this, savedRename, savedNames);
+  const TemplateParameterList *params = tmpl->getTemplateParameters();
+  registerTemplateParams(params);
+  bool templateMode = instantiationsDisabled();
+  const PrintingPolicy &policy = context.getPrintingPolicy();
+  bool first = true;
+  for (const NamedDecl *param : *params) {
+    if (!first)
+      prefix += ", ";
+    first = false;
+    if (const auto *type = dyn_cast<TemplateTypeParmDecl>(param)) {
+      prefix += type->wasDeclaredWithTypename() && !type->hasTypeConstraint()
+                    ? "typename"
+                    : "class";
+      if (type->isParameterPack())
+        prefix += "...";
+      prefix += " " + positionalParamName(type->getDepth(), type->getIndex());
+      if (templateMode && type->hasDefaultArgument() &&
+          !type->isParameterPack())
+        prefix += " = " + applyNameSubstitutions(plainTypeText(
+                              type->getDefaultArgument().getArgument().getAsType()));
+    } else if (const auto *tmplParam = dyn_cast<TemplateTemplateParmDecl>(param)) {
+      prefix += templateTemplateParamText(tmplParam);
+    } else if (const auto *value = dyn_cast<NonTypeTemplateParmDecl>(param)) {
+      prefix += templateParamText(value);
+      if (templateMode && value->hasDefaultArgument() &&
+          !value->isParameterPack()) {
+        std::string text;
+        llvm::raw_string_ostream stream(text);
+        value->getDefaultArgument().getArgument().print(policy, stream,
+                                                        /*IncludeType=*/false);
+        if (!text.empty())
+          prefix += " = " + applyNameSubstitutions(text);
+      }
+    }
+  }
+  prefix += ">\n";
+  printFunctionPrefixed(prefix, tmpl->getTemplatedDecl(), false);
+}

@@ -1,0 +1,299 @@
+// Synthesised constructors built member by member: the constructor that
+// takes only the proxy, the plain and the proxy copy constructors and the
+// proxy move constructor.  Each initialises every base and named field
+// explicitly, so that converted members receive the proxy, moved-from
+// pointers are left null and lowered unions are copied through their
+// wrappers.
+
+#include "emitter/Emitter.h"
+
+#include "clang/AST/DeclCXX.h"
+#include "clang/AST/DeclTemplate.h"
+#include "clang/AST/ExprCXX.h"
+#include "llvm/ADT/SmallPtrSet.h"
+#include "llvm/Support/SaveAndRestore.h"
+
+using namespace clang;
+
+namespace {
+
+bool isBuiltinOrEnum(QualType type) {
+  QualType canonical = type.getCanonicalType();
+  return canonical->isBuiltinType() || canonical->isEnumeralType();
+}
+
+bool hasIdentifierName(const NamedDecl *d) {
+  return d && d->getIdentifier() && !d->getName().empty();
+}
+
+} // namespace
+
+// Whether a class copied by a plain copy constructor can keep it constexpr:
+// a plain aggregate of scalars of the converted code.
+static bool copiesAsConstant(Emitter &e, const CXXRecordDecl *record) {
+  if (!record->isCompleteDefinition())
+    return false;
+  // Reading a volatile member is no constant expression.
+  for (const FieldDecl *field : record->fields())
+    if (field->getType().isVolatileQualified())
+      return false;
+  if (Emitter::isPlainScalarRecord(record))
+    return true;
+  if (record->isLambda() || record->isUnion() || record->getNumBases() ||
+      record->getNumVBases() || record->isPolymorphic() ||
+      record->getDescribedClassTemplate() ||
+      isa<ClassTemplateSpecializationDecl>(record) ||
+      record->hasUserDeclaredDestructor() ||
+      record->hasUserDeclaredCopyConstructor() ||
+      e.isOutsideConvertedCode(record->getLocation()) || record->field_empty())
+    return false;
+  for (const FieldDecl *field : record->fields())
+    if (!hasIdentifierName(field) || field->isMutable() ||
+        !isBuiltinOrEnum(field->getType()))
+      return false;
+  return true;
+}
+
+// The value a moved-from member is left with, as the exchange's type E and
+// new value Z.
+static void exchangeParts(Emitter &e, QualType type, bool convertedPointer,
+                          std::string &exchanged, std::string &reset) {
+  const PrintingPolicy &policy = e.context.getPrintingPolicy();
+  QualType canonical = type.getCanonicalType();
+  if (canonical->isMemberPointerType()) {
+    exchanged = e.exchangedTypeText(type);
+    reset = "nullptr";
+    return;
+  }
+  if (canonical->isPointerType()) {
+    if (convertedPointer) {
+      exchanged = e.typeText(type);
+      reset = exchanged + "{__y()}";
+    } else {
+      exchanged = canonical->getPointeeType()->isFunctionType()
+                      ? e.memberTypeTextWithoutUnion(type)
+                      : type.getAsString(policy);
+      // A raw pointer is left null as a raw pointer.
+      reset = "nullptr";
+    }
+    return;
+  }
+  if (canonical->isBooleanType()) {
+    exchanged = "bool";
+    reset = "false";
+    return;
+  }
+  if (canonical->isEnumeralType()) {
+    exchanged = e.plainTypeText(type);
+    reset = exchanged + "{}";
+    return;
+  }
+  if (canonical->isIntegralOrUnscopedEnumerationType() ||
+      canonical->isFloatingType()) {
+    exchanged = type.getAsString(policy);
+    reset = "0";
+    return;
+  }
+  exchanged = e.exchangedTypeText(type);
+  const CXXRecordDecl *record = canonical->getAsCXXRecordDecl();
+  if (record && !e.isOutsideConvertedCode(record->getLocation())) {
+    reset = exchanged + (e.valueInitTakesProxy(record) ? "{__y()}" : "{}");
+    return;
+  }
+  if (type->isDependentType()) {
+    reset = "::boost::make<" + exchanged + ">()(__y())";
+    return;
+  }
+  reset = exchanged + "{}";
+}
+
+// The initialiser of a field in the constructor that takes only the proxy.
+static std::string proxyDefaultFieldItem(Emitter &e, const FieldDecl *field,
+                                         bool converted) {
+  std::string name = field->getName().str();
+  QualType type = field->getType();
+  QualType canonical = type.getCanonicalType();
+  const Expr *init = field->getInClassInitializer();
+  if (canonical->isArrayType()) {
+    if (const auto *list =
+            dyn_cast_or_null<InitListExpr>(Emitter::skipExprWrappers(init))) {
+      std::string text = e.arrayMemberListInitText(type, list);
+      if (!text.empty())
+        return name + text;
+    }
+    return e.fieldDefaultInitText(field);
+  }
+  if (init) {
+    const Expr *bare = Emitter::skipExprWrappers(init);
+    const CXXRecordDecl *own = canonical->getAsCXXRecordDecl();
+    if (const auto *construct = dyn_cast_or_null<CXXConstructExpr>(bare)) {
+      const CXXConstructorDecl *ctor = construct->getConstructor();
+      if (ctor && own && !ctor->isCopyOrMoveConstructor() &&
+          ctor->getParent()->getCanonicalDecl() == own->getCanonicalDecl()) {
+        std::string items;
+        if (e.takesProxy(ctor))
+          items = "__y()";
+        for (const Expr *arg : construct->arguments()) {
+          if (isa<CXXDefaultArgExpr>(arg))
+            continue;
+          items += (items.empty() ? "" : ", ") + e.exprText(arg);
+        }
+        return name + "{" + items + "}";
+      }
+    }
+    std::string make = e.makeCallText(field, init);
+    if (!make.empty())
+      return name + "{" + make + "}";
+    if (converted) {
+      if (isa_and_nonnull<InitListExpr>(bare) && canonical->isUnionType())
+        return name + e.exprText(init);
+      return name + "{__y(), " + e.exprText(init) + "}";
+    }
+    std::string text = e.exprText(init);
+    if (!text.empty() && text[0] == '{')
+      return name + text;
+    return name + "{" + text + "}";
+  }
+  if (converted) {
+    const CXXRecordDecl *record = canonical->getAsCXXRecordDecl();
+    if (record && !e.valueInitTakesProxy(record))
+      return name + "{}";
+    return name + "{__y()}";
+  }
+  if (type->isDependentType() && !canonical->isReferenceType())
+    return name + "{::boost::make<" + e.applyNameSubstitutions(e.typeText(type)) +
+           ">()(__y())}";
+  return name + "{}";
+}
+
+void Emitter::printSpecialConstructor(const CXXRecordDecl *record,
+                                      bool withProxy, bool copy, bool move) {
+  std::string x = specialMemberName(record);
+  std::string ind = indentText();
+  const PrintingPolicy &policy = context.getPrintingPolicy();
+
+  // A C array member cannot be initialised from the source's array in an
+  // initialiser list: the proxy copy and move delegate to the implicit
+  // copy and move constructors, which copy arrays element by element.
+  if (withProxy && (copy || move) && hasRawArrayField(record)) {
+    *out << "\n" << ind;
+    if (copy && lazyCopyMembers)
+      *out << "template <typename __lazy = void>\n" << ind;
+    *out << x << "(::boost::node_proxy const & __y, "
+         << (move ? x + " &&" : lazyParamTypeText(x) + " const &") << " __o)\n"
+         << ind << ": " << x << (move ? "(std::move(__o))\n" : "(__o)\n")
+         << ind << "{\n" << ind << "}\n";
+    return;
+  }
+
+  *out << "\n" << ind;
+  if (copy && lazyCopyMembers)
+    *out << "template <typename __lazy = void>\n" << ind;
+  if (isEmptyConvertedRecord(record) ||
+      (!withProxy && copy && copiesAsConstant(*this, record)))
+    *out << "constexpr ";
+  *out << x << "(";
+  if (withProxy && !copy && !move)
+    *out << "::boost::node_proxy const & __y";
+  else if (withProxy && move)
+    *out << "::boost::node_proxy const & __y, " << x << " && __o";
+  else if (copy)
+    *out << (withProxy ? "::boost::node_proxy const & __y, " : "")
+         << lazyParamTypeText(x) << " const & __o";
+  else if (move)
+    *out << x << " && __o";
+  *out << ")\n";
+
+  bool first = true;
+  auto item = [&](const std::string &text) {
+    *out << ind << (first ? ": " : ", ") << text << "\n";
+    first = false;
+  };
+
+  auto baseItem = [&](QualType type, bool virtualBase) {
+    type = type.getUnqualifiedType();
+    const CXXRecordDecl *base = type->getAsCXXRecordDecl();
+    std::string text = (base || (!virtualBase && type->isDependentType()))
+                           ? recordTypeText(type)
+                           : type.getAsString(policy);
+    bool outside = base && isOutsideConvertedCode(base->getLocation());
+    std::string argument;
+    if (copy || move)
+      argument = withProxy && !outside ? "__y(), __o" : "__o";
+    else if (!outside && proxyBraceInitText(type) == "{__y()}")
+      argument = "__y()";
+    item(text + "{" + argument + "}");
+  };
+  for (const CXXBaseSpecifier &base : record->vbases())
+    baseItem(base.getType(), true);
+  for (const CXXBaseSpecifier &base : record->bases())
+    if (!base.isVirtual())
+      baseItem(base.getType(), false);
+
+  for (const FieldDecl *field : namedFieldsOf(record)) {
+    if (!hasIdentifierName(field))
+      continue;
+    // Members of a lowered union belong to its wrapper, which the body
+    // copies; initialising them here would activate them all.
+    if (fieldPaths.count(field))
+      continue;
+    std::string n = field->getName().str();
+    // A field kept raw keeps its written type, as the field printer wrote it.
+    llvm::SaveAndRestore<bool> raw(rawOutsideBody,
+                                   rawOutsideBody || isRawDecl(field));
+    QualType type = field->getType();
+    QualType canonical = type.getCanonicalType();
+    const CXXRecordDecl *fieldClass = canonical->getAsCXXRecordDecl();
+    bool convertedPointer =
+        canonical->isPointerType() && isConvertedPointerType(type);
+    bool converted =
+        (fieldClass && !isOutsideConvertedCode(fieldClass->getLocation())) ||
+        convertedPointer;
+
+    if (!copy && !move && isRawArrayField(field)) {
+      item(n + "{}");
+      continue;
+    }
+    if (copy || canonical->isReferenceType()) {
+      item(n + "{__o." + n + "}");
+      continue;
+    }
+    if (move) {
+      llvm::SmallPtrSet<const CXXRecordDecl *, 8> visited;
+      if (canonical->isArrayType() ||
+          (fieldClass && !hasIdentifierName(fieldClass))) {
+        item(n + "{std::move(__o." + n + ")}");
+      } else if (type.isConstQualified() || canonical.isConstQualified() ||
+                 field->isBitField()) {
+        // A bit-field binds to no reference: it is copied.
+        item(n + "{__o." + n + "}");
+      } else if (fieldClass &&
+                 hasDeletedDefaultConstructorInHierarchy(fieldClass, visited)) {
+        item(n + "{std::move(__o." + n + ")}");
+      } else if (fieldClass && converted && !type->isDependentType()) {
+        // The member's own type text: the written name may be one that
+        // only the enclosing class declares (a flattened nested class).
+        item(n + "{::boost::make<" + typeText(type.getUnqualifiedType()) +
+             ">()(__y(), std::move(__o." + n + "))}");
+      } else {
+        std::string exchanged, reset;
+        exchangeParts(*this, type, convertedPointer, exchanged, reset);
+        item(n + "{std::exchange<" + exchanged + ">(__o." + n + ", " + reset +
+             ")}");
+      }
+      continue;
+    }
+    item(proxyDefaultFieldItem(*this, field, converted));
+  }
+
+  *out << ind << "{\n";
+  if (copy || move) {
+    ++indent;
+    for (const std::string &wrapper : unionWrapperNames)
+      *out << indentText() << wrapper << "_assign(__o." << wrapper << "_, __o."
+           << wrapper << "_dtor, __o." << wrapper << "_copier);\n";
+    if (indent > 0)
+      --indent;
+  }
+  *out << ind << "}\n";
+}

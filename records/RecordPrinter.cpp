@@ -1,0 +1,240 @@
+// printRecord: one class definition of the input printed as a struct of the
+// output.  The classes it needs come first (demanded definitions, nested
+// classes flattened ahead of it), then the head with the shared-node base
+// and the bases, the members in their fixed order, the synthesised special
+// members and "};", and after the class what waited for it: class template
+// specialisations over a closure class, nested classes flattened behind it
+// and the out-of-class definitions of its constructor templates.
+
+#include "emitter/Emitter.h"
+
+#include "clang/AST/DeclCXX.h"
+#include "clang/AST/DeclTemplate.h"
+#include "llvm/Support/SaveAndRestore.h"
+
+using namespace clang;
+
+// The head's base list: the shared-node base first when the class is the
+// root of a shared-node hierarchy, then every written base, all public.
+static std::string baseListText(Emitter &e, const CXXRecordDecl *record) {
+  std::string text;
+  bool sharedNode = e.needsSharedNodeBase(record, false);
+  if (sharedNode) {
+    text += " : public ::boost::shared_node_base";
+    if (record->getNumBases())
+      text += ", ";
+  }
+  if (!record->getNumBases())
+    return text;
+  if (!sharedNode)
+    text += " : ";
+  bool first = true;
+  for (const CXXBaseSpecifier &base : record->bases()) {
+    if (!first)
+      text += ", ";
+    first = false;
+    if (base.isVirtual())
+      text += "virtual ";
+    text += "public ";
+    QualType type = base.getType();
+    if (type.getCanonicalType()->isDependentType())
+      text += e.applyNameSubstitutions(e.typeText(type, false));
+    else if (type->getAsCXXRecordDecl())
+      text += e.recordTypeText(type.getUnqualifiedType());
+    else
+      text += e.applyNameSubstitutions(e.plainTypeText(type.getUnqualifiedType()));
+  }
+  return text;
+}
+
+// Asks for the types the class's fields and member signatures spell, so
+// that whatever they need is printed before the class.
+static void demandMemberTypes(Emitter &e, const CXXRecordDecl *record) {
+  auto demandSignature = [&e](const FunctionDecl *fn) {
+    QualType type = fn->getType();
+    const auto *proto = type->getAs<FunctionProtoType>();
+    if (!proto)
+      proto = type.getCanonicalType()->getAs<FunctionProtoType>();
+    if (proto)
+      e.demandType(proto->getReturnType());
+    else
+      e.demandType(fn->getReturnType());
+    for (const ParmVarDecl *param : fn->parameters())
+      e.demandType(param->getType());
+  };
+  for (const FieldDecl *field : record->fields())
+    e.demandType(field->getType());
+  for (const Decl *member : record->decls()) {
+    if (const auto *method = dyn_cast<CXXMethodDecl>(member)) {
+      demandSignature(method);
+      continue;
+    }
+    const auto *tmpl = dyn_cast<FunctionTemplateDecl>(member);
+    if (!tmpl)
+      continue;
+    for (const NamedDecl *param : *tmpl->getTemplateParameters())
+      if (const auto *value = dyn_cast<NonTypeTemplateParmDecl>(param))
+        e.demandType(value->getType());
+    demandSignature(tmpl->getTemplatedDecl());
+  }
+}
+
+void Emitter::printRecord(const CXXRecordDecl *record) {
+  if (!record)
+    return;
+  llvm::SaveAndRestore<const Decl *> restoreDecl(currentDecl, record);
+  traceEmit("record", record);
+  if (record->isAnonymousStructOrUnion())
+    return;
+
+  if (record->isLambda()) {
+    nameThisCaptureField(record);
+    knownClosureClasses.insert(record->getCanonicalDecl());
+  }
+  llvm::SaveAndRestore<bool> restoreClosure(inClosureClass, record->isLambda());
+  llvm::SaveAndRestore<bool> restoreRaw(rawOutsideBody);
+  if (isRawRecord(record))
+    rawOutsideBody = true;
+
+  if (!record->isCompleteDefinition() || record->getDescribedClassTemplate() ||
+      isa<ClassTemplateSpecializationDecl>(record))
+    return;
+
+  // The enclosing class's signature keys survive a class printed in the
+  // middle of it (a nested class, a local class in a method body, a
+  // demanded class): each class body starts from an empty set and the
+  // caller's set comes back afterwards.
+  llvm::SaveAndRestore<std::set<std::string>> restoreSignatures(
+      printedSignatures);
+
+  bool flattening = !flatteningDisabled();
+  if (flattening) {
+    printFlattenedNestedRecords(record, true);
+    // The aliases in the body name the nested classes printed after it.
+    printFlattenedForwardDecls(record);
+  }
+
+  for (const CXXBaseSpecifier &base : record->bases())
+    demandRecord(arrayElementRecord(base.getType().getUnqualifiedType()));
+  for (const FieldDecl *field : record->fields())
+    demandRecord(arrayElementRecord(field->getType()));
+
+  forwardDeclaredRecords.insert(record->getQualifiedNameAsString());
+
+  printedSignatures.clear();
+  std::vector<std::string> savedWrappers;
+  savedWrappers.swap(unionWrapperNames);
+  struct RestoreWrappers {
+    Emitter &e;
+    std::vector<std::string> &saved;
+    ~RestoreWrappers() { e.unionWrapperNames = std::move(saved); }
+  } restoreWrappers{*this, savedWrappers};
+
+  demandMemberTypes(*this, record);
+
+  std::string name = flattenedName(record);
+  const DeclContext *semantic = record->getDeclContext();
+  if (!flattening && semantic != record->getLexicalDeclContext() &&
+      semantic->isRecord())
+    name = recordPathText(record);
+
+  emitLineDirective(declLineLoc(record, record->getBeginLoc()));
+  llvm::SaveAndRestore<bool> restoreBody(inRecordBody, true);
+
+  std::string indentation = indentText();
+  *out << indentation << "struct " << name << baseListText(*this, record)
+       << "\n"
+       << indentation << "{\n";
+  ++indent;
+  std::vector<const FunctionTemplateDecl *> ctorTemplates;
+  printRecordMembers(record, ctorTemplates);
+  if (indent > 0)
+    --indent;
+  *out << indentation << "};\n";
+
+  definedRecords.insert(record);
+  if (printingPrelude)
+    latePrintedRecords.insert(record->getCanonicalDecl());
+
+  // What waits for the class is printed at namespace scope: not from
+  // inside a body or another class, where namespaces stay as they are.
+  if (record->isLambda() && !namespaceSwitchLock) {
+    auto waiting = specsAwaitingClosure.find(record->getCanonicalDecl());
+    if (waiting != specsAwaitingClosure.end()) {
+      std::vector<const ClassTemplateSpecializationDecl *> specs;
+      specs.swap(waiting->second);
+      llvm::SaveAndRestore<bool> outsideClosure(inClosureClass, false);
+      for (const ClassTemplateSpecializationDecl *spec : specs)
+        printClassSpec(spec);
+    }
+  }
+
+  if (flattening)
+    printFlattenedNestedRecords(record, false);
+
+  // Constructor templates are defined after their class; those of a nested
+  // class wait until the outermost class is finished.
+  const ClassTemplateSpecializationDecl *ownerSpec = nullptr;
+  const ClassTemplateDecl *owner =
+      enclosingTypeParamClassTemplate(record, &ownerSpec);
+  if (ownerSpec)
+    owner = nullptr;
+  bool nested = semantic->isRecord();
+  bool atNamespaceScope = !nested && !namespaceSwitchLock;
+  for (const FunctionTemplateDecl *tmpl : ctorTemplates) {
+    std::string classText = name;
+    if (owner) {
+      outOfLineTemplateOwners[tmpl] = owner;
+      classText += flattenedTemplateArgsText(record);
+    }
+    if (!flattening && nested)
+      classText = recordPathText(record);
+    if (!atNamespaceScope)
+      pendingMemberTemplates.emplace_back(tmpl, classText);
+    else
+      printOutOfLineMemberTemplates(tmpl, classText);
+  }
+  if (atNamespaceScope && !pendingMemberTemplates.empty()) {
+    std::vector<std::pair<const Decl *, std::string>> pending;
+    pending.swap(pendingMemberTemplates);
+    for (const auto &entry : pending)
+      printOutOfLineMemberTemplates(cast<FunctionTemplateDecl>(entry.first),
+                                    entry.second);
+  }
+}
+
+const CXXRecordDecl *Emitter::firstUnprintedMainFileArgRecord(
+    const ClassTemplateSpecializationDecl *spec) {
+  if (!spec)
+    return nullptr;
+  const SourceManager &sm = sourceManager();
+  auto examine = [&](QualType type) -> const CXXRecordDecl * {
+    if (type.isNull())
+      return nullptr;
+    type = type.getNonReferenceType();
+    type = type.getCanonicalType().getUnqualifiedType();
+    const CXXRecordDecl *record = type->getAsCXXRecordDecl();
+    if (!record)
+      return nullptr;
+    const CXXRecordDecl *definition = record->getDefinition();
+    if (!definition || !definition->isLambda())
+      return nullptr;
+    if (definedRecords.count(definition))
+      return nullptr;
+    if (!sm.isInMainFile(definition->getLocation()))
+      return nullptr;
+    return definition->getCanonicalDecl();
+  };
+  for (const TemplateArgument &arg : spec->getTemplateArgs().asArray()) {
+    if (arg.getKind() == TemplateArgument::Type) {
+      if (const CXXRecordDecl *found = examine(arg.getAsType()))
+        return found;
+    } else if (arg.getKind() == TemplateArgument::Pack) {
+      for (const TemplateArgument &element : arg.pack_elements())
+        if (element.getKind() == TemplateArgument::Type)
+          if (const CXXRecordDecl *found = examine(element.getAsType()))
+            return found;
+    }
+  }
+  return nullptr;
+}

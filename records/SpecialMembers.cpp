@@ -1,0 +1,524 @@
+// The special members that the conversion makes necessary and the user did
+// not write: the constructor that takes only the proxy, a default
+// constructor that supplies the global proxy, plain copy and move
+// constructors delegating to the user's proxy-taking forms, member-by-member
+// copy and move constructors, field-wise constructors, assignments, the
+// initialising constructor of a lowered union and a destructor that
+// destroys the active members of the class's lowered unions.
+//
+// A member is printed only when its signature is not yet among the
+// signatures printed in the class, and never when it could not compile:
+// when copying, default construction or assignment is impossible somewhere
+// in the class, its bases or its members.
+
+#include "emitter/Emitter.h"
+#include "emitter/Switches.h"
+
+#include "clang/AST/DeclCXX.h"
+#include "clang/AST/DeclTemplate.h"
+#include "llvm/ADT/SmallPtrSet.h"
+#include "llvm/Support/SaveAndRestore.h"
+
+using namespace clang;
+
+std::string Emitter::lazyParamTypeText(const std::string &type) const {
+  if (!lazyCopyMembers)
+    return type;
+  return "::std::conditional_t<true, " + type + ", __lazy>";
+}
+
+bool Emitter::isRawArrayField(const FieldDecl *field) {
+  if (!field->getType().getCanonicalType()->isArrayType())
+    return false;
+  llvm::SaveAndRestore<bool> raw(rawOutsideBody,
+                                 rawOutsideBody || isRawDecl(field));
+  return hasRawBody();
+}
+
+bool Emitter::hasRawArrayField(const CXXRecordDecl *record) {
+  for (const FieldDecl *field : namedFieldsOf(record))
+    if (isRawArrayField(field))
+      return true;
+  return false;
+}
+
+std::string Emitter::exchangedTypeText(QualType type) {
+  if (type->isDependentType())
+    return memberTypeTextWithoutUnion(type);
+  std::string text = typeText(type.getUnqualifiedType());
+  if (llvm::StringRef(text).starts_with("union "))
+    text.erase(0, 6);
+  return text;
+}
+
+std::string Emitter::specialMemberName(const CXXRecordDecl *record) {
+  if (record->getDescribedClassTemplate() && record->getDeclContext()->isRecord())
+    return record->getDeclName().getAsString();
+  return flattenedName(record);
+}
+
+namespace {
+
+// The signatures that a synthesised member carries, as the function printer
+// spells them for the members the user wrote.
+enum class SpecialMemberKind {
+  ProxyDefaultConstructor,
+  DefaultConstructor,
+  PlainCopyConstructor,
+  PlainMutableCopyConstructor,
+  PlainMoveConstructor,
+  ProxyCopyConstructor,
+  ProxyMoveConstructor,
+  CopyAssignment,
+  MoveAssignment,
+};
+
+std::string signatureOf(SpecialMemberKind kind, const std::string &x) {
+  switch (kind) {
+  case SpecialMemberKind::ProxyDefaultConstructor:
+    return x + "(::boost::node_proxy const &)";
+  case SpecialMemberKind::DefaultConstructor:
+    return x + "()";
+  case SpecialMemberKind::PlainCopyConstructor:
+    return x + "(" + x + " const &)";
+  case SpecialMemberKind::PlainMutableCopyConstructor:
+    return x + "(" + x + " &)";
+  case SpecialMemberKind::PlainMoveConstructor:
+    return x + "(" + x + " &&)";
+  case SpecialMemberKind::ProxyCopyConstructor:
+    return x + "(::boost::node_proxy const &, " + x + " const &)";
+  case SpecialMemberKind::ProxyMoveConstructor:
+    return x + "(::boost::node_proxy const &, " + x + " &&)";
+  case SpecialMemberKind::CopyAssignment:
+    return "operator=(" + x + " const &)";
+  case SpecialMemberKind::MoveAssignment:
+    return "operator=(" + x + " &&)";
+  }
+  return std::string();
+}
+
+QualType arrayElement(const ASTContext &context, QualType type) {
+  while (const ArrayType *array = context.getAsArrayType(type))
+    type = array->getElementType();
+  return type;
+}
+
+bool isConstQualified(QualType type) {
+  return type.isLocalConstQualified() || type.getCanonicalType().isConstQualified();
+}
+
+// A type template argument of a class template specialisation field that
+// names a complete class with a deleted copy constructor.
+bool fieldHoldsUncopyableArgument(const FieldDecl *field) {
+  const auto *spec = dyn_cast_or_null<ClassTemplateSpecializationDecl>(
+      field->getType()->getAsCXXRecordDecl());
+  if (!spec)
+    return false;
+  for (const TemplateArgument &arg : spec->getTemplateArgs().asArray()) {
+    if (arg.getKind() != TemplateArgument::Type)
+      continue;
+    const CXXRecordDecl *record = arg.getAsType()->getAsCXXRecordDecl();
+    const CXXRecordDecl *definition = record ? record->getDefinition() : nullptr;
+    if (!definition || !definition->isCompleteDefinition())
+      continue;
+    for (const CXXConstructorDecl *ctor : definition->ctors())
+      if (ctor->isCopyConstructor() && ctor->isDeleted())
+        return true;
+  }
+  return false;
+}
+
+} // namespace
+
+// Whether an object of the class cannot be default-constructed in the
+// converted program: classes outside the conversion by the language's rules,
+// converted classes by what their synthesised proxy constructor would need.
+bool Emitter::lacksDefaultConstruction(
+    const CXXRecordDecl *record, std::set<const CXXRecordDecl *> &visited) {
+  const CXXRecordDecl *def = record ? record->getDefinition() : nullptr;
+  if (!def || def->isDependentType() || !visited.insert(def).second)
+    return false;
+  bool converted = !isOutsideConvertedCode(def->getLocation());
+  bool declaresDefault = false;
+  for (const CXXConstructorDecl *ctor : def->ctors()) {
+    if (!ctor->isDefaultConstructor())
+      continue;
+    if (!ctor->isDeleted())
+      return false;
+    declaresDefault = true;
+  }
+  if (declaresDefault)
+    return true;
+  // A constructor template that needs no arguments default-constructs too.
+  for (const Decl *member : def->decls())
+    if (const auto *tmpl = dyn_cast<FunctionTemplateDecl>(member))
+      if (const auto *ctor =
+              dyn_cast<CXXConstructorDecl>(tmpl->getTemplatedDecl()))
+        if (ctor->getMinRequiredArguments() == 0 && !ctor->isDeleted())
+          return false;
+  if (!converted && def->hasUserDeclaredConstructor())
+    return true;
+  // A lowered union default-constructs as its empty storage.
+  if (def->isUnion())
+    return false;
+  for (const FieldDecl *field : def->fields()) {
+    if (field->hasInClassInitializer())
+      continue;
+    QualType element = arrayElement(context, field->getType());
+    if (element->isReferenceType())
+      return true;
+    const CXXRecordDecl *member = element->getAsCXXRecordDecl();
+    if (!member && isConstQualified(element))
+      return true;
+    if (member && !field->isAnonymousStructOrUnion() &&
+        lacksDefaultConstruction(member, visited))
+      return true;
+  }
+  for (const CXXBaseSpecifier &base : def->bases())
+    if (lacksDefaultConstruction(base.getType()->getAsCXXRecordDecl(), visited))
+      return true;
+  return false;
+}
+
+bool Emitter::hasMemberWithoutDefaultConstruction(const CXXRecordDecl *record) {
+  std::set<const CXXRecordDecl *> visited{record->getDefinition()};
+  for (const FieldDecl *field : record->fields()) {
+    if (field->hasInClassInitializer() || field->isAnonymousStructOrUnion())
+      continue;
+    QualType element = arrayElement(context, field->getType());
+    if (lacksDefaultConstruction(element->getAsCXXRecordDecl(), visited))
+      return true;
+  }
+  for (const CXXBaseSpecifier &base : record->bases())
+    if (lacksDefaultConstruction(base.getType()->getAsCXXRecordDecl(), visited))
+      return true;
+  return false;
+}
+
+// Whether copying the class is impossible somewhere in the class, its
+// members, its bases or, for templates, in one of their specialisations.
+static bool isCopyBlocked(Emitter &e, const CXXRecordDecl *record) {
+  auto deletedCopyIn = [&e](const CXXRecordDecl *r) {
+    llvm::SmallPtrSet<const CXXRecordDecl *, 8> visited;
+    return e.hasDeletedCopyInHierarchy(r, 0, visited);
+  };
+  if (deletedCopyIn(record))
+    return true;
+  if (record->isLambda())
+    for (const FieldDecl *field : record->fields())
+      if (fieldHoldsUncopyableArgument(field))
+        return true;
+  {
+    llvm::SmallPtrSet<const CXXRecordDecl *, 8> visited;
+    if (e.hasFieldWithIncompleteTemplateArg(record, 0, visited))
+      return true;
+  }
+  const ClassTemplateDecl *tmpl = record->getDescribedClassTemplate();
+  if (const auto *partial =
+          dyn_cast<ClassTemplatePartialSpecializationDecl>(record))
+    tmpl = partial->getSpecializedTemplate();
+  if (tmpl)
+    for (const ClassTemplateSpecializationDecl *spec : tmpl->specializations())
+      if (deletedCopyIn(const_cast<ClassTemplateSpecializationDecl *>(spec)
+                            ->getMostRecentDecl()))
+        return true;
+  if (Emitter::hasBaseWithDeletedCopyConstructor(record))
+    return true;
+  const auto *outer = dyn_cast<CXXRecordDecl>(record->getDeclContext());
+  if (!record->getDescribedClassTemplate() && outer &&
+      outer->getDescribedClassTemplate()) {
+    for (const ClassTemplateSpecializationDecl *spec :
+         outer->getDescribedClassTemplate()->specializations()) {
+      const CXXRecordDecl *definition = spec->getDefinition();
+      if (!definition)
+        continue;
+      for (const Decl *member : definition->decls()) {
+        const auto *nested = dyn_cast<CXXRecordDecl>(member);
+        if (!nested || !nested->isCompleteDefinition() ||
+            nested->getDeclName() != record->getDeclName())
+          continue;
+        if (deletedCopyIn(nested) ||
+            Emitter::hasBaseWithDeletedCopyConstructor(nested))
+          return true;
+      }
+    }
+  }
+  return false;
+}
+
+void Emitter::printSpecialMembers(const CXXRecordDecl *record) {
+  if (!record || !record->isCompleteDefinition())
+    return;
+  std::string x = specialMemberName(record);
+  std::string ind = indentText();
+  auto has = [&](SpecialMemberKind kind) {
+    return printedSignatures.count(signatureOf(kind, x)) != 0;
+  };
+  auto add = [&](SpecialMemberKind kind) {
+    printedSignatures.insert(signatureOf(kind, x));
+  };
+
+  // What the user declared.
+  bool hasDefaultCtor = false, defaultCtorDeleted = false;
+  bool hasDefaultedMoveCtor = false;
+  bool copyNoProxy = false, copyProxy = false, copyDeleted = false;
+  bool moveNoProxy = false, moveProxy = false;
+  bool userDeclaredCtor = false, declaresDefaultCtor = false;
+  unsigned copyRefCount = 0;
+  bool copyRefConst = true;
+  auto countsAsCopy = [&](const CXXConstructorDecl *ctor) {
+    if (ctor->isDeleted() || ctor->getNumParams() != 1)
+      return false;
+    QualType type = ctor->getParamDecl(0)->getType();
+    if (type->isRValueReferenceType())
+      return false;
+    return context.hasSameUnqualifiedType(
+        type.getNonReferenceType(),
+        QualType(context.getCanonicalTagType(record)));
+  };
+  for (const CXXConstructorDecl *ctor : record->ctors()) {
+    if (ctor->isDefaultConstructor())
+      declaresDefaultCtor = true;
+    if (ctor->isImplicit())
+      continue;
+    userDeclaredCtor = true;
+    bool deleted = ctor->isDeleted();
+    bool proxy = takesProxy(ctor);
+    // A constructor that can be called without arguments is the default
+    // constructor, whatever default arguments it has.
+    if (!ctor->isDefaulted() && ctor->isDefaultConstructor()) {
+      hasDefaultCtor = true;
+      defaultCtorDeleted = defaultCtorDeleted || deleted;
+    }
+    if (ctor->isDefaulted() && !deleted && ctor->isMoveConstructor())
+      hasDefaultedMoveCtor = true;
+    if (!ctor->isDefaulted() && ctor->isCopyConstructor()) {
+      copyNoProxy = copyNoProxy || deleted || !proxy;
+      copyProxy = copyProxy || deleted || proxy;
+      copyDeleted = copyDeleted || deleted;
+    }
+    if (!ctor->isDefaulted() && ctor->isMoveConstructor() &&
+        !ctor->isCopyConstructor()) {
+      moveNoProxy = moveNoProxy || deleted || !proxy;
+      moveProxy = moveProxy || deleted || proxy;
+    }
+    if (countsAsCopy(ctor)) {
+      ++copyRefCount;
+      QualType pointee = ctor->getParamDecl(0)->getType().getNonReferenceType();
+      copyRefConst = !ctor->getParamDecl(0)->getType()->isReferenceType() ||
+                     pointee.isConstQualified();
+    }
+  }
+  for (const Decl *member : record->decls())
+    if (const auto *tmpl = dyn_cast<FunctionTemplateDecl>(member))
+      if (isa<CXXConstructorDecl>(tmpl->getTemplatedDecl()))
+        for (const FunctionDecl *spec : tmpl->specializations())
+          if (countsAsCopy(cast<CXXConstructorDecl>(spec)))
+            ++copyRefCount;
+
+  bool user = false;
+  bool userMoveAssign = false;
+  for (const CXXMethodDecl *method : record->methods()) {
+    if (method->isCopyAssignmentOperator() &&
+        (method->isDeleted() || !takesProxy(method)))
+      user = true;
+    if (method->isMoveAssignmentOperator() && !method->isImplicit())
+      userMoveAssign = true;
+  }
+
+  bool unassignable = false;
+  for (const FieldDecl *field : record->fields()) {
+    QualType type = field->getType();
+    bool noInitializer = field->getInClassInitStyle() == ICIS_NoInit ||
+                         field->hasCapturedVLAType();
+    if (type->isReferenceType() || (isConstQualified(type) && noInitializer))
+      unassignable = true;
+  }
+
+  bool noDefaultConstruction = defaultCtorDeleted || unassignable;
+  {
+    llvm::SmallPtrSet<const CXXRecordDecl *, 8> visited;
+    noDefaultConstruction = noDefaultConstruction ||
+                            hasFieldWithIncompleteTemplateArg(record, 0, visited);
+  }
+  {
+    llvm::SmallPtrSet<const CXXRecordDecl *, 8> visited;
+    noDefaultConstruction =
+        noDefaultConstruction ||
+        hasDeletedDefaultConstructorInHierarchy(record, visited);
+  }
+  // A member or base without a default constructor leaves nothing to
+  // build the synthesised default constructors from.
+  noDefaultConstruction =
+      noDefaultConstruction || hasMemberWithoutDefaultConstruction(record);
+
+  const CXXDestructorDecl *dtor = record->getDestructor();
+  bool dtorDeleted = dtor && dtor->isDeleted();
+  bool copyBlocked = isCopyBlocked(*this, record);
+
+  // Copy members become templates, instantiated only when used, while a
+  // member's copy is deleted for some of its template arguments.
+  lazyCopyMembers = false;
+  struct ResetLazy {
+    Emitter &e;
+    ~ResetLazy() { e.lazyCopyMembers = false; }
+  } resetLazy{*this};
+  {
+    llvm::SmallPtrSet<const CXXRecordDecl *, 8> visited;
+    if (!hasDeletedCopyInHierarchy(record, 0, visited) && !record->isLambda() &&
+        !record->getDescribedClassTemplate() &&
+        !record->hasUserDeclaredCopyConstructor() &&
+        !record->hasUserDeclaredMoveConstructor() &&
+        !record->hasUserDeclaredCopyAssignment() &&
+        !record->hasUserDeclaredMoveAssignment())
+      for (const FieldDecl *field : record->fields())
+        if (fieldHoldsUncopyableArgument(field)) {
+          lazyCopyMembers = true;
+          break;
+        }
+  }
+
+  // 1. The constructor that takes only the proxy.
+  if (!noDefaultConstruction && !hasDefaultCtor &&
+      !has(SpecialMemberKind::ProxyDefaultConstructor))
+    printSpecialConstructor(record, true, false, false);
+
+  // 2. The default constructor, which supplies the global proxy.
+  if (!noDefaultConstruction && !dtorDeleted &&
+      !has(SpecialMemberKind::DefaultConstructor) &&
+      (declaresDefaultCtor || !userDeclaredCtor ||
+       record->hasInheritedConstructor() || record->isLambda() ||
+       record->needsImplicitDefaultConstructor())) {
+    if (isEmptyConvertedRecord(record))
+      *out << "\n" << ind << "constexpr " << x << "()\n"
+           << ind << "{\n" << ind << "}\n";
+    else
+      *out << "\n" << ind << x << "()\n"
+           << ind << ": " << x << "(::__y())\n"
+           << ind << "{\n" << ind << "}\n";
+  }
+
+  // 3. A plain copy constructor delegating to the user's proxy form.
+  SpecialMemberKind plainCopy = copyRefConst
+                                    ? SpecialMemberKind::PlainCopyConstructor
+                                    : SpecialMemberKind::PlainMutableCopyConstructor;
+  if (!copyNoProxy && copyProxy && !dtorDeleted && copyRefCount == 1 &&
+      !has(plainCopy)) {
+    add(plainCopy);
+    *out << "\n" << ind << x << "(" << x << (copyRefConst ? " const &" : " &")
+         << " __o)\n"
+         << ind << ": " << x << "(::__y(), __o)\n"
+         << ind << "{\n" << ind << "}\n";
+  }
+
+  // 4. A plain move constructor delegating to the user's proxy form.
+  if (!moveNoProxy && moveProxy &&
+      (record->hasUserDeclaredMoveConstructor() || userMoveAssign) &&
+      !dtorDeleted && !has(SpecialMemberKind::PlainMoveConstructor)) {
+    add(SpecialMemberKind::PlainMoveConstructor);
+    *out << "\n" << ind << x << "(" << x << " && __o)\n"
+         << ind << ": " << x << "(::__y(), std::move(__o))\n"
+         << ind << "{\n" << ind << "}\n";
+  }
+
+  if (copyBlocked) {
+    if (hasDefaultedMoveCtor) {
+      if (!moveProxy && !has(SpecialMemberKind::ProxyMoveConstructor)) {
+        add(SpecialMemberKind::ProxyMoveConstructor);
+        *out << "\n" << ind << x << "(" << x << " && __o) = default;\n";
+        *out << "\n" << ind << x << "(::boost::node_proxy const & __y, " << x
+             << " && __o)\n"
+             << ind << ": " << x << "(std::move(__o))\n"
+             << ind << "{\n" << ind << "}\n";
+      }
+      bool plainOrDeleted = false, proxied = false;
+      for (const CXXMethodDecl *method : record->methods()) {
+        if (!method->isMoveAssignmentOperator())
+          continue;
+        if (method->isDefaulted() && !method->isDeleted() &&
+            !has(SpecialMemberKind::MoveAssignment)) {
+          add(SpecialMemberKind::MoveAssignment);
+          *out << "\n" << ind << x << " & operator = (" << x
+               << " && __o) = default;\n";
+        }
+        bool proxy = takesProxy(method);
+        plainOrDeleted = plainOrDeleted || method->isDeleted() || !proxy;
+        proxied = proxied || (proxy && !method->isDeleted());
+      }
+      if (!plainOrDeleted && !unassignable && proxied &&
+          !has(SpecialMemberKind::MoveAssignment)) {
+        add(SpecialMemberKind::MoveAssignment);
+        printAssignmentOperator(record, true);
+      }
+    }
+    if (record->isLambda() && !copyDeleted)
+      printFieldwiseConstructor(record);
+  } else {
+    // A C array member is copied by the implicit copy members only: the
+    // synthesised plain copy and assignment are left to them, and the proxy
+    // forms delegate to them.
+    bool rawArrays = hasRawArrayField(record);
+    if (!copyDeleted && !rawArrays)
+      printFieldwiseConstructor(record);
+    if (isPlainScalarRecord(record))
+      printConstexprFieldwiseConstructor(record);
+    if (!copyNoProxy && !rawArrays &&
+        !has(SpecialMemberKind::PlainCopyConstructor))
+      printSpecialConstructor(record, false, true, false);
+    if (!copyProxy && !has(SpecialMemberKind::ProxyCopyConstructor))
+      printSpecialConstructor(record, true, true, false);
+    if (!moveProxy && !has(SpecialMemberKind::ProxyMoveConstructor))
+      printSpecialConstructor(record, true, false, true);
+
+    // The copy assignment.
+    auto wrappers = unionWrappersByRecord.find(record->getCanonicalDecl());
+    bool storage = wrappers != unionWrappersByRecord.end() &&
+                   !wrappers->second.empty();
+    bool suppressed = false, blocks = false;
+    if (storage) {
+      auto deletedAssignment = [this](const CXXRecordDecl *r) {
+        llvm::SmallPtrSet<const CXXRecordDecl *, 8> visited;
+        return r && hasDeletedCopyAssignmentInMembers(r, visited);
+      };
+      for (const FieldDecl *field : record->fields()) {
+        QualType element = arrayElement(context, field->getType());
+        if (field->isAnonymousStructOrUnion() || element->isUnionType())
+          continue;
+        suppressed = suppressed || deletedAssignment(element->getAsCXXRecordDecl());
+      }
+      for (const CXXBaseSpecifier &base : record->bases())
+        suppressed =
+            suppressed || deletedAssignment(base.getType()->getAsCXXRecordDecl());
+      for (const CXXMethodDecl *method : record->methods())
+        if (!method->isImplicit() && method->isCopyAssignmentOperator() &&
+            (method->isDeleted() || !takesProxy(method)))
+          blocks = true;
+    } else {
+      llvm::SmallPtrSet<const CXXRecordDecl *, 8> visited;
+      suppressed = hasDeletedCopyAssignmentInMembers(record, visited);
+      blocks = user;
+    }
+    if (envIsSet("VULTIX_DEBUG_UNION"))
+      llvm::errs() << "[union] copy-assign " << record->getDeclName().getAsString()
+                   << " user=" << user << " blocks=" << blocks
+                   << " unassignable=" << unassignable << " storage=" << storage
+                   << " suppressed=" << suppressed << " processed="
+                   << has(SpecialMemberKind::CopyAssignment) << "\n";
+    if (!suppressed && !blocks && !unassignable && !rawArrays &&
+        !has(SpecialMemberKind::CopyAssignment))
+      printAssignmentOperator(record, false);
+  }
+
+  if (record->isUnion())
+    printUnionInitConstructor(record);
+
+  if (!unionWrapperNames.empty() && !record->hasUserDeclaredDestructor()) {
+    *out << "\n" << ind << "~" << x << "()\n" << ind << "{\n";
+    ++indent;
+    for (const std::string &wrapper : unionWrapperNames)
+      *out << indentText() << wrapper << "_destroy();\n";
+    if (indent > 0)
+      --indent;
+    *out << ind << "}\n";
+  }
+}

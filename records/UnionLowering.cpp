@@ -1,0 +1,356 @@
+// Union lowering.  After conversion almost every member has a non-trivial
+// constructor or destructor, which a union cannot hold; each union of the
+// converted code therefore becomes a wrapper: a numbered storage union
+// whose special members do nothing, the destroyer and copier of the active
+// member, and per-member functions through which the runtime activates,
+// copies and destroys members.  The maps filled here tell the expression,
+// constructor and special-member printers where a lowered member lives and
+// how it is activated.
+
+#include "emitter/Emitter.h"
+
+#include "clang/AST/DeclCXX.h"
+#include "clang/AST/ExprCXX.h"
+
+using namespace clang;
+
+namespace {
+
+bool hasIdentifierName(const NamedDecl *d) {
+  return d->getIdentifier() && !d->getName().empty();
+}
+
+// A class without a name of its own: no identifier, no typedef name for
+// linkage.
+bool isUnnamedClass(const RecordDecl *record) {
+  return record && !hasIdentifierName(record) &&
+         !record->getTypedefNameForAnonDecl();
+}
+
+const RecordDecl *definitionOf(const RecordDecl *record) {
+  if (!record)
+    return nullptr;
+  const RecordDecl *definition = record->getDefinition();
+  return definition ? definition : record;
+}
+
+} // namespace
+
+void Emitter::mapFieldPaths(const RecordDecl *record, const std::string &path) {
+  record = definitionOf(record);
+  if (!record)
+    return;
+  for (const FieldDecl *field : record->fields()) {
+    fieldPaths[field] = path;
+    if (field->isAnonymousStructOrUnion())
+      mapFieldPaths(field->getType()->getAsRecordDecl(), path);
+  }
+}
+
+void Emitter::mapUnionMemberFields(const RecordDecl *record,
+                                   const std::string &key) {
+  record = definitionOf(record);
+  if (!record)
+    return;
+  for (const FieldDecl *field : record->fields()) {
+    if (field->isAnonymousStructOrUnion()) {
+      mapUnionMemberFields(field->getType()->getAsRecordDecl(), key);
+      continue;
+    }
+    unionMemberFields[field] = key;
+    unionMemberWrappers.insert(field);
+  }
+}
+
+void Emitter::collectMemberPaths(
+    const FieldDecl *field, const std::string &prefix,
+    std::vector<std::pair<std::string, QualType>> &paths) {
+  if (!field)
+    return;
+  if (!hasIdentifierName(field) && !field->isAnonymousStructOrUnion())
+    return;
+  const RecordDecl *record = field->getType()->getAsRecordDecl();
+  const RecordDecl *definition = record ? record->getDefinition() : nullptr;
+  if (definition && isUnnamedClass(definition)) {
+    std::string inner = prefix;
+    if (hasIdentifierName(field))
+      inner += "." + field->getName().str();
+    for (const FieldDecl *member : definition->fields()) {
+      collectMemberPaths(member, inner, paths);
+      // Only the first member of an unnamed union is initialised, destroyed
+      // and copied: the members share their storage.
+      if (definition->isUnion())
+        break;
+    }
+    return;
+  }
+  if (hasIdentifierName(field))
+    paths.emplace_back(prefix + "." + field->getName().str(), field->getType());
+}
+
+void Emitter::printUnionMembers(const RecordDecl *record) {
+  record = definitionOf(record);
+  if (!record)
+    return;
+  for (const FieldDecl *field : record->fields()) {
+    emitLineDirective(declLineLoc(field, field->getOuterLocStart()));
+    std::string indentation = indentText();
+    const RecordDecl *inner = definitionOf(field->getType()->getAsRecordDecl());
+    auto printBlock = [&](const std::string &closing) {
+      *out << indentation << (inner->isUnion() ? "union" : "struct") << " {\n";
+      ++indent;
+      printUnionMembers(inner);
+      if (indent > 0)
+        --indent;
+      *out << indentation << closing;
+    };
+    if (field->isAnonymousStructOrUnion() && inner) {
+      printBlock("};\n");
+      continue;
+    }
+    if (hasIdentifierName(field) && inner && isUnnamedClass(inner) &&
+        inner->isCompleteDefinition() && inner->getDeclContext() == record) {
+      printBlock("} " + field->getName().str() + ";\n");
+      continue;
+    }
+    *out << indentation << (field->isMutable() ? "mutable " : "")
+         << applyNameSubstitutions(
+                valueDeclaratorText(field->getType(), field->getName()))
+         << ";\n";
+  }
+}
+
+void Emitter::printUnionWrapper(const RecordDecl *unionDecl,
+                                const CXXRecordDecl *enclosing,
+                                SourceLocation loc) {
+  std::string u = "__union_" + std::to_string(unionCounter++);
+  emitLineDirective(loc);
+  std::string ind = indentText();
+  std::string ind1 = ind + "    ";
+  unionDecl = definitionOf(unionDecl);
+
+  *out << ind << "union " << u << " {\n";
+  ++indent;
+  if (unionDecl) {
+    mapFieldPaths(unionDecl, u + "_");
+    printUnionMembers(unionDecl);
+  }
+  *out << ind1 << u << "() { }\n"
+       << ind1 << "~" << u << "() { }\n"
+       << ind1 << u << "(" << u << " const &) { }\n"
+       << ind1 << u << " & operator = (" << u << " const &) { return * this; }\n";
+  if (indent > 0)
+    --indent;
+  *out << ind << "} " << u << "_;\n"
+       << ind << "void (* " << u << "_dtor)(void *) = nullptr;\n"
+       << ind << "void (* " << u << "_copier)(void *, void const *) = nullptr;\n"
+       << ind << "void " << u << "_destroy() { if (" << u << "_dtor) { " << u
+       << "_dtor(& " << u << "_); " << u << "_dtor = nullptr; } }\n";
+  // Assigning a wrapper to itself keeps the active member: destroying it
+  // first would leave nothing to copy.
+  *out << ind << "void " << u << "_assign(" << u
+       << " const & __s, void (* __d)(void *), void (* __c)(void *, void const *)) { "
+       << "if (& __s == & " << u << "_) return; " << u << "_destroy(); "
+       << "if (__c) __c(& " << u << "_, & __s); " << u << "_dtor = __d; " << u
+       << "_copier = __c; }\n";
+
+  unsigned k = 0;
+  if (unionDecl) {
+    for (const FieldDecl *field : unionDecl->fields()) {
+      unsigned index = k++;
+      if (!hasIdentifierName(field) && !field->isAnonymousStructOrUnion())
+        continue;
+      std::vector<std::pair<std::string, QualType>> paths;
+      collectMemberPaths(field, "__u", paths);
+      if (paths.empty())
+        continue;
+      std::string m = u + "_m" + std::to_string(index);
+      std::string cast = "    auto & __u = *static_cast<" + u + " *>(";
+      *out << ind << "static void " << m
+           << "_init(void * __p, ::boost::node_proxy const & __y) {\n"
+           << ind << cast << "__p);\n";
+      for (const auto &path : paths)
+        *out << ind << "    ::boost::union_value_init(::std::addressof("
+             << path.first << "), __y);\n";
+      *out << ind << "}\n";
+
+      std::string destroyer, copier, key;
+      if (field->isAnonymousStructOrUnion()) {
+        *out << ind << "static void " << m << "_dtor(void * __p) {\n"
+             << ind << cast << "__p);\n";
+        for (const auto &path : paths)
+          *out << ind << "    ::boost::union_destroy_field(::std::addressof("
+               << path.first << "));\n";
+        *out << ind << "}\n";
+        *out << ind << "static void " << m
+             << "_copier(void * __d, void const * __s) {\n"
+             << ind << cast << "__d);\n"
+             << ind << "    auto const & __su = *static_cast<" << u
+             << " const *>(__s);\n";
+        for (const auto &path : paths)
+          *out << ind << "    ::boost::union_copy_field(::std::addressof("
+               << path.first << "), __su" << path.first.substr(3) << ");\n";
+        *out << ind << "}\n";
+        destroyer = "& " + m + "_dtor";
+        copier = "& " + m + "_copier";
+        key = "g" + std::to_string(index);
+      } else {
+        std::string type = "typename ::std::remove_reference< decltype(" + u +
+                           "_." + field->getName().str() + ") >::type";
+        destroyer = "& ::boost::union_destroy< " + type + " >";
+        copier = "& ::boost::union_copy< " + type + " >";
+        key = field->getName().str();
+      }
+      *out << ind << "void " << u << "_live_" << key
+           << "(::boost::node_proxy const & __y) {\n"
+           << ind << "    ::boost::union_make_live(::std::addressof(" << u
+           << "_), " << u << "_dtor, " << u << "_copier, " << destroyer << ", "
+           << copier << ", & " << m << "_init, __y);\n"
+           << ind << "}\n";
+      if (field->isAnonymousStructOrUnion())
+        mapUnionMemberFields(field->getType()->getAsRecordDecl(), key);
+      else
+        unionMemberFields[field] = key;
+    }
+  }
+
+  unionWrapperNames.push_back(u);
+  if (enclosing)
+    unionWrappersByRecord[enclosing->getCanonicalDecl()].push_back(u);
+}
+
+void Emitter::printUnionInitConstructor(const CXXRecordDecl *record) {
+  if (!record || !record->isUnion() || record->getDescribedClassTemplate() ||
+      isa<ClassTemplateSpecializationDecl>(record))
+    return;
+  for (const CXXConstructorDecl *ctor : record->ctors())
+    if (!ctor->isImplicit())
+      return;
+  auto wrappers = unionWrappersByRecord.find(record->getCanonicalDecl());
+  if (wrappers == unionWrappersByRecord.end() || wrappers->second.empty())
+    return;
+  if (record->field_empty())
+    return;
+  const FieldDecl *first = *record->field_begin();
+  std::vector<std::pair<std::string, QualType>> paths;
+  collectMemberPaths(first, "", paths);
+  if (paths.empty())
+    return;
+  const std::string &u = wrappers->second.front();
+  std::string key = first->isAnonymousStructOrUnion() ? "g0"
+                                                      : first->getName().str();
+  std::string ind = indentText();
+  *out << "\n" << ind << specialMemberName(record)
+       << "(::boost::node_proxy const & __y";
+  for (size_t i = 0; i < paths.size(); ++i)
+    *out << ", " << applyNameSubstitutions(typeText(paths[i].second))
+         << " const & __f" << i;
+  *out << ")\n" << ind << "{\n"
+       << ind << "    this->" << u << "_live_" << key << "(__y);\n";
+  for (size_t i = 0; i < paths.size(); ++i)
+    *out << ind << "    this->" << u << "_" << paths[i].first << " = __f" << i
+         << ";\n";
+  *out << ind << "}\n";
+}
+
+// Whether the member's type is one the conversion manages: a converted
+// pointer or a class of the converted code.
+static bool isConvertedMemberType(Emitter &e, QualType type) {
+  QualType canonical = type.getCanonicalType();
+  if (canonical->isPointerType())
+    return e.isConvertedPointerType(type);
+  if (const CXXRecordDecl *record = canonical->getAsCXXRecordDecl())
+    return !e.isOutsideConvertedCode(record->getLocation());
+  return false;
+}
+
+// The initialiser without the wrappers that do not change its meaning.
+static const Expr *unwrapInitializer(const Expr *e) {
+  while (e) {
+    const Expr *next = e->IgnoreImplicit()->IgnoreParenImpCasts();
+    if (const auto *cleanups = dyn_cast<ExprWithCleanups>(next))
+      next = cleanups->getSubExpr();
+    else if (const auto *cast = dyn_cast<CXXFunctionalCastExpr>(next))
+      next = cast->getSubExpr();
+    else if (const auto *defaultInit = dyn_cast<CXXDefaultInitExpr>(next))
+      next = defaultInit->getExpr();
+    if (next == e)
+      break;
+    e = next;
+  }
+  return e;
+}
+
+void Emitter::printUnionActivations() {
+  std::vector<const CXXCtorInitializer *> held;
+  held.swap(heldUnionInitializers);
+  std::string ind = indentText();
+  for (const CXXCtorInitializer *init : held) {
+    if (fieldPaths.empty())
+      break;
+    const FieldDecl *field = init->getAnyMember();
+    if (const IndirectFieldDecl *indirect = init->getIndirectMember())
+      field = cast<FieldDecl>(indirect->chain().back());
+    auto path = fieldPaths.find(field);
+    if (!field || path == fieldPaths.end())
+      continue;
+    const std::string &p = path->second;
+    std::string u = p.substr(0, p.size() - 1);
+    std::string type = applyNameSubstitutions(typeText(field->getType()));
+    std::string member = "this->" + p + "." + field->getName().str();
+    bool lowered = unionMemberWrappers.count(field) != 0;
+    if (lowered) {
+      *out << ind << "this->" << u << "_live_" << unionMemberFields[field]
+           << "(__y());\n";
+      *out << ind << "::boost::union_destroy_field(::std::addressof(" << member
+           << "));\n";
+    }
+
+    const Expr *e = unwrapInitializer(init->getInit());
+    bool converted = isConvertedMemberType(*this, field->getType());
+    std::vector<std::string> args;
+    if (!e) {
+    } else if (const auto *construct = dyn_cast<CXXConstructExpr>(e);
+               construct && construct->getConstructor() &&
+               field->getType()->getAsCXXRecordDecl() &&
+               construct->getConstructor()->getParent()->getCanonicalDecl() ==
+                   field->getType()->getAsCXXRecordDecl()->getCanonicalDecl()) {
+      if (converted)
+        args.push_back("__y()");
+      for (const Expr *arg : construct->arguments())
+        if (!isa<CXXDefaultArgExpr>(arg))
+          args.push_back(exprText(arg));
+    } else if (const auto *list = dyn_cast<InitListExpr>(e)) {
+      if (converted)
+        args.push_back("__y()");
+      for (const Expr *element : list->inits())
+        args.push_back(pointerSourceText(element, false));
+    } else if (converted) {
+      args.push_back("__y()");
+      const Expr *single = init->getInit();
+      if (const auto *parens = dyn_cast_or_null<ParenListExpr>(single))
+        single = parens->getNumExprs() == 1 ? parens->getExpr(0) : nullptr;
+      else if (const auto *braces = dyn_cast_or_null<InitListExpr>(single))
+        single = braces->getNumInits() == 1 ? braces->getInit(0) : single;
+      bool nullPointer =
+          field->getType()->isPointerType() && single &&
+          single->isNullPointerConstant(context,
+                                        Expr::NPC_ValueDependentIsNotNull);
+      if (!nullPointer)
+        args.push_back(exprText(init->getInit()));
+    } else {
+      args.push_back(exprText(init->getInit()));
+    }
+    *out << ind << "new (::std::addressof(" << member << ")) " << type << "(";
+    for (size_t i = 0; i < args.size(); ++i)
+      *out << (i ? ", " : "") << args[i];
+    *out << ");\n";
+
+    if (!lowered) {
+      *out << ind << "this->" << u << "_dtor = & ::boost::union_destroy< "
+           << type << ">;\n";
+      *out << ind << "this->" << u << "_copier = & ::boost::union_copy< " << type
+           << ">;\n";
+    }
+  }
+}
