@@ -1,14 +1,14 @@
 // Calls of free functions and of everything that is neither a member call
 // nor an overloaded operator: whether the callee receives the proxy
-// "__y()" first, and how each argument is converted for its parameter.
+// "__y()" first, how each argument is converted for its parameter, and the
+// calls replaced by runtime forms (explicit allocation calls, the standard
+// make functions, addressof of elements, pseudo-destructors and the C
+// library routines that allocate, copy or free memory).  A callee that can
+// only be settled by the program's compiler is called through
+// ::boost::proxy_call, which passes the proxy when the callee takes it.
 //
-// First form: explicit allocation calls, the C library replacements, and
-// the general form for calls with a known callee, through function
-// pointers and through overload sets.  Still to come: the proxy versions
-// of make_unique/make_shared, addressof and pseudo-destructor forms, the
-// callee resolution in templates with the adaptive "::boost::proxy_call"
-// form, the argument traces and the early declarations of called
-// functions.
+// Also the walker that gives every free function called from a method body
+// an early declaration.
 
 #include "emitter/Emitter.h"
 
@@ -45,6 +45,45 @@ bool isCLibraryReplacement(const FunctionDecl *fn) {
          name == "memcpy" || name == "memset" || name == "free";
 }
 
+bool isOperatorNewName(DeclarationName name) {
+  return name.getNameKind() == DeclarationName::CXXOperatorName &&
+         (name.getCXXOverloadedOperator() == OO_New ||
+          name.getCXXOverloadedOperator() == OO_Array_New);
+}
+
+// The name a callee expression refers to, for the addressof test.
+llvm::StringRef calleeIdentifier(const Expr *callee) {
+  if (const auto *ref = dyn_cast<DeclRefExpr>(callee)) {
+    if (const IdentifierInfo *id = ref->getDecl()->getIdentifier())
+      return id->getName();
+  } else if (const auto *lookup = dyn_cast<UnresolvedLookupExpr>(callee)) {
+    if (const IdentifierInfo *id = lookup->getName().getAsIdentifierInfo())
+      return id->getName();
+  }
+  return llvm::StringRef();
+}
+
+const FunctionDecl *functionOf(const NamedDecl *d) {
+  if (!d)
+    return nullptr;
+  d = d->getUnderlyingDecl();
+  if (const auto *tmpl = dyn_cast<FunctionTemplateDecl>(d))
+    return tmpl->getTemplatedDecl();
+  return dyn_cast<FunctionDecl>(d);
+}
+
+bool hasUnexpandedPackParam(const FunctionDecl *fn) {
+  for (const ParmVarDecl *param : fn->parameters())
+    if (param->isParameterPack() ||
+        param->getType()->containsUnexpandedParameterPack())
+      return true;
+  if (const FunctionTemplateDecl *tmpl = fn->getDescribedFunctionTemplate())
+    for (const NamedDecl *param : *tmpl->getTemplateParameters())
+      if (param->isTemplateParameterPack())
+        return true;
+  return false;
+}
+
 } // namespace
 
 std::string Emitter::rewriteCallExpr(const CallExpr *call) {
@@ -52,8 +91,9 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
   const Expr *strippedCallee = callee->IgnoreParenImpCasts();
   const auto *fn = dyn_cast_or_null<FunctionDecl>(call->getCalleeDecl());
   unsigned n = call->getNumArgs();
+  bool constant = constantContext || constexprBody;
 
-  // 1. Explicit calls of allocation functions: the proxy goes second.
+  // Explicit calls of allocation functions: the proxy goes second.
   if (fn && n >= 1 &&
       (isProxiedAllocationFunction(fn) ||
        ((fn->getOverloadedOperator() == OO_New ||
@@ -65,10 +105,63 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
       text += ", " + convertArgument(fn, i, call->getArg(i));
     return text + ")";
   }
+  if (const auto *dependent = dyn_cast<DependentScopeDeclRefExpr>(strippedCallee);
+      dependent && n >= 1 && isOperatorNewName(dependent->getDeclName())) {
+    std::string text =
+        exprText(callee) + "(" + exprText(call->getArg(0)) + ", __y()";
+    for (unsigned i = 1; i < n; ++i)
+      text += ", " + placeArgText(call->getArg(i));
+    return text + ")";
+  }
 
   resolvedCallee = nullptr;
+  collectEarlyDeclsForCall(call);
 
-  // 7. The runtime's replacements of C library routines.
+  // The runtime's proxy versions of the standard make functions.
+  if (fn && !constant && isOutsideConvertedCode(fn->getLocation()) &&
+      (fn->getQualifiedNameAsString() == "std::make_unique" ||
+       fn->getQualifiedNameAsString() == "std::make_shared"))
+    if (const TemplateArgumentList *args = fn->getTemplateSpecializationArgs();
+        args && args->size() > 0 &&
+        args->get(0).getKind() == TemplateArgument::Type &&
+        !args->get(0).getAsType()->isArrayType()) {
+      std::string text = fn->getName() == "make_unique"
+                             ? "::boost::proxy_make_unique<"
+                             : "::boost::proxy_make_shared<";
+      text += applyNameSubstitutions(typeText(args->get(0).getAsType())) +
+              ">(__y()";
+      for (const Expr *arg : call->arguments())
+        text += ", " + exprText(arg);
+      return text + ")";
+    }
+
+  // addressof of an element or of a dereference of a converted pointer:
+  // the pointer arithmetic itself.
+  if (n == 1 && calleeIdentifier(strippedCallee) == "addressof") {
+    const Expr *arg = call->getArg(0)->IgnoreParenImpCasts();
+    if (const auto *subscript = dyn_cast<ArraySubscriptExpr>(arg)) {
+      const Expr *base = subscript->getBase()->IgnoreParenImpCasts();
+      if (yieldsConvertedPointer(base) && !base->getType()->isArrayType())
+        return "(" + exprText(subscript->getBase()) + " + " +
+               exprText(subscript->getIdx()) + ")";
+    } else if (const auto *unary = dyn_cast<UnaryOperator>(arg);
+               unary && unary->getOpcode() == UO_Deref) {
+      const Expr *operand = unary->getSubExpr()->IgnoreParenImpCasts();
+      if (yieldsConvertedPointer(operand) && !operand->getType()->isArrayType())
+        return exprText(operand);
+    }
+  }
+
+  // Pseudo-destructor calls.
+  if (const auto *destructor =
+          dyn_cast<CXXPseudoDestructorExpr>(strippedCallee)) {
+    std::string base = exprText(destructor->getBase());
+    if (destructor->isArrow())
+      base = "*(" + base + ")";
+    return "::std::destroy_at(::std::addressof(" + base + "))";
+  }
+
+  // The runtime's replacements of C library routines.
   if (fn && isCLibraryReplacement(fn)) {
     std::string text = "::vultix::" + fn->getName().str() + "(__y()";
     for (const Expr *arg : call->arguments()) {
@@ -88,6 +181,7 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
 
   // General form: the callee.
   std::string text;
+  bool functionPointerCall = false;
   if (fn && fn->getTemplateSpecializationInfo()) {
     text = qualifiedFunctionName(fn);
     bool flag = takesProxy(fn);
@@ -100,9 +194,10 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
     }
     const auto *ref =
         dyn_cast<DeclRefExpr>(callee->IgnoreImplicit()->IgnoreParens());
-    bool ownArgs = flag || !isOutsideConvertedCode(fn->getLocation());
+    bool written = true;
     const TemplateArgumentList *args = fn->getTemplateSpecializationArgs();
-    if (ownArgs && args && args->size() > 0) {
+    if ((flag || !isOutsideConvertedCode(fn->getLocation())) && args &&
+        args->size() > 0 && !hasPointerLikeTemplateArgs(args)) {
       std::string list;
       auto add = [&](const TemplateArgument &arg) {
         list += (list.empty() ? "" : ", ") + templateArgText(arg, flag);
@@ -115,7 +210,9 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
           add(arg);
       }
       text += "<" + list + ">";
-    } else if (ref && ref->hasExplicitTemplateArgs()) {
+      written = false;
+    }
+    if (written && ref && ref->hasExplicitTemplateArgs()) {
       std::string list;
       bool first = true;
       llvm::raw_string_ostream stream(list);
@@ -127,31 +224,75 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
     rawOutsideBody = savedRaw;
   } else {
     text = exprText(callee);
+    if (!fn)
+      if (const auto *pointer =
+              stripDereferences(strippedCallee)->getType()->getAs<PointerType>())
+        functionPointerCall = pointer->getPointeeType()->isFunctionType();
   }
 
-  // Whether the proxy leads the arguments.
+  // Whether the proxy leads the arguments, and whether the call must be
+  // settled by the compiler of the output.
   bool addProxy = false;
+  bool adaptive = false;
+  const Expr *target = stripDereferences(strippedCallee);
   if (fn) {
     addProxy = takesProxy(fn);
+  } else if (functionPointerCall) {
+    const Decl *decl = nullptr;
+    bool excluded = false;
+    if (const auto *ref = dyn_cast<DeclRefExpr>(target)) {
+      decl = ref->getDecl();
+      excluded = isRawDecl(decl) ||
+                 isOutsideConvertedCode(decl->getLocation()) ||
+                 isa<NonTypeTemplateParmDecl>(decl);
+    } else if (const auto *member = dyn_cast<MemberExpr>(target)) {
+      decl = member->getMemberDecl();
+      excluded =
+          isRawDecl(decl) || isOutsideConvertedCode(decl->getLocation());
+    }
+    if (!excluded) {
+      if (namesFunctionPointerType(target->getType()))
+        addProxy = true;
+      else if (const auto *ref = dyn_cast<DeclRefExpr>(target))
+        addProxy = autoVarBindsProxyFunction(ref);
+    }
   } else {
-    const Expr *target = stripDereferences(strippedCallee);
-    bool functionPointer = false;
-    if (const auto *pointer = target->getType()->getAs<PointerType>())
-      functionPointer = pointer->getPointeeType()->isFunctionType();
-    if (functionPointer) {
-      // A pointer to function declared in converted code is printed with
-      // the proxy parameter, so calls through it pass the proxy.
-      const Decl *decl = nullptr;
-      if (const auto *ref = dyn_cast<DeclRefExpr>(target))
-        decl = ref->getDecl();
-      else if (const auto *member = dyn_cast<MemberExpr>(target))
-        decl = member->getMemberDecl();
-      if (decl)
-        addProxy = !isRawDecl(decl) &&
-                   !isOutsideConvertedCode(decl->getLocation()) &&
-                   !isa<NonTypeTemplateParmDecl>(decl);
-      else
-        addProxy = namesFunctionPointerType(target->getType());
+    auto resolved = [&](const FunctionDecl *R) {
+      if (!R)
+        return false;
+      if (calleeUnresolved) {
+        adaptive = true;
+        return true;
+      }
+      return takesProxy(R);
+    };
+    if (const auto *member = dyn_cast<UnresolvedMemberExpr>(strippedCallee)) {
+      addProxy = member->getNumDecls() > 0;
+      for (const NamedDecl *candidate : member->decls()) {
+        const NamedDecl *underlying = candidate->getUnderlyingDecl();
+        if (const auto *using_ = dyn_cast<UnresolvedUsingValueDecl>(underlying)) {
+          const FunctionDecl *found = nullptr;
+          if (NestedNameSpecifier qualifier = using_->getQualifier();
+              qualifier.getKind() == NestedNameSpecifier::Kind::Type)
+            found = findMethodInBases(recordDeclOfType(qualifier.getAsType()),
+                                      using_->getName(), 0);
+          if (!found || !takesProxy(found))
+            addProxy = false;
+          continue;
+        }
+        const FunctionDecl *function = functionOf(underlying);
+        if (!function) {
+          addProxy = false;
+          break;
+        }
+        if (!takesProxy(function))
+          addProxy = false;
+      }
+      for (const NamedDecl *candidate : member->decls())
+        if (isMakeOfConvertedRecord(functionOf(candidate),
+                                    member->getTemplateArgs(),
+                                    member->getNumTemplateArgs()))
+          addProxy = true;
     } else if (const auto *lookup =
                    dyn_cast<UnresolvedLookupExpr>(strippedCallee)) {
       addProxy = lookup->getNumDecls() > 0;
@@ -159,54 +300,319 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
         const NamedDecl *underlying = candidate->getUnderlyingDecl();
         if (isOutsideConvertedCode(underlying->getLocation()))
           addProxy = false;
-        const FunctionDecl *function = nullptr;
-        if (const auto *tmpl = dyn_cast<FunctionTemplateDecl>(underlying))
-          function = tmpl->getTemplatedDecl();
-        else
-          function = dyn_cast<FunctionDecl>(underlying);
-        if (function && !takesProxy(function))
+        if (const FunctionDecl *function = functionOf(underlying);
+            function && !takesProxy(function))
           addProxy = false;
       }
+      for (const NamedDecl *candidate : lookup->decls())
+        if (isMakeOfConvertedRecord(functionOf(candidate),
+                                    lookup->getTemplateArgs(),
+                                    lookup->getNumTemplateArgs()))
+          addProxy = true;
+    } else if (const auto *dependent =
+                   dyn_cast<DependentScopeDeclRefExpr>(strippedCallee)) {
+      NestedNameSpecifier qualifier = dependent->getQualifier();
+      if (qualifier.getKind() == NestedNameSpecifier::Kind::Type) {
+        const CXXRecordDecl *owner = recordDeclOfType(qualifier.getAsType());
+        addProxy = owner && !isOutsideConvertedCode(owner->getLocation());
+        if (const FunctionDecl *R = resolveDependentScopeCallee(dependent))
+          addProxy = resolved(R);
+      }
     } else if (const auto *ref = dyn_cast<DeclRefExpr>(strippedCallee)) {
-      addProxy = autoVarBindsProxyFunction(ref);
+      if (const auto *function = dyn_cast<FunctionDecl>(ref->getDecl()))
+        addProxy = takesProxy(function) ||
+                   isMakeOfConvertedRecord(function, ref->getTemplateArgs(),
+                                           ref->getNumTemplateArgs());
+      else
+        addProxy = autoVarBindsProxyFunction(ref);
+    } else if (const auto *member =
+                   dyn_cast<CXXDependentScopeMemberExpr>(strippedCallee)) {
+      const FunctionDecl *R = resolveDependentMemberCallee(member);
+      if (getenv("VULTIX_DEBUG_DSME")) {
+        const Expr *base = member->isImplicitAccess() ? nullptr : member->getBase();
+        llvm::errs() << "[dsme] " << member->getMember().getAsString()
+                     << " base="
+                     << (base ? base->getType().getAsString() : "implicit")
+                     << " basecls="
+                     << (base ? base->IgnoreParenImpCasts()->getStmtClassName()
+                              : "-")
+                     << " rep="
+                     << (R ? R->getQualifiedNameAsString() : std::string("-"))
+                     << " proxy=" << (R && takesProxy(R) ? 1 : 0) << "\n";
+      }
+      addProxy = resolved(R);
+    }
+
+    QualType calleeType = strippedCallee->getType();
+    bool dependentVariable =
+        !calleeType.isNull() && calleeType->isDependentType() &&
+        !calleeType->isFunctionPointerType() && !calleeType->isFunctionType() &&
+        ((isa<DeclRefExpr>(strippedCallee) &&
+          isa<VarDecl>(cast<DeclRefExpr>(strippedCallee)->getDecl())) ||
+         isa<MemberExpr>(strippedCallee));
+    if (dependentVariable) {
+      adaptive = true;
+    } else if (!adaptive) {
+      std::pair<bool, bool> verdict = callTakesProxyInInstantiations(call);
+      if (verdict.first) {
+        addProxy = verdict.second;
+      } else if (instantiationsDisagree) {
+        adaptive = true;
+        addProxy = true;
+      }
     }
   }
 
+  // The function whose parameters convert the arguments.
+  const FunctionDecl *parameterFunction = fn ? fn : resolvedCallee;
+  const FunctionDecl *argumentCallee = parameterFunction;
+  if (instantiationsDisabled() && !fn) {
+    const Expr *implicitCallee = callee->IgnoreImplicit();
+    const auto *overloads = dyn_cast<OverloadExpr>(implicitCallee);
+    argumentCallee = nullptr;
+    if (resolvedCallee && !(overloads && overloads->getNumDecls() >= 2)) {
+      argumentCallee = resolvedCallee->getTemplateInstantiationPattern();
+      if (!argumentCallee)
+        argumentCallee = resolvedCallee;
+    }
+    if (!argumentCallee) {
+      const FunctionDecl *candidate = nullptr;
+      if (overloads) {
+        if (overloads->getNumDecls() == 1) {
+          candidate = functionOf(*overloads->decls_begin());
+        } else {
+          int matches = 0;
+          for (const NamedDecl *d : overloads->decls())
+            if (const FunctionDecl *f = functionOf(d);
+                f && f->getNumParams() == n) {
+              candidate = f;
+              ++matches;
+            }
+          if (matches != 1)
+            candidate = nullptr;
+        }
+      } else if (const auto *ref = dyn_cast<DeclRefExpr>(strippedCallee)) {
+        candidate = functionOf(ref->getDecl());
+      } else if (const auto *member = dyn_cast<MemberExpr>(strippedCallee)) {
+        candidate = functionOf(member->getMemberDecl());
+      }
+      if (candidate &&
+          (candidate->isVariadic() || hasUnexpandedPackParam(candidate) ||
+           isOutsideConvertedCode(candidate->getLocation())))
+        candidate = nullptr;
+      argumentCallee = candidate;
+    }
+  }
+  bool variadic = parameterFunction && parameterFunction->isVariadic();
+  unsigned paramCount = parameterFunction ? parameterFunction->getNumParams() : 0;
+  bool traceArguments = getenv("VULTIX_DEBUG_ARGC") != nullptr;
+  if (traceArguments && n > 0)
+    llvm::errs() << "[argc] callee=" << callee->IgnoreImplicit()->getStmtClassName()
+                 << " direct=" << (fn ? "y" : "n") << " var="
+                 << (parameterFunction
+                         ? parameterFunction->getDeclName().getAsString()
+                         : std::string("-"))
+                 << " argcallee="
+                 << (argumentCallee ? argumentCallee->getDeclName().getAsString()
+                                    : std::string("-"))
+                 << "\n";
+
+  // Whether some candidate of an overload set meets `this` or `&x` at
+  // position i with a pointer to const.
+  auto candidateWantsConst = [&](unsigned i) {
+    const auto *overloads = dyn_cast<OverloadExpr>(strippedCallee);
+    if (!overloads)
+      return false;
+    for (const NamedDecl *d : overloads->decls())
+      if (const FunctionDecl *f = functionOf(d); f && f->getNumParams() > i) {
+        QualType pointee = f->getParamDecl(i)
+                               ->getType()
+                               .getNonReferenceType()
+                               ->getPointeeType();
+        if (!pointee.isNull() && pointee.isConstQualified())
+          return true;
+      }
+    return false;
+  };
+  auto meetsNullptrParam = [&](unsigned i) {
+    auto isNullptrParam = [&](const FunctionDecl *f) {
+      return f && i < f->getNumParams() &&
+             f->getParamDecl(i)->getType().getNonReferenceType()->isNullPtrType();
+    };
+    if (isNullptrParam(fn))
+      return true;
+    if (const auto *lookup = dyn_cast<UnresolvedLookupExpr>(strippedCallee))
+      for (const NamedDecl *d : lookup->decls())
+        if (isNullptrParam(functionOf(d)))
+          return true;
+    return false;
+  };
+
   // Arguments.
-  text += "(";
+  std::string args;
+  std::vector<std::string> argTexts;
   if (addProxy)
-    text += "__y()";
+    args += "__y()";
   for (unsigned i = 0; i < n; ++i) {
     const Expr *arg = call->getArg(i);
     if (i > 0 || addProxy)
-      text += ", ";
-    std::string argText;
+      args += ", ";
     const Expr *stripped = arg->IgnoreParenImpCasts();
-    bool nullptrParam = false;
-    if (fn && i < fn->getNumParams())
-      nullptrParam =
-          fn->getParamDecl(i)->getType().getNonReferenceType()->isNullPtrType();
+    bool pointerSource =
+        isa<CXXThisExpr>(stripped) ||
+        (isa<UnaryOperator>(stripped) &&
+         cast<UnaryOperator>(stripped)->getOpcode() == UO_AddrOf);
+    std::string argText;
+    bool nullText = false;
     if (isa<CXXNullPtrLiteralExpr>(stripped) &&
-        (nullptrParam || (!addProxy && !fn)))
+        (meetsNullptrParam(i) || (!addProxy && !argumentCallee))) {
       argText = "nullptr";
-    else if (fn)
-      argText = convertArgument(fn, i, arg);
-    else if (addProxy &&
-             (isa<CXXThisExpr>(stripped) ||
-              (isa<UnaryOperator>(stripped) &&
-               cast<UnaryOperator>(stripped)->getOpcode() == UO_AddrOf)))
-      argText = pointerSourceText(arg, false);
-    else
+      nullText = true;
+    } else if (argumentCallee) {
+      argText = convertArgument(argumentCallee, i, arg);
+    } else if ((addProxy && pointerSource) ||
+               (adaptive && isa<CXXThisExpr>(stripped))) {
+      argText = pointerSourceText(arg, candidateWantsConst(i));
+    } else {
       argText = convertArgument(nullptr, i, arg);
-    if (fn && fn->isVariadic() && i >= fn->getNumParams()) {
+    }
+    if (variadic && i >= paramCount) {
       QualType type = arg->getType();
       if (type.getCanonicalType()->isPointerType() &&
           isConvertedPointerType(type))
+        // Spelled canonically: the argument's sugar may be a member
+        // typedef (`value_type`) that means nothing here.
         argText = "static_cast<" +
-                  type.getAsString(context.getPrintingPolicy()) + ">(" +
-                  argText + ")";
+                  type.getCanonicalType().getAsString(
+                      context.getPrintingPolicy()) +
+                  ">(" + argText + ")";
     }
-    text += argText;
+    if (traceArguments && !nullText)
+      llvm::errs() << "[argc] i=" << i << " argcallee="
+                   << (argumentCallee
+                           ? argumentCallee->getDeclName().getAsString()
+                           : std::string("-"))
+                   << " adaptive=" << (adaptive ? 1 : 0)
+                   << " addproxy=" << (addProxy ? 1 : 0)
+                   << " argstr=" << argText << "\n";
+    args += argText;
+    argTexts.push_back(argText);
   }
-  return text + ")";
+  if (adaptive && !text.empty()) {
+    std::string forward = text + "(static_cast<decltype(__a)>(__a)...)";
+    std::string result = "::boost::proxy_call(__y(), [&](auto &&... __a) -> "
+                         "decltype(" +
+                         forward + ") { return " + forward + "; }";
+    for (const std::string &argText : argTexts)
+      result += ", " + argText;
+    return result + ")";
+  }
+  return text + "(" + args + ")";
+}
+
+void Emitter::forwardDeclareCalledFunction(const Stmt *s) {
+  if (!s)
+    return;
+  const FunctionDecl *F = nullptr;
+  if (const auto *call = dyn_cast<CallExpr>(s))
+    F = dyn_cast_or_null<FunctionDecl>(call->getCalleeDecl());
+  if (F && !isOutsideConvertedCode(F->getLocation()) &&
+      !F->getPrimaryTemplate() && !F->getDescribedFunctionTemplate() &&
+      !isa<CXXMethodDecl>(F) && !F->isVariadic()) {
+    const DeclContext *dc = F->getDeclContext();
+    while (isa<LinkageSpecDecl>(dc))
+      dc = dc->getParent();
+    std::vector<std::string> namespaces;
+    bool usable = dc->isTranslationUnit() || isa<NamespaceDecl>(dc);
+    for (; usable && !dc->isTranslationUnit(); dc = dc->getParent()) {
+      if (const auto *ns = dyn_cast<NamespaceDecl>(dc)) {
+        if (ns->isAnonymousNamespace())
+          usable = false;
+        else
+          namespaces.insert(namespaces.begin(),
+                            (ns->isInline() ? "inline namespace " : "namespace ") +
+                                ns->getNameAsString());
+      }
+    }
+    // A deduced return type cannot be declared ahead of its definition.
+    for (const FunctionDecl *redecl : F->redecls()) {
+      const TypeSourceInfo *written = redecl->getTypeSourceInfo();
+      QualType type = written ? written->getType() : redecl->getType();
+      if (const auto *function = type->getAs<FunctionType>())
+        if (function->getReturnType()->getContainedDeducedType())
+          usable = false;
+    }
+    if (usable) {
+      // The declaration repeats the head the function printer writes:
+      // functions with C linkage, kept raw or called back keep their
+      // written types, the others are converted under their own pointer
+      // template.
+      bool plain = isRawDecl(F) || isRawCallback(F) || F->isExternC() ||
+                   F->getStorageClass() == SC_Extern ||
+                   isa<LinkageSpecDecl>(F->getLexicalDeclContext());
+      ConstexprSpecKind kind = F->getConstexprKind();
+      bool rawParams = plain || kind == ConstexprSpecKind::Consteval ||
+                       (kind == ConstexprSpecKind::Constexpr &&
+                        isConstantEvaluated(F));
+      if (isProxiedAllocationFunction(F) ||
+          lookupAnnotationPair(F, "vultix::raw_params",
+                               "vultix::converted_params") < 0)
+        rawParams = false;
+      const Decl *savedContext = pointerContext;
+      pointerContext = F;
+      std::string params;
+      for (const ParmVarDecl *param : F->parameters()) {
+        bool rawParam = isRawDecl(param);
+        if (rawParam)
+          ++rawParamDepth;
+        std::string text = rawParam || rawParams
+                               ? plainTypeText(param->getType())
+                               : typeText(param->getType());
+        if (rawParam)
+          --rawParamDepth;
+        params += (params.empty() ? "" : ", ") + text;
+      }
+      if (!plain && takesProxy(F))
+        params = "::boost::node_proxy const & __y" +
+                 std::string(params.empty() ? "" : ", ") + params;
+      std::string returnText =
+          plain ? F->getReturnType().getAsString(context.getPrintingPolicy())
+                : typeText(F->getReturnType());
+      pointerContext = savedContext;
+      if (!plain) {
+        addEarlyTagDecl(F->getReturnType());
+        for (const ParmVarDecl *param : F->parameters())
+          addEarlyTagDecl(param->getType());
+      }
+
+      // Linkage, storage and constexpr as the definition has them; a
+      // constexpr function that stays no constant returns "const T".
+      std::string specifiers;
+      if (F->isExternC())
+        specifiers += "extern \"C\" ";
+      else if (F->getStorageClass() == SC_Static)
+        specifiers += "static ";
+      specifiers += constexprSpecifierText(F);
+      if (kind == ConstexprSpecKind::Constexpr && !plain &&
+          !constantEvaluatedFunctions.count(F->getCanonicalDecl()) &&
+          isScalarType(F->getReturnType()) &&
+          !llvm::StringRef(returnText).starts_with("const "))
+        returnText = "const " + returnText;
+      const FunctionDecl *definition = F->getDefinition();
+      std::string exceptionSpec =
+          writtenExceptionSpecText(definition ? definition : F);
+
+      std::string declaration;
+      for (const std::string &opening : namespaces)
+        declaration += opening + " { ";
+      declaration += specifiers + returnText + " " + calleeNameText(F) + "(" +
+                     params + ")" + exceptionSpec + ";";
+      for (size_t i = 0; i < namespaces.size(); ++i)
+        declaration += " }";
+      earlyDeclarations["!f" + F->getQualifiedNameAsString() + "|" + params] =
+          declaration + "\n";
+    }
+  }
+  for (const Stmt *child : s->children())
+    forwardDeclareCalledFunction(child);
 }

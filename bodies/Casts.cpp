@@ -1,12 +1,7 @@
 // Casts and explicit conversions.  A cast to a converted pointer becomes a
-// smart-pointer cast or a smart pointer built from the raw cast; a cast of
-// a converted pointer to an integer goes through the raw pointer.
-//
-// First form: the non-dependent rules of the named casts, the C-style
-// casts and the functional casts.  Still to come: the OBJECT_OFFSETOF
-// rule, casts to template parameters and of unresolved calls, the
-// pointer-sized casts of dependent operands, the cast trace, and the
-// dependent constructions (now printed by the front end).
+// smart-pointer cast, or a smart pointer built from the raw cast; a cast of
+// a converted pointer to an integer goes through the raw pointer; a class
+// value built by a cast receives the proxy through ::boost::make.
 
 #include "emitter/Emitter.h"
 
@@ -33,6 +28,20 @@ std::string integerFromPointerText(Emitter &e, QualType D, QualType S,
          ")";
 }
 
+// reinterpret_cast of a dependent operand to an unsigned integer as wide
+// as a pointer: through `const void *`, which any pointer and the smart
+// pointer convert to.
+bool isPointerSizedUnsigned(Emitter &e, QualType D) {
+  return D->isUnsignedIntegerType() &&
+         e.context.getTypeInfo(D).Width ==
+             e.context.getTypeInfo(e.context.VoidPtrTy).Width;
+}
+
+std::string pointerSizedText(Emitter &e, QualType D, const Expr *op) {
+  return "reinterpret_cast<" + e.plainTypeText(D) +
+         ">(static_cast<const void *>(" + e.exprText(op) + "))";
+}
+
 } // namespace
 
 std::string Emitter::rewriteNamedCast(const CXXNamedCastExpr *e) {
@@ -41,29 +50,62 @@ std::string Emitter::rewriteNamedCast(const CXXNamedCastExpr *e) {
   QualType S = op->IgnoreParenImpCasts()->getType();
   std::string kw = e->getCastName();
 
+  // Inside OBJECT_OFFSETOF the cast keeps its raw form.
+  if (!hasRawBody() && isExpandedFromMacro(e->getOperatorLoc(), "OBJECT_OFFSETOF")) {
+    bool saved = rawOutsideBody;
+    rawOutsideBody = true;
+    if (hasRawBody()) {
+      std::string text = exprText(e);
+      rawOutsideBody = saved;
+      return text;
+    }
+    rawOutsideBody = saved;
+  }
+
+  if (isa<CXXStaticCastExpr>(e) && D->getAs<TemplateTypeParmType>() &&
+      !D.getCanonicalType()->isReferenceType() && yieldsConvertedPointer(op))
+    return "::boost::static_cast_<" + applyNameSubstitutions(typeText(D)) +
+           ">(" + exprText(op) + ")";
+
   if (isConvertedPointer(*this, D)) {
     std::string T = typeText(D->getPointeeType());
+    std::string P = currentPointerTemplate() + "<" + T + ">";
+    if (getenv("VULTIX_DEBUG_CAST")) {
+      const Expr *s = op->IgnoreParenImpCasts();
+      llvm::errs() << "[cast] dest=" << D.getAsString()
+                   << " sub=" << s->getStmtClassName()
+                   << " subtype=" << s->getType().getAsString()
+                   << " dep=" << (s->getType()->isDependentType() ? 1 : 0)
+                   << " oracle=" << (yieldsConvertedPointer(op) ? 1 : 0) << "\n";
+    }
     if (yieldsConvertedPointer(op)) {
       const char *function =
           isa<CXXStaticCastExpr>(e)        ? "::boost::static_pointer_cast"
           : isa<CXXDynamicCastExpr>(e)     ? "::boost::dynamic_pointer_cast"
           : isa<CXXReinterpretCastExpr>(e) ? "::boost::reinterpret_pointer_cast"
                                            : "::boost::const_pointer_cast";
-      return std::string(function) + "<::boost::brelm_ptr<" + T + ">>(" +
-             exprText(op) + ")";
+      return std::string(function) + "<" + P + ">(" + exprText(op) + ")";
     }
     if (isa<CXXConstCastExpr>(e))
-      return "::boost::make<::boost::brelm_ptr<" + T + ">>()(__y(), " +
-             exprText(op) + ")";
+      return "::boost::make<" + P + ">()(__y(), " + exprText(op) + ")";
+    if ((isa<CXXStaticCastExpr>(e) || isa<CXXReinterpretCastExpr>(e)) &&
+        isUnresolvedDependentCall(op))
+      return "::boost::" + kw + "_<" + P + ">(__y(), " + exprText(op) + ")";
     QualType W = D;
     if (const auto *td = D->getAs<TypedefType>())
       if (!td->getDecl() || !isRawDecl(td->getDecl()))
         W = D.getCanonicalType();
-    return "::boost::brelm_ptr<" + T + ">{__y(), " + kw + "<" +
-           plainTypeText(W) + ">(" + exprText(op) + ")}";
+    return P + "{__y(), " + kw + "<" + plainTypeText(W) + ">(" + exprText(op) +
+           ")}";
   }
-  if (D->isIntegralOrUnscopedEnumerationType() && isConvertedPointer(*this, S))
-    return integerFromPointerText(*this, D, S, op);
+  if (D->isIntegralOrUnscopedEnumerationType()) {
+    if (isa<CXXReinterpretCastExpr>(e) && S->isDependentType() &&
+        isPointerSizedUnsigned(*this, D) &&
+        !usingMemberIsNonPointer(op, currentMethodRecord()))
+      return pointerSizedText(*this, D, op);
+    if (isConvertedPointer(*this, S))
+      return integerFromPointerText(*this, D, S, op);
+  }
   return kw + "<" + typeText(D) + ">(" + exprText(op) + ")";
 }
 
@@ -74,10 +116,11 @@ std::string Emitter::rewriteCStyleCast(const CStyleCastExpr *e) {
 
   if (isConvertedPointer(*this, D)) {
     std::string P = pointerTypeText(D);
-    if (isConvertedPointer(*this, S) && yieldsConvertedPointer(op)) {
+    bool converted = yieldsConvertedPointer(op);
+    if (isConvertedPointer(*this, S) && converted) {
       QualType pD = D->getPointeeType();
       QualType pS = S->getPointeeType();
-      std::string W = "::boost::brelm_ptr<" + typeText(pD) + ">";
+      std::string W = currentPointerTemplate() + "<" + typeText(pD) + ">";
       if (context.hasSameUnqualifiedType(pD, pS)) {
         if (pD.isAtLeastAsQualifiedAs(pS, context))
           return P + "{__y(), " + exprText(op) + "}";
@@ -90,28 +133,149 @@ std::string Emitter::rewriteCStyleCast(const CStyleCastExpr *e) {
         return "::boost::static_pointer_cast<" + W + ">(" + X + ")";
       return "::boost::reinterpret_pointer_cast<" + W + ">(" + X + ")";
     }
+    // A raw value keeps its cast (`(int *)malloc(n)` has type void * before
+    // it); the smart pointer adopts the raw result.
+    if (!converted)
+      return P + "{__y(), (" + D.getAsString(context.getPrintingPolicy()) +
+             ")(" + exprText(op) + ")}";
     return P + "{__y(), " + exprText(op) + "}";
   }
-  if (D->isIntegralOrUnscopedEnumerationType() && isConvertedPointer(*this, S))
-    return integerFromPointerText(*this, D, S, op);
+  if (D->isIntegralOrUnscopedEnumerationType()) {
+    if (S->isDependentType()) {
+      std::optional<bool> pointer = castOperandIsPointerInInstantiations(e);
+      if (isPointerSizedUnsigned(*this, D) && (!pointer || *pointer) &&
+          !usingMemberIsNonPointer(op, currentMethodRecord()))
+        return pointerSizedText(*this, D, op);
+    }
+    if (isConvertedPointer(*this, S))
+      return integerFromPointerText(*this, D, S, op);
+  }
   return "(" + D.getAsString(context.getPrintingPolicy()) + ")" + exprText(op);
 }
 
 std::string Emitter::rewriteFunctionalCast(const CXXFunctionalCastExpr *e) {
   std::string T = applyNameSubstitutions(typeText(e->getType()));
-  std::string s = exprText(e->getSubExpr());
+  const CXXRecordDecl *record = e->getType()->getAsCXXRecordDecl();
+  bool converted = record && !isOutsideConvertedCode(record->getLocation()) &&
+                   !constexprBody && !constantContext;
+  // `S(x)` holds the construction from x: the operand is x, converted for
+  // the constructor's parameter (the construction would otherwise be
+  // spelled twice).
+  std::string s;
+  const Expr *sub = e->getSubExpr()->IgnoreImplicit();
+  if (const auto *bind = dyn_cast<CXXBindTemporaryExpr>(sub))
+    sub = bind->getSubExpr()->IgnoreImplicit();
+  const auto *construct = dyn_cast<CXXConstructExpr>(sub);
+  if (converted && construct && !construct->isListInitialization() &&
+      construct->getNumArgs() == 1 && construct->getConstructor())
+    s = convertArgument(construct->getConstructor(), 0, construct->getArg(0));
+  else
+    s = exprText(e->getSubExpr());
   if (!s.empty() && s.front() == '{')
     return T + s;
-  const CXXRecordDecl *record = e->getType()->getAsCXXRecordDecl();
-  if (!record || isOutsideConvertedCode(record->getLocation()) ||
-      constexprBody || constantContext)
+  if (!converted)
     return "((" + T + ")(" + s + "))";
   return "::boost::make<" + T + ">()(__y(), " + s + ")";
 }
 
 std::string
 Emitter::rewriteUnresolvedConstruct(const CXXUnresolvedConstructExpr *e) {
-  if (e->getTypeAsWritten()->isVoidType() && e->getNumArgs() == 1)
+  QualType T = e->getTypeAsWritten();
+  if (T.getCanonicalType()->isVoidType() && e->getNumArgs() == 1)
     return "((void)(" + exprText(e->getArg(0)) + "))";
-  return prettyExprText(e);
+
+  // The arguments as pointer sources, a braced list giving its elements.
+  auto appendPointerSourceArg = [this](bool &first, std::string &out,
+                                       const Expr *arg) {
+    if (!first)
+      out += ", ";
+    first = false;
+    out += pointerSourceText(arg, false);
+  };
+  auto forEachArgument = [&](auto &&f) {
+    for (const Expr *arg : e->arguments()) {
+      if (const auto *list = dyn_cast<InitListExpr>(arg->IgnoreParenImpCasts()))
+        for (const Expr *element : list->inits())
+          f(element);
+      else
+        f(arg);
+    }
+  };
+
+  // Class template argument deduction.
+  const auto *deduced = T->getAs<DeducedTemplateSpecializationType>();
+  if (!deduced)
+    deduced = dyn_cast<DeducedTemplateSpecializationType>(T.getCanonicalType());
+  if (deduced)
+    if (const TemplateDecl *TD = deduced->getTemplateName().getAsTemplateDecl()) {
+      std::string name = stripAnonymousPrefixes(TD->getQualifiedNameAsString());
+      bool outside = isOutsideConvertedCode(TD->getLocation());
+      unsigned count = 0;
+      forEachArgument([&](const Expr *) { ++count; });
+      bool proxy = true;
+      if (const auto *tmpl = dyn_cast<ClassTemplateDecl>(TD))
+        if (const CXXRecordDecl *pattern = tmpl->getTemplatedDecl();
+            pattern && pattern->hasDefinition() && !pattern->ctors().empty()) {
+          bool any = false, someWithout = false;
+          for (const CXXConstructorDecl *ctor : pattern->ctors()) {
+            if (ctor->isImplicit() || ctor->isCopyOrMoveConstructor() ||
+                ctor->getMinRequiredArguments() > count ||
+                (ctor->getNumParams() < count && !ctor->isVariadic()))
+              continue;
+            any = true;
+            if (!takesProxy(ctor))
+              someWithout = true;
+          }
+          if (any && someWithout)
+            proxy = false;
+        }
+      std::string text = name + "{";
+      bool first = true;
+      if (!outside && proxy) {
+        text += "__y()";
+        first = false;
+      }
+      forEachArgument(
+          [&](const Expr *arg) { appendPointerSourceArg(first, text, arg); });
+      return text + "}";
+    }
+
+  // What the type names, through at most eight typedef layers.
+  QualType resolved = T;
+  for (int i = 0; i < 8 && !resolved.isNull(); ++i) {
+    const auto *td = resolved->getAs<TypedefType>();
+    if (!td)
+      break;
+    QualType next = td->getDecl()->getUnderlyingType();
+    if (next.isNull() || next == resolved)
+      break;
+    resolved = next;
+  }
+  const Decl *named = nullptr;
+  if (!resolved.isNull()) {
+    if (const auto *spec = resolved->getAs<TemplateSpecializationType>())
+      named = spec->getTemplateName().getAsTemplateDecl();
+    else
+      named = resolved->getAsCXXRecordDecl();
+  }
+  std::string typeName = applyNameSubstitutions(typeText(T));
+  if (named && isOutsideConvertedCode(named->getLocation())) {
+    std::string args;
+    for (const Expr *arg : e->arguments())
+      args += (args.empty() ? "" : ", ") + exprText(arg);
+    return typeName + "(" + args + ")";
+  }
+  std::string text = "::boost::make<" + typeName + ">()(__y()";
+  bool first = false;
+  const InitListExpr *only =
+      e->getNumArgs() == 1
+          ? dyn_cast<InitListExpr>(e->getArg(0)->IgnoreParenImpCasts())
+          : nullptr;
+  if (only)
+    for (const Expr *element : only->inits())
+      appendPointerSourceArg(first, text, element);
+  else
+    for (const Expr *arg : e->arguments())
+      appendPointerSourceArg(first, text, arg);
+  return text + ")";
 }

@@ -376,8 +376,10 @@ std::string Emitter::rewriteExpr(const Expr *e) {
     CXXRewrittenBinaryOperator::DecomposedForm form =
         cast<CXXRewrittenBinaryOperator>(e2)->getDecomposedForm();
     int p = exprPrecedence(e2);
-    std::string L = exprText(form.LHS);
-    std::string R = exprText(form.RHS);
+    std::string L = rewrittenOperandText(cast<CXXRewrittenBinaryOperator>(e2),
+                                         form.LHS);
+    std::string R = rewrittenOperandText(cast<CXXRewrittenBinaryOperator>(e2),
+                                         form.RHS);
     if (exprPrecedence(form.LHS) < p)
       L = "(" + L + ")";
     if (exprPrecedence(form.RHS) <= p)

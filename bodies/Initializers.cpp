@@ -1,12 +1,8 @@
 // Variable initialisers and braced lists: a converted pointer is built from
 // the proxy and its value, an array becomes a runtime node holding a
-// std::array, a class of converted code receives the proxy first.
-//
-// First form: pointers, arrays (string literals, braced lists, default
-// elements), scalars and classes with their written arguments.  Still to
-// come: dependent types through ::boost::make, deduced `auto` pointers,
-// class template specialisation names, constant contexts for classes,
-// lowered unions and anonymous members.
+// std::array, a class of converted code receives the proxy first, a
+// dependent type is made through ::boost::make, and a braced list for a
+// lowered union becomes the arguments of its initialising constructor.
 
 #include "emitter/Emitter.h"
 
@@ -61,10 +57,15 @@ static std::string convertedClassName(Emitter &e, const CXXRecordDecl *record) {
     N = e.stripAnonymousPrefixes(record->getQualifiedNameAsString());
   if (const auto *spec = dyn_cast<ClassTemplateSpecializationDecl>(record)) {
     std::string args;
+    bool raw = e.isRawRecord(spec);
     for (const TemplateArgument &arg : spec->getTemplateArgs().asArray()) {
       std::string one;
       if (arg.getKind() == TemplateArgument::Type) {
+        bool saved = e.rawOutsideBody;
+        if (raw)
+          e.rawOutsideBody = true;
         one = e.typeText(arg.getAsType());
+        e.rawOutsideBody = saved;
       } else {
         llvm::raw_string_ostream stream(one);
         e.printTemplateArgument(arg, e.context.getPrintingPolicy(), stream);
@@ -93,6 +94,14 @@ static std::string convertedClassInitText(Emitter &e, const VarDecl *var,
   };
   if (const auto *construct = dyn_cast<CXXConstructExpr>(E)) {
     const CXXConstructorDecl *ctor = construct->getConstructor();
+    // Arguments written in parentheses stay there when braces could pick
+    // an initializer-list constructor instead.
+    auto wrap = [&](const std::string &args) {
+      if (!construct->isListInitialization() && construct->getNumArgs() > 0 &&
+          Emitter::hasInitializerListConstructor(record))
+        return N + "(" + args + ")";
+      return N + "{" + args + "}";
+    };
     if (ctor && ctor->getNumParams() == 0)
       return N +
              (!e.constantContext && e.takesProxy(ctor) ? "{__y(), }" : "{}");
@@ -109,18 +118,22 @@ static std::string convertedClassInitText(Emitter &e, const VarDecl *var,
           return N + "{" + e.exprText(A) + "}";
         if (sameClass(A->getType()))
           return N + "{__y(), " + N + "{__y(), " + e.exprText(A) + "}}";
-        return N + "{__y(), " + e.convertArgument(ctor, 0, A) + "}";
+        return wrap("__y(), " + e.constructionArgText(ctor, 0, A));
+      }
+      if (e.constantContext) {
+        const auto *empty = dyn_cast<InitListExpr>(e.skipExprWrappers(A));
+        if (empty && empty->getNumInits() == 0)
+          return N + "{}";
       }
       bool proxy = e.constructionTakesProxy(construct) && !e.constantContext;
-      return N + "{" + (proxy ? "__y(), " : "") +
-             e.convertArgument(ctor, 0, A) + "}";
+      return wrap((proxy ? "__y(), " : "") + e.constructionArgText(ctor, 0, A));
     }
     bool proxy = e.constructionTakesProxy(construct) && !e.constantContext;
     std::string args = proxy ? "__y()" : "";
     for (unsigned i = 0; i < construct->getNumArgs(); ++i)
       args += (proxy || i ? ", " : "") +
-              e.convertArgument(ctor, i, construct->getArg(i));
-    return N + "{" + args + "}";
+              e.constructionArgText(ctor, i, construct->getArg(i));
+    return wrap(args);
   }
   const auto *list = dyn_cast<InitListExpr>(e.skipExprWrappers(I));
   if (e.constantContext) {
@@ -138,13 +151,29 @@ static std::string convertedClassInitText(Emitter &e, const VarDecl *var,
     return e.exprText(list->getInit(0));
   if (list && list->isPRValue()) {
     std::string args = "__y()";
-    for (const Expr *element : list->inits())
-      args += ", " + e.pointerSourceText(element, false);
+    for (unsigned i = 0; i < list->getNumInits(); ++i) {
+      std::string item = e.memberLiteralText(list, i);
+      args += ", " + (item.empty()
+                          ? e.pointerSourceText(list->getInit(i), false)
+                          : item);
+    }
     return N + "{" + args + "}";
   }
-  if (!list && e.context.hasSameUnqualifiedType(
+  if (!list && !I->getType().isNull() && e.context.hasSameUnqualifiedType(
                    I->getType().getNonReferenceType(), T.getUnqualifiedType()))
     return e.exprText(I);
+  std::vector<const Expr *> values;
+  if (const auto *parens = dyn_cast<ParenListExpr>(E))
+    for (unsigned j = 0; j < parens->getNumExprs(); ++j)
+      values.push_back(parens->getExpr(j));
+  else if (const auto *unresolved = dyn_cast<CXXUnresolvedConstructExpr>(E))
+    values.assign(unresolved->arg_begin(), unresolved->arg_end());
+  if (!values.empty()) {
+    std::string args = "__y()";
+    for (const Expr *value : values)
+      args += ", " + e.exprText(value);
+    return N + "{" + args + "}";
+  }
   return N + "{__y(), " + e.exprText(I) + "}";
 }
 
@@ -152,6 +181,10 @@ std::string Emitter::varInitText(const VarDecl *var) {
   const Expr *I = var->getInit();
   if (!I)
     return std::string();
+  // A declaration the front end rejected is printed as written: its
+  // initialiser may lack types and constructors.
+  if (var->isInvalidDecl() || I->containsErrors())
+    return prettyExprText(I);
   QualType T = var->getType();
   if (isBuiltinRecordPointee(T))
     return std::string();
@@ -159,7 +192,7 @@ std::string Emitter::varInitText(const VarDecl *var) {
   const Expr *E = strippedInitializer(I);
 
   // Arrays.
-  if (canonical->isArrayType() && !T->isDependentType()) {
+  if (isa<ConstantArrayType, ArrayParameterType>(canonical)) {
     const auto *constant = context.getAsConstantArrayType(T);
     if (const auto *literal = dyn_cast<StringLiteral>(E)) {
       if (!constant)
@@ -171,15 +204,42 @@ std::string Emitter::varInitText(const VarDecl *var) {
     return arrayInitText(T, dyn_cast<InitListExpr>(E), true, nullptr);
   }
 
-  // Converted pointers.
-  if (canonical->isPointerType() && isConvertedPointerType(T)) {
-    const Expr *value = I;
-    if (const auto *list = dyn_cast<InitListExpr>(E);
-        list && list->getNumInits() == 1)
-      value = list->getInit(0);
-    if (T->isDependentType() || T->getContainedDeducedType())
-      return exprText(value);
-    return pointerTypeText(T) + "{__y(), " + exprText(value) + "}";
+  // Dependent types are made through ::boost::make.
+  if (T->isDependentType()) {
+    if (isa<DependentSizedArrayType, IncompleteArrayType, VariableArrayType>(
+            canonical))
+      return exprText(I);
+    const CXXRecordDecl *record = canonical->getAsCXXRecordDecl();
+    bool unnamedClass = record && !record->getIdentifier();
+    if (!T->isReferenceType() && !T->getContainedDeducedType() &&
+        !unnamedClass) {
+      std::string M =
+          "::boost::make<" + applyNameSubstitutions(typeText(T)) + ">()(__y()";
+      std::vector<const Expr *> values;
+      bool listed = false;
+      if (const auto *list = dyn_cast<InitListExpr>(E)) {
+        values.assign(list->inits().begin(), list->inits().end());
+        listed = true;
+      } else if (const auto *unresolved =
+                     dyn_cast<CXXUnresolvedConstructExpr>(E)) {
+        values.assign(unresolved->arg_begin(), unresolved->arg_end());
+        listed = true;
+      } else if (const auto *parens = dyn_cast<ParenListExpr>(E)) {
+        for (unsigned j = 0; j < parens->getNumExprs(); ++j)
+      values.push_back(parens->getExpr(j));
+        listed = true;
+      }
+      if (listed) {
+        for (const Expr *value : values)
+          M += ", " + pointerSourceText(value, false);
+        return M + ")";
+      }
+      if (canonical->isPointerType() && isConvertedPointerType(T) &&
+          !yieldsConvertedPointer(I))
+        return applyNameSubstitutions(pointerTypeText(T)) + "{__y(), " +
+               exprText(I) + "}";
+      return exprText(I);
+    }
   }
 
   // Classes.
@@ -194,18 +254,67 @@ std::string Emitter::varInitText(const VarDecl *var) {
           written.push_back(arg);
       if (written.empty())
         return std::string();
-      std::string U =
-          T.getUnqualifiedType().getAsString(context.getPrintingPolicy());
+      // The type as the declaration spells it: its template arguments
+      // may hold converted pointers.
+      std::string U = applyNameSubstitutions(typeText(T.getUnqualifiedType()));
+      if (written.size() == 1) {
+        const Expr *X = written.front();
+        if (const auto *inner =
+                dyn_cast<CXXConstructExpr>(X->IgnoreParenImpCasts());
+            inner && inner->getConstructor() &&
+            inner->getConstructor()->getParent()->getQualifiedNameAsString() ==
+                record->getQualifiedNameAsString()) {
+          std::string args;
+          for (const Expr *arg : inner->arguments())
+            args += (args.empty() ? "" : ", ") + exprText(arg);
+          return U + "(" + U + "(" + args + "))";
+        }
+        // A literal becomes a system class from its raw characters: a
+        // runtime array or smart pointer converts to the class only through
+        // a second conversion.
+        if (const auto *literal =
+                dyn_cast<StringLiteral>(X->IgnoreParenImpCasts())) {
+          bool saved = constantContext;
+          constantContext = true;
+          std::string text = rewriteStringLiteral(literal, "", 0);
+          constantContext = saved;
+          return U + "(" + text + ")";
+        }
+        return U + "(" + exprText(X) + ")";
+      }
       std::string args;
       for (const Expr *arg : construct->arguments())
         args += (args.empty() ? "" : ", ") + exprText(arg);
-      if (written.size() == 1)
-        return U + "(" + exprText(written.front()) + ")";
       return U + "(" + args + ")";
     }
     std::string name = convertedClassName(*this, record);
     return unhideConstruction(*this, T, name,
                               convertedClassInitText(*this, var, record, name));
+  }
+
+  // Converted pointers.
+  if (canonical->isPointerType() && isConvertedPointerType(T)) {
+    const Expr *value = I;
+    if (const auto *list = dyn_cast<InitListExpr>(I->IgnoreParenImpCasts());
+        list && list->getNumInits() == 1)
+      value = list->getInit(0);
+    const DeducedType *deduced =
+        dyn_cast_or_null<AutoType>(T->getContainedDeducedType());
+    if (!deduced)
+      return pointerTypeText(T) + "{__y(), " + exprText(value) + "}";
+    if (!deduced->isDeduced() || T->isDependentType()) {
+      std::string t = exprText(value);
+      if (t.empty() || yieldsConvertedPointer(value))
+        return t;
+      return currentPointerTemplate() +
+             "<std::remove_reference_t<decltype(*(" + t + "))>>{__y(), " + t +
+             "}";
+    }
+    QualType deducedType = deduced->getDeducedType();
+    if (isa<AutoType>(T.getTypePtr()) || T->getAs<AutoType>() == deduced)
+      return pointerTypeText(deducedType) + "{__y(), " + exprText(value) + "}";
+    return pointerTypeText(context.getPointerType(deducedType)) + "{__y(), " +
+           exprText(value) + "}";
   }
   return exprText(I);
 }
@@ -240,6 +349,16 @@ std::string Emitter::arrayInitText(QualType type, const InitListExpr *list,
     // takes the proxy parameter there too.
     E = typeText(element);
 
+  // E2: a class template specialisation element under the name an
+  // allocation gives it.
+  std::string E2 = E;
+  const CXXRecordDecl *elementClass = element->getAsCXXRecordDecl();
+  bool specElement =
+      !element->isDependentType() &&
+      isa_and_nonnull<ClassTemplateSpecializationDecl>(elementClass);
+  if (specElement)
+    E2 = applyNameSubstitutions(allocatedTypeText(element));
+
   bool writtenBound = false;
   std::string bound = arrayBoundText(array, &writtenBound);
   if (writtenBound && !literal) {
@@ -253,6 +372,20 @@ std::string Emitter::arrayInitText(QualType type, const InitListExpr *list,
 
   uint64_t N = array->getSize().getZExtValue();
   std::string count = std::to_string(N);
+  // Elements that cannot be built one by one (a class kept raw, or one
+  // that cannot be copied into the list) are value-initialised in place.
+  if (!list && elementClass) {
+    const CXXRecordDecl *definition = elementClass->getDefinition();
+    bool deletedCopy = false;
+    if (definition)
+      for (const CXXConstructorDecl *ctor : definition->ctors())
+        if (ctor->isCopyConstructor() &&
+            ctor->getCanonicalDecl()->isDeleted())
+          deletedCopy = true;
+    if (isRawRecord(elementClass) || deletedCopy)
+      return A + P + "::boost::node<std::array<" + E2 + ", " + count + ">>{}" +
+             S;
+  }
   const char *capture = currentFunction || inRecordBody ? "[&]" : "[]";
   std::string items;
   for (uint64_t i = 0; i < N; ++i) {
@@ -265,19 +398,26 @@ std::string Emitter::arrayInitText(QualType type, const InitListExpr *list,
       const Expr *inner = item ? item->IgnoreImplicit() : nullptr;
       text = arrayInitText(element, dyn_cast_or_null<InitListExpr>(inner),
                            false, dyn_cast_or_null<StringLiteral>(inner));
-    } else if (element->getAsCXXRecordDecl()) {
+    } else if (elementClass) {
       if (!item) {
-        text = recordBraceInitText(element);
+        if (specElement && !isOutsideConvertedCode(elementClass->getLocation()))
+          text = "::boost::make<" + E2 + ">()(__y())";
+        else
+          text = recordBraceInitText(element);
       } else {
         text = exprText(item);
-        if (!text.empty() && text.front() == '{')
-          text = element.getUnqualifiedType().getAsString(
-                     context.getPrintingPolicy()) +
-                 text;
+        if (!text.empty() && text.front() == '{') {
+          PrintingPolicy policy = context.getPrintingPolicy();
+          policy.SuppressTagKeyword = true;
+          std::string name = applyNameSubstitutions(
+              element.getCanonicalType().getUnqualifiedType().getAsString(
+                  policy));
+          text = (name.empty() ? E2 : name) + text;
+        }
       }
     } else if (literal) {
       uint64_t code = i < literal->getLength() ? literal->getCodeUnit(i) : 0;
-      text = "(" + E + ")(" + std::to_string(code) + ")";
+      text = "(" + E2 + ")(" + std::to_string(code) + ")";
     } else if (item) {
       QualType itemType = item->IgnoreImplicit()->getType();
       QualType unqualified = element.getUnqualifiedType();
@@ -289,15 +429,59 @@ std::string Emitter::arrayInitText(QualType type, const InitListExpr *list,
         text = exprText(item);
     } else if (element.getCanonicalType()->isPointerType() &&
                isConvertedPointerType(element)) {
-      text = E + "{__y()}";
+      text = E2 + "{__y()}";
     } else {
-      text = "(" + E + ")(0)";
+      text = "(" + E2 + ")(0)";
     }
     items += (i ? ", " : "") + text;
   }
-  return A + P + "::boost::node<std::array<" + E + ", " + count +
-         ">>(::boost::emplace_tag{}, " + capture + "{ return std::array<" + E +
+  return A + P + "::boost::node<std::array<" + E2 + ", " + count +
+         ">>(::boost::emplace_tag{}, " + capture + "{ return std::array<" + E2 +
          ", " + count + ">{{" + items + "}}; })" + S;
+}
+
+void Emitter::flattenAnonymousMemberInits(
+    const FieldDecl *field, const Expr *init,
+    std::vector<const Expr *> &initializers) {
+  if (!field->getIdentifier() && !field->isAnonymousStructOrUnion())
+    return;
+  const RecordDecl *record = field->getType()->getAsRecordDecl();
+  if (record && !record->getIdentifier() && !record->getTypedefNameForAnonDecl() &&
+      record->isCompleteDefinition()) {
+    const auto *list =
+        dyn_cast_or_null<InitListExpr>(init ? init->IgnoreImplicit() : nullptr);
+    unsigned i = 0;
+    for (const FieldDecl *member : record->fields()) {
+      const Expr *item =
+          list && i < list->getNumInits() ? list->getInit(i) : nullptr;
+      flattenAnonymousMemberInits(member, item, initializers);
+      ++i;
+      if (record->isUnion())
+        break;
+    }
+    return;
+  }
+  initializers.push_back(init);
+}
+
+std::string Emitter::memberLiteralText(const InitListExpr *list, unsigned i) {
+  const auto *literal =
+      dyn_cast<StringLiteral>(list->getInit(i)->IgnoreParenImpCasts());
+  const RecordDecl *record = list->getType()->getAsRecordDecl();
+  if (!literal || !record || !record->getDefinition())
+    return std::string();
+  unsigned position = 0;
+  for (const FieldDecl *field : record->getDefinition()->fields())
+    if (position++ == i) {
+      const ConstantArrayType *member =
+          context.getAsConstantArrayType(field->getType());
+      if (!member)
+        return std::string();
+      return rewriteStringLiteral(
+          literal, applyNameSubstitutions(typeText(member->getElementType())),
+          unsigned(member->getSize().getZExtValue()));
+    }
+  return std::string();
 }
 
 std::string Emitter::rewriteInitListExpr(const InitListExpr *list) {
@@ -306,6 +490,37 @@ std::string Emitter::rewriteInitListExpr(const InitListExpr *list) {
   QualType type = list->getType();
   const CXXRecordDecl *record = type.getCanonicalType()->getAsCXXRecordDecl();
   bool converted = record && !isOutsideConvertedCode(record->getLocation());
+
+  // A lowered union: the arguments of its initialising constructor, one
+  // per member of the first field.
+  if (converted && record->isUnion() && !constantContext &&
+      !record->getDescribedClassTemplate() &&
+      !isa<ClassTemplateSpecializationDecl>(record) &&
+      !record->hasUserDeclaredConstructor() && list->getNumInits() == 1 &&
+      !record->field_empty()) {
+    const FieldDecl *first = *record->field_begin();
+    const FieldDecl *initialized = list->getInitializedFieldInUnion();
+    if (!initialized || initialized == first) {
+      std::vector<std::pair<std::string, QualType>> paths;
+      collectMemberPaths(first, "", paths);
+      std::vector<const Expr *> inits;
+      flattenAnonymousMemberInits(first, list->getInit(0), inits);
+      if (paths.size() == inits.size()) {
+        std::string text = "{__y()";
+        for (size_t i = 0; i < paths.size(); ++i) {
+          const Expr *init = inits[i];
+          if (!init || isa<ImplicitValueInitExpr>(init->IgnoreImplicit()))
+            text += ", ::boost::make<" +
+                    applyNameSubstitutions(typeText(paths[i].second)) +
+                    ">()(__y())";
+          else
+            text += ", " + pointerSourceText(init, false);
+        }
+        return text + "}";
+      }
+    }
+  }
+
   std::string text = "{";
   if (converted && !constantContext)
     text += "__y(), ";
@@ -313,8 +528,12 @@ std::string Emitter::rewriteInitListExpr(const InitListExpr *list) {
   if (record && !converted)
     while (count > 0 && isa<ImplicitValueInitExpr>(list->getInit(count - 1)))
       --count;
-  for (unsigned i = 0; i < count; ++i)
-    text +=
-        (i ? ", " : "") + applyNameSubstitutions(rewriteExpr(list->getInit(i)));
+  for (unsigned i = 0; i < count; ++i) {
+    // A string literal fills a character array member item by item.
+    std::string item = memberLiteralText(list, i);
+    if (item.empty())
+      item = applyNameSubstitutions(rewriteExpr(list->getInit(i)));
+    text += (i ? ", " : "") + item;
+  }
   return text + "}";
 }

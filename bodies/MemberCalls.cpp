@@ -1,12 +1,9 @@
 // Member calls and constructions: a method or constructor that takes the
 // proxy receives "__y()" first, and each argument is converted for its
-// parameter.
-//
-// First form: calls through member accesses and through pointers to
-// members, and constructions with their type text.  Still to come: the
-// written qualifier of `obj.Base::f()`, the deduced template arguments of
-// member templates, the proxy of `emplace` calls, and the literal and
-// arithmetic argument forms of constructions.
+// parameter.  A qualified member call (`Base::f()`) keeps its qualifier, so
+// that it stays a non-virtual call; an `emplace` call on a system container
+// of a class whose constructors take the proxy passes the proxy where the
+// element's constructor arguments start.
 
 #include "emitter/Emitter.h"
 
@@ -16,57 +13,230 @@
 
 using namespace clang;
 
+namespace {
+
+// The position of the first argument that goes to the constructed
+// element: the first parameter pack of the method's template, or 0.
+unsigned elementArgumentsStart(const CXXMethodDecl *method) {
+  const FunctionDecl *pattern = method;
+  if (const FunctionTemplateDecl *primary = method->getPrimaryTemplate())
+    pattern = primary->getTemplatedDecl();
+  for (unsigned i = 0; i < pattern->getNumParams(); ++i)
+    if (pattern->getParamDecl(i)->isParameterPack())
+      return i;
+  return 0;
+}
+
+bool isInitializerListType(QualType type) {
+  const auto *spec = dyn_cast_or_null<ClassTemplateSpecializationDecl>(
+      type.getNonReferenceType().getCanonicalType()->getAsCXXRecordDecl());
+  return spec && spec->getIdentifier() && spec->getName() == "initializer_list" &&
+         spec->isInStdNamespace();
+}
+
+} // namespace
+
+// Whether braces could choose an initializer-list constructor of the
+// class where the source's parentheses chose another one.
+bool Emitter::hasInitializerListConstructor(const CXXRecordDecl *record) {
+  if (!record || !record->hasDefinition())
+    return false;
+  for (const CXXConstructorDecl *ctor : record->getDefinition()->ctors())
+    for (const ParmVarDecl *param : ctor->parameters())
+      if (isInitializerListType(param->getType()))
+        return true;
+  for (const Decl *member : record->getDefinition()->decls())
+    if (const auto *tmpl = dyn_cast<FunctionTemplateDecl>(member))
+      if (isa<CXXConstructorDecl>(tmpl->getTemplatedDecl()))
+        for (const ParmVarDecl *param : tmpl->getTemplatedDecl()->parameters())
+          if (isInitializerListType(param->getType()))
+            return true;
+  return false;
+}
+
+std::string Emitter::constructionArgText(const CXXConstructorDecl *ctor,
+                                         unsigned i, const Expr *arg) {
+  const Expr *stripped = arg->IgnoreParenImpCasts();
+  unsigned count = ctor ? ctor->getNumParams() : 0;
+  QualType param = i < count ? ctor->getParamDecl(i)->getType() : QualType();
+  QualType argType = arg->IgnoreImplicit()->getType();
+  bool nullValue = isa<CXXNullPtrLiteralExpr>(stripped) ||
+                   (isa<IntegerLiteral>(stripped) &&
+                    cast<IntegerLiteral>(stripped)->getValue() == 0);
+  if (!param.isNull() && nullValue &&
+      typeText(param).find("::boost::brelm_ptr<") != std::string::npos)
+    return "::boost::brelm_ptr<::std::nullptr_t>(__y(), nullptr)";
+  // An explicit conversion, so that braces never narrow.
+  if (!param.isNull() && !argType.isNull() &&
+      !context.hasSameUnqualifiedType(param.getCanonicalType(),
+                                      argType.getCanonicalType()) &&
+      param->isArithmeticType() && argType->isArithmeticType())
+    return "(" +
+           param.getCanonicalType().getUnqualifiedType().getAsString(
+               context.getPrintingPolicy()) +
+           ")(" + exprText(arg) + ")";
+  return convertArgument(ctor, i, arg);
+}
+
 std::string Emitter::rewriteMemberCall(const CXXMemberCallExpr *call) {
   const CXXMethodDecl *method = call->getMethodDecl();
   const Expr *callee = call->getCallee()->IgnoreParens();
   std::string text;
   if (const auto *member = dyn_cast<MemberExpr>(callee)) {
     text = exprText(member->getBase()) + (member->isArrow() ? "->" : ".");
-    if (const auto *function = dyn_cast<FunctionDecl>(member->getMemberDecl()))
+    // `Base::f()` names one function; dropping the qualifier would make a
+    // call of an overridden method virtual again.
+    if (NestedNameSpecifier qualifier = member->getQualifier();
+        qualifier.getKind() == NestedNameSpecifier::Kind::Type) {
+      std::string owner =
+          recordTypeText(QualType(qualifier.getAsType(), 0));
+      if (!owner.empty())
+        text += applyNameSubstitutions(owner) + "::";
+    }
+    const auto *function = dyn_cast<FunctionDecl>(member->getMemberDecl());
+    if (function)
       text += calleeNameText(function);
     else
       text += member->getMemberDecl()->getDeclName().getAsString();
-    if (member->hasExplicitTemplateArgs()) {
-      bool flag = method && takesProxy(method) &&
-                  !isRawFunctionOrClass(method) && !hasRawBody();
-      std::string list;
-      for (const TemplateArgumentLoc &loc : member->template_arguments())
-        list += (list.empty() ? "" : ", ") +
-                templateArgText(loc.getArgument(), flag);
-      text += "<" + list + ">";
+    if (function) {
+      bool raw = isRawFunctionOrClass(function);
+      bool flag = takesProxy(function) && !raw && !hasRawBody();
+      bool savedRaw = rawOutsideBody;
+      if (raw)
+        rawOutsideBody = true;
+      const TemplateArgumentList *args =
+          function->getTemplateSpecializationArgs();
+      if (flag && args && !hasPointerLikeTemplateArgs(args) &&
+          !memberTemplateArityDiffers(
+              dyn_cast<CXXRecordDecl>(function->getDeclContext()),
+              function->getName(), args->size(), 0)) {
+        std::string list;
+        auto add = [&](const TemplateArgument &arg) {
+          list += (list.empty() ? "" : ", ") + templateArgText(arg, true);
+        };
+        for (const TemplateArgument &arg : args->asArray()) {
+          if (arg.getKind() == TemplateArgument::Pack)
+            for (const TemplateArgument &element : arg.pack_elements())
+              add(element);
+          else
+            add(arg);
+        }
+        text += "<" + list + ">";
+      } else if (member->hasExplicitTemplateArgs()) {
+        std::string list;
+        for (const TemplateArgumentLoc &loc : member->template_arguments())
+          list += (list.empty() ? "" : ", ") +
+                  templateArgText(loc.getArgument(), flag);
+        text += "<" + list + ">";
+      }
+      rawOutsideBody = savedRaw;
     }
   } else {
+    // A call through a pointer to member: `(obj.*pm)(...)` as written, with
+    // its operands converted.
     text = exprText(callee);
+    if (const auto *binary = dyn_cast<BinaryOperator>(callee);
+        binary && binary->isPtrMemOp())
+      text = "(" + text + ")";
   }
-  text += "(";
+
+  // The proxy: for a method that takes it, first; for an emplace call on a
+  // system container of a converted class constructed with it, where the
+  // element's arguments start.
   bool proxy = method && takesProxy(method);
-  if (proxy)
-    text += "__y()";
-  for (unsigned i = 0; i < call->getNumArgs(); ++i) {
+  // Through a pointer to member no method is known: the proxy goes first
+  // when the pointer's type, as printed, takes it.
+  if (!method)
+    if (const auto *binary = dyn_cast<BinaryOperator>(callee);
+        binary && binary->isPtrMemOp()) {
+      QualType type = binary->getRHS()->getType();
+      proxy = !type->isDependentType() &&
+              typeText(type).find("::boost::node_proxy const &") !=
+                  std::string::npos;
+    }
+  int proxyAt = proxy ? 0 : -1;
+  if (!proxy && method && isOutsideConvertedCode(method->getLocation()) &&
+      method->getIdentifier() && method->getName().size() >= 7 &&
+      method->getName().starts_with("emplace")) {
+    QualType object = call->getImplicitObjectArgument()->getType();
+    if (object->isPointerType())
+      object = object->getPointeeType();
+    const auto *spec = dyn_cast_or_null<ClassTemplateSpecializationDecl>(
+        object.getCanonicalType()->getAsCXXRecordDecl());
+    if (spec && spec->getTemplateArgs().size() > 0 &&
+        spec->getTemplateArgs()[0].getKind() == TemplateArgument::Type) {
+      const CXXRecordDecl *element =
+          spec->getTemplateArgs()[0].getAsType()->getAsCXXRecordDecl();
+      if (element && element->hasDefinition() &&
+          !isOutsideConvertedCode(element->getLocation()))
+        for (const CXXConstructorDecl *ctor : element->getDefinition()->ctors())
+          if (!ctor->isCopyOrMoveConstructor() && takesProxy(ctor)) {
+            proxyAt = int(elementArgumentsStart(method));
+            break;
+          }
+    }
+  }
+
+  std::string args;
+  unsigned n = call->getNumArgs();
+  for (unsigned i = 0; i <= n; ++i) {
+    if (int(i) == proxyAt)
+      args += std::string(args.empty() ? "" : ", ") + "__y()";
+    if (i == n)
+      break;
     const Expr *arg = call->getArg(i);
     std::string argText = convertArgument(method, i, arg);
     if (method && method->isVariadic() && i >= method->getNumParams()) {
       QualType type = arg->getType();
       if (type.getCanonicalType()->isPointerType() &&
           isConvertedPointerType(type))
+        // Spelled canonically: the argument's sugar may be a member
+        // typedef (`value_type`) that means nothing here.
         argText = "static_cast<" +
-                  type.getAsString(context.getPrintingPolicy()) + ">(" +
-                  argText + ")";
+                  type.getCanonicalType().getAsString(
+                      context.getPrintingPolicy()) +
+                  ">(" + argText + ")";
     }
-    text += (i > 0 || proxy ? ", " : "") + argText;
+    args += (args.empty() ? "" : ", ") + argText;
   }
-  return text + ")";
+  return text + "(" + args + ")";
 }
 
 std::string Emitter::rewriteConstructExpr(const CXXConstructExpr *e) {
   const CXXConstructorDecl *ctor = e->getConstructor();
   const CXXRecordDecl *record = ctor ? ctor->getParent() : nullptr;
   std::string T;
-  if (const auto *spec =
-          dyn_cast_or_null<ClassTemplateSpecializationDecl>(record)) {
+  if (const auto *temporary = dyn_cast<CXXTemporaryObjectExpr>(e))
+    if (const TypeSourceInfo *info = temporary->getTypeSourceInfo())
+      if (const auto *spec =
+              info->getType()->getAs<TemplateSpecializationType>();
+          spec && spec->isTypeAlias())
+        T = applyNameSubstitutions(typeText(e->getType()));
+  if (!T.empty()) {
+  } else if (const auto *spec =
+                 dyn_cast_or_null<ClassTemplateSpecializationDecl>(record)) {
+    bool raw = isRawRecord(spec);
     std::string args;
-    llvm::raw_string_ostream stream(args);
-    printTemplateArgList(stream, spec->getTemplateArgs());
+    auto add = [&](const TemplateArgument &arg) {
+      std::string one;
+      if (arg.getKind() == TemplateArgument::Type) {
+        bool savedRaw = rawOutsideBody;
+        if (raw)
+          rawOutsideBody = true;
+        one = typeText(arg.getAsType());
+        rawOutsideBody = savedRaw;
+      } else {
+        one = templateArgText(arg, false);
+      }
+      args += (args.empty() ? "" : ", ") + one;
+    };
+    for (const TemplateArgument &arg : spec->getTemplateArgs().asArray()) {
+      if (arg.getKind() == TemplateArgument::Pack)
+        for (const TemplateArgument &element : arg.pack_elements())
+          add(element);
+      else
+        add(arg);
+    }
     T = contextQualifierText(spec->getDeclContext()) + spec->getNameAsString() +
         "<" + args + ">";
   } else if (record) {
@@ -80,16 +250,24 @@ std::string Emitter::rewriteConstructExpr(const CXXConstructExpr *e) {
   if (converted && !constantContext && constructionTakesProxy(e))
     args = "__y(), ";
   bool first = true;
+  unsigned written = 0;
   for (unsigned i = 0; i < e->getNumArgs(); ++i) {
     const Expr *arg = e->getArg(i);
     if (!converted && isa<CXXDefaultArgExpr>(arg))
       break;
-    args += (first ? "" : ", ") + convertArgument(ctor, i, arg);
+    std::string argText = constructionArgText(ctor, i, arg);
+    args += (first ? "" : ", ") + argText;
     first = false;
+    ++written;
   }
-  // A class outside the conversion keeps the parentheses it was written
-  // with: braces could pick an initializer-list constructor instead.
-  if (!converted && !e->isListInitialization())
+  // Parentheses stay where the source wrote them and braces would change
+  // the constructor: classes outside the conversion, and every class with
+  // an initializer-list constructor.
+  if (!e->isListInitialization() &&
+      (!converted || (written > 0 && hasInitializerListConstructor(record)))) {
+    if (llvm::StringRef(args).ends_with(", "))
+      args.resize(args.size() - 2);
     return T + "(" + args + ")";
+  }
   return T + "{" + args + "}";
 }

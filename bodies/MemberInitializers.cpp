@@ -35,9 +35,14 @@ std::string Emitter::valueInitText(QualType type) {
            ">()(__y())";
   if (type->getAs<TypedefType>())
     return "(" + plainTypeText(type) + "){}";
+  // A pointer to a function or to a member is value-initialised under its
+  // converted type, the one the declaration it initialises has.
+  if (isFunctionPointerType(type) || canonical->isMemberPointerType())
+    return "(" + typeText(type) + "){}";
   std::string text = nestedSpecMemberTypeText(type);
   if (text.empty())
-    text = type.getAsString(context.getPrintingPolicy());
+    text = loweredUnionKeywordsText(
+        type, type.getAsString(context.getPrintingPolicy()));
   return "(" + text + "){}";
 }
 

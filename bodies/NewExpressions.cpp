@@ -1,12 +1,9 @@
 // New-expressions: an allocation becomes a runtime node placed on the
 // current proxy and handed to the smart pointer; a raw body keeps a plain
-// `new` with the proxy as first placement argument.
-//
-// First form: the raw form, constant-size and run-time-size arrays, objects
-// of converted classes and of other types, and placement with a
-// non-dependent type.  Still to come: allocations owned by a system
-// unique_ptr or shared_ptr, the dependent-type forms, member placement
-// arguments and array initialisers.
+// `new` with the proxy as first placement argument.  Placement `new`,
+// allocations handed straight to a system unique_ptr or shared_ptr, arrays
+// of fixed and of run-time bound and objects of dependent type, of
+// converted classes and of every other type each have their own form.
 
 #include "emitter/Emitter.h"
 
@@ -19,24 +16,67 @@ namespace {
 
 const Expr *strippedInitializer(const CXXNewExpr *n) {
   const Expr *init = n->getInitializer();
-  return init ? init->IgnoreParenImpCasts() : nullptr;
+  return init ? init->IgnoreImplicit() : nullptr;
 }
 
 bool isConvertedClass(Emitter &e, QualType type) {
+  if (!type.getCanonicalType()->isRecordType())
+    return false;
   const CXXRecordDecl *record = type->getAsCXXRecordDecl();
   return record && !e.isOutsideConvertedCode(record->getLocation());
 }
 
+bool isConstruction(const Expr *e) {
+  return isa_and_nonnull<CXXConstructExpr>(e);
+}
+
+bool isPointerTyped(const Expr *e) {
+  QualType type = e->IgnoreParenImpCasts()->getType();
+  return !type.isNull() && type.getCanonicalType()->isPointerType();
+}
+
+// The allocated type: the pointee of the expression's own type.
+QualType allocatedTypeOf(const CXXNewExpr *n) {
+  QualType type = n->getType();
+  if (!isa<PointerType>(type.getTypePtr()))
+    type = QualType(type->getUnqualifiedDesugaredType(), 0);
+  if (const auto *pointer = type->getAs<PointerType>())
+    return pointer->getPointeeType();
+  return n->getAllocatedType();
+}
+
 } // namespace
 
+std::string Emitter::placeArgText(const Expr *arg) {
+  QualType type = arg->IgnoreParenImpCasts()->getType();
+  if (!type.isNull() && !type->isDependentType()) {
+    QualType canonical = type.getCanonicalType();
+    if (!canonical->isPointerType() ||
+        canonical->getPointeeType()->isFunctionType())
+      return exprText(arg);
+  }
+  return "::boost::place_arg(__y(), " + applyNameSubstitutions(rewriteExpr(arg)) +
+         ")";
+}
+
+std::string Emitter::placementArgsText(const CXXNewExpr *n) {
+  const FunctionDecl *F =
+      allocatedTypeOf(n)->isDependentType() ? nullptr : n->getOperatorNew();
+  std::string text;
+  for (unsigned i = 0; i < n->getNumPlacementArgs(); ++i) {
+    const Expr *arg = n->getPlacementArg(i);
+    text += ", " + (F && i + 1 < F->getNumParams()
+                        ? convertArgument(F, i + 1, arg)
+                        : placeArgText(arg));
+  }
+  return text;
+}
+
 std::string Emitter::rawNewText(const CXXNewExpr *n) {
-  std::string T = applyNameSubstitutions(plainTypeText(n->getAllocatedType()));
-  std::string placement;
-  for (const Expr *arg : n->placement_arguments())
-    placement += ", " + exprText(arg);
+  std::string T = applyNameSubstitutions(plainTypeText(allocatedTypeOf(n)));
   std::string text =
       std::string(n->isGlobalNew() ? "::new (__y()" : "new (__y()") +
-      placement + ") " + T;
+      placementArgsText(n) + ") " + T;
   const Expr *init = strippedInitializer(n);
   if (n->isArray()) {
     if (std::optional<const Expr *> size = n->getArraySize(); size && *size)
@@ -46,7 +86,7 @@ std::string Emitter::rawNewText(const CXXNewExpr *n) {
     return text;
   }
   if (!init) {
-    if (isConvertedClass(*this, n->getAllocatedType()))
+    if (isConvertedClass(*this, allocatedTypeOf(n)))
       text += "(__y())";
     return text;
   }
@@ -55,7 +95,7 @@ std::string Emitter::rawNewText(const CXXNewExpr *n) {
     std::string args;
     for (const Expr *arg : construct->arguments()) {
       if (isa<CXXDefaultArgExpr>(arg))
-        break;
+        continue;
       args += (args.empty() && !proxy ? "" : ", ") + exprText(arg);
     }
     return text + "(" + (proxy ? "__y()" : "") + args + ")";
@@ -70,29 +110,94 @@ std::string Emitter::rawNewText(const CXXNewExpr *n) {
 }
 
 std::string Emitter::rewriteNewExpr(const CXXNewExpr *n) {
-  QualType allocated = n->getAllocatedType();
+  QualType allocated = allocatedTypeOf(n);
   bool dependent = allocated->isDependentType();
   if ((hasRawBody() && !dependent) || decltypeDepth)
     return rawNewText(n);
-  std::string T = typeText(allocated, false);
-  std::string pointer = currentPointerTemplate();
   const Expr *init = strippedInitializer(n);
 
+  // Placement: the form with the placement arguments, unless a member
+  // allocation function takes them as plain values.
+  std::string memberPlacement;
   if (n->getNumPlacementArgs() > 0) {
-    if (dependent)
-      return rawNewText(n);
-    std::string placement;
+    const FunctionDecl *F = n->getOperatorNew();
+    bool placementForm = n->isArray() || dependent || !F ||
+                         !isa<CXXMethodDecl>(F);
+    if (!placementForm) {
+      for (unsigned i = 1; i < F->getNumParams(); ++i)
+        if (F->getParamDecl(i)->getType().getCanonicalType()->isPointerType())
+          placementForm = true;
+      for (const Expr *arg : n->placement_arguments())
+        if (isPointerTyped(arg))
+          placementForm = true;
+    }
+    if (placementForm) {
+      std::string T = typeText(allocated, false);
+      std::string head = n->isGlobalNew() ? "::new (" : "new (";
+      if (!dependent || isa_and_nonnull<InitListExpr>(init)) {
+        head += "__y()" + placementArgsText(n) + ") ";
+        if (!init)
+          return head + T +
+                 (isConvertedClass(*this, allocated) ? "{__y()}" : "{}");
+        if (isConstruction(init))
+          return head + exprText(init);
+        if (isa<InitListExpr>(init))
+          return head + T + exprText(init);
+        if (const auto *list = dyn_cast<ParenListExpr>(init)) {
+          std::string args;
+          for (unsigned i = 0; i < list->getNumExprs(); ++i)
+            args += (i ? ", " : "") + exprText(list->getExpr(i));
+          return head + T + "{" + args + "}";
+        }
+        return head + T + "{" + exprText(n->getInitializer()) + "}";
+      }
+      std::string args;
+      if (const auto *list = dyn_cast_or_null<ParenListExpr>(init)) {
+        for (unsigned i = 0; i < list->getNumExprs(); ++i)
+          args += ", " + exprText(list->getExpr(i));
+      } else if (const auto *unresolved =
+                     dyn_cast_or_null<CXXUnresolvedConstructExpr>(init)) {
+        for (const Expr *arg : unresolved->arguments())
+          args += ", " + exprText(arg);
+      } else if (const auto *construct = dyn_cast_or_null<CXXConstructExpr>(init)) {
+        for (const Expr *arg : construct->arguments())
+          if (!isa<CXXDefaultArgExpr>(arg))
+            args += ", " + exprText(arg);
+      } else if (init && !isa<CXXParenListInitExpr>(init)) {
+        args += ", " + exprText(n->getInitializer());
+      }
+      if (n->getNumPlacementArgs() == 1 && isPointerTyped(n->getPlacementArg(0)))
+        return "::boost::make_at<" + T + ">()(" +
+               exprText(n->getPlacementArg(0)) + ", __y()" + args + ")";
+      return head + "__y()" + placementArgsText(n) + ") " + T +
+             "(::boost::make<" + T + ">()(__y()" + args + "))";
+    }
     for (const Expr *arg : n->placement_arguments())
-      placement += ", " + exprText(arg);
-    std::string head = std::string(n->isGlobalNew() ? "::new (" : "new (") +
-                       "__y()" + placement + ") ";
-    if (!init)
-      return head + T + (isConvertedClass(*this, allocated) ? "{__y()}" : "{}");
-    if (isa<CXXConstructExpr>(init))
-      return head + exprText(init);
-    if (isa<InitListExpr>(init))
-      return head + T + exprText(init);
-    return head + T + "{" + exprText(n->getInitializer()) + "}";
+      memberPlacement += (memberPlacement.empty() ? "" : ", ") + exprText(arg);
+  }
+
+  std::string T = typeText(allocated, false);
+  std::string pointer = currentPointerTemplate();
+
+  // Handed straight to a system smart pointer, which will delete it: a
+  // plain allocation that the runtime makes without a node.
+  if (isOwnedByStdSmartPointer(n)) {
+    std::string args;
+    if (const auto *list = dyn_cast_or_null<ParenListExpr>(init)) {
+      for (unsigned i = 0; i < list->getNumExprs(); ++i)
+        args += ", " + exprText(list->getExpr(i));
+    } else if (const auto *construct = dyn_cast_or_null<CXXConstructExpr>(init)) {
+      for (const Expr *arg : construct->arguments())
+        if (!isa<CXXDefaultArgExpr>(arg))
+          args += ", " + exprText(arg);
+    } else if (const auto *list = dyn_cast_or_null<InitListExpr>(init)) {
+      for (const Expr *element : list->inits())
+        args += ", " + exprText(element);
+    } else if (init && !isa<CXXParenListInitExpr>(init)) {
+      args += ", " + exprText(n->getInitializer());
+    }
+    return "::boost::new_into_system_owner_use_make_unique<" +
+           applyNameSubstitutions(T) + ">(__y()" + args + ")";
   }
 
   if (n->isArray()) {
@@ -100,51 +205,114 @@ std::string Emitter::rewriteNewExpr(const CXXNewExpr *n) {
     std::string N = size && *size ? exprText(*size) : std::string();
     bool convertedClass = isConvertedClass(*this, allocated);
     std::string element = convertedClass ? T + "(__y())" : "(" + T + "){}";
-    std::optional<llvm::APSInt> value;
-    if (size && *size && !(*size)->isValueDependent())
-      value = (*size)->getIntegerConstantExpr(context);
-    if (value) {
+    // The elements a braced initialiser gives; the others are
+    // value-initialised (or proxy-constructed).
+    std::vector<std::string> given;
+    if (const auto *list = dyn_cast_or_null<InitListExpr>(init))
+      for (const Expr *item : list->inits()) {
+        if (isa<ImplicitValueInitExpr>(item->IgnoreImplicit()))
+          break;
+        // A braced element names its type: the node takes values.
+        std::string text = exprText(item);
+        if (!text.empty() && text.front() == '{')
+          text = T + text;
+        given.push_back(text);
+      }
+    Expr::EvalResult value;
+    if (size && *size && !(*size)->isValueDependent() &&
+        (*size)->EvaluateAsInt(value, context)) {
       std::string prefix = pointer == "::boost::brelm_ptr"
                                ? "::boost::brelm_array<" + T + ", " + N
                                : pointer + "<" + T;
       std::string elements;
-      uint64_t count = value->getLimitedValue();
-      if (count <= 64 || convertedClass)
+      uint64_t count = value.Val.getInt().getLimitedValue();
+      if (count <= 64 || convertedClass || !given.empty())
         for (uint64_t i = 0; i < count; ++i)
-          elements += (i ? ", " : "") + element;
+          elements += (i ? ", " : "") + (i < given.size() ? given[i] : element);
       return prefix + ">{__y(), new (__y()) ::boost::node<std::array<" + T +
              ", " + N + ">>{" + elements + "}}";
     }
-    return pointer + "<" + T +
-           ">{__y(), new (__y()) ::boost::node<std::vector<" + T +
-           ">>(std::vector<" + T + ">(" + N + "))}";
+    std::string vector = "std::vector<" + T + ">";
+    if (given.empty())
+      return pointer + "<" + T + ">{__y(), new (__y()) ::boost::node<" +
+             vector + ">(" + vector + "(" + N + "))}";
+    std::string items;
+    for (const std::string &item : given)
+      items += (items.empty() ? "" : ", ") + item;
+    return pointer + "<" + T + ">{__y(), new (__y()) ::boost::node<" + vector +
+           ">(::boost::emplace_tag{}, [&]{ " + vector + " __v{" + items +
+           "}; __v.resize(" + N + "); return __v; })}";
   }
 
   std::string node = "::boost::node<" + T + ">";
-  if (isConvertedClass(*this, allocated)) {
+  if (dependent) {
     std::string args;
-    if (const auto *construct = dyn_cast_or_null<CXXConstructExpr>(init)) {
-      for (unsigned i = 0; i < construct->getNumArgs(); ++i) {
-        const Expr *arg = construct->getArg(i);
-        args +=
-            ", " + (isa<CXXDefaultArgExpr>(arg)
-                        ? exprText(arg)
-                        : convertArgument(construct->getConstructor(), i, arg));
-      }
+    if (const auto *unresolved =
+            dyn_cast_or_null<CXXUnresolvedConstructExpr>(init)) {
+      for (const Expr *arg : unresolved->arguments())
+        args += ", " + exprText(arg);
+    } else if (const auto *list = dyn_cast_or_null<ParenListExpr>(init)) {
+      for (unsigned i = 0; i < list->getNumExprs(); ++i)
+        args += ", " + exprText(list->getExpr(i));
+    } else if (const auto *construct = dyn_cast_or_null<CXXConstructExpr>(init)) {
+      for (const Expr *arg : construct->arguments())
+        args += ", " + exprText(arg);
     } else if (const auto *list = dyn_cast_or_null<InitListExpr>(init)) {
       for (const Expr *element : list->inits())
-        args += ", " + pointerSourceText(element, false);
+        args += ", " + exprText(element);
+    } else if (init) {
+      args += ", " + exprText(init);
     }
-    node += "{__y()" + args + "}";
-  } else if (!init) {
+    node += "{::boost::emplace_tag{}, [&]{ return ::boost::make<" + T +
+            ">()(__y()" + args + "); }}";
+  } else if (isConvertedClass(*this, allocated)) {
+    const auto *list = dyn_cast_or_null<InitListExpr>(init);
+    if (allocated->isUnionType() && list) {
+      node += exprText(list);
+    } else {
+      std::string args;
+      if (const auto *construct = dyn_cast_or_null<CXXConstructExpr>(init)) {
+        const CXXConstructorDecl *ctor = construct->getConstructor();
+        for (unsigned i = 0; i < construct->getNumArgs(); ++i) {
+          const Expr *arg = construct->getArg(i);
+          args += ", " + (isa<CXXDefaultArgExpr>(arg) || !ctor
+                              ? exprText(arg)
+                              : convertArgument(ctor, i, arg));
+        }
+      } else if (list) {
+        for (unsigned i = 0; i < list->getNumInits(); ++i) {
+          const Expr *element = list->getInit(i);
+          const Expr *item = element->IgnoreImplicit();
+          std::string literal = memberLiteralText(list, i);
+          if (!literal.empty())
+            args += ", " + literal;
+          else if (isa<ImplicitValueInitExpr>(item))
+            args += ", ::boost::make<" +
+                    applyNameSubstitutions(typeText(element->getType())) +
+                    ">()(__y())";
+          else if (isa<InitListExpr>(item))
+            args += ", " + applyNameSubstitutions(typeText(element->getType())) +
+                    exprText(item);
+          else
+            args += ", " + pointerSourceText(element, false);
+        }
+      } else if (const auto *parens = dyn_cast_or_null<ParenListExpr>(init)) {
+        for (unsigned i = 0; i < parens->getNumExprs(); ++i)
+          args += ", " + exprText(parens->getExpr(i));
+      }
+      node += "{__y()" + args + "}";
+    }
+  } else if (!init || isa<ImplicitValueInitExpr>(init)) {
     node += "{}";
   } else if (const auto *list = dyn_cast<ParenListExpr>(init)) {
     std::string args;
     for (unsigned i = 0; i < list->getNumExprs(); ++i)
-      args += (args.empty() ? "" : ", ") + exprText(list->getExpr(i));
+      args += (i ? ", " : "") + exprText(list->getExpr(i));
     node += "{" + args + "}";
   } else {
     node += "{" + exprText(n->getInitializer()) + "}";
   }
-  return pointer + "<" + T + ">{__y(), new (__y()) " + node + "}";
+  return pointer + "<" + T + ">{__y(), new (__y()" +
+         (memberPlacement.empty() ? "" : ", " + memberPlacement) + ") " + node +
+         "}";
 }

@@ -357,7 +357,18 @@ std::string Emitter::rewriteOperatorCall(const CXXOperatorCallExpr *call) {
   const FunctionDecl *F = calleeFunction(call);
   bool constant = constantContext || constexprBody;
   bool incDec = k == OO_PlusPlus || k == OO_MinusMinus;
-  auto A = [&](unsigned i) { return exprText(call->getArg(i)); };
+  auto A = [&](unsigned i) {
+    // Operands of an operator outside the conversion (std::string's ==
+    // and +) in the raw form its deduction and conversions expect.
+    bool member = isa_and_nonnull<CXXMethodDecl>(F);
+    if (F && (!member || i > 0)) {
+      std::string raw =
+          systemArgumentText(F, member ? i - 1 : i, call->getArg(i));
+      if (!raw.empty())
+        return raw;
+    }
+    return exprText(call->getArg(i));
+  };
 
   // 1. Operator calls that only the instantiations resolve.
   if (!F && n == 2 && k != OO_Comma && k != OO_ArrowStar && k != OO_Arrow &&

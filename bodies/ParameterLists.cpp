@@ -143,11 +143,11 @@ void Emitter::printParameterList(const FunctionDecl *fn, bool addProxy,
     printDefaults = false;
   } else if ((flags & DefaultsOutsideTemplateMode) ||
              instantiationsDisabled()) {
-    const auto *ctor = dyn_cast<CXXConstructorDecl>(fn);
-    if (ctor && ctor->getMinRequiredArguments() == 0)
-      printDefaults = false;
-    else
-      printDefaults = defaultArgsPrinted.insert(fn->getCanonicalDecl()).second;
+    // A constructor callable without arguments keeps its defaults too: it
+    // is the class's default constructor, beside which no constructor
+    // taking only the proxy is synthesised, and the synthesised plain
+    // default constructor and the callers of X() rely on them.
+    printDefaults = defaultArgsPrinted.insert(fn->getCanonicalDecl()).second;
   }
 
   bool templated = described || fn->getPrimaryTemplate();
@@ -210,6 +210,7 @@ void Emitter::printParameterList(const FunctionDecl *fn, bool addProxy,
         if (!name.empty())
           text += " " + name;
       }
+      text = loweredUnionKeywordsText(type, text);
       if (substituteRaw)
         text = applyNameSubstitutions(text);
     } else {

@@ -1,13 +1,6 @@
 // Where a raw value meets a converted one: string literals as runtime
 // arrays, `this` and `&x` as smart pointers, and each call argument
 // converted for the parameter that receives it.
-//
-// First form: the literal and pointer-source rules are complete; argument
-// conversion covers the non-dependent rules (null pointers, pointer
-// sources, values for parameters of converted classes, string literals,
-// raw pointers for converted pointer parameters).  The dependent-parameter
-// rules, closures for class parameters, the argument trace and the
-// lambdas forwarded to code outside the conversion are still to come.
 
 #include "emitter/Emitter.h"
 
@@ -65,30 +58,133 @@ static std::string escapedBytes(llvm::StringRef bytes) {
   return text;
 }
 
+namespace {
+
+// What tells a literal's kind in the output: its prefix and its element
+// type.
+struct LiteralKind {
+  const char *prefix;
+  const char *element;
+};
+
+LiteralKind literalKind(const StringLiteral *literal, const ASTContext &context) {
+  switch (literal->getKind()) {
+  case StringLiteralKind::Wide:
+    return {"L", "wchar_t const"};
+  case StringLiteralKind::UTF16:
+    return {"u", "char16_t const"};
+  case StringLiteralKind::UTF32:
+    return {"U", "char32_t const"};
+  case StringLiteralKind::UTF8:
+    return {"u8", context.getLangOpts().Char8 ? "char8_t const" : "char const"};
+  default:
+    return {"", "char const"};
+  }
+}
+
+bool isHexDigit(unsigned c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') ||
+         (c >= 'A' && c <= 'F');
+}
+
+// A literal whose characters are wider than a byte, code unit by code unit:
+// printable ASCII as it is, the usual letter escapes, anything else as a
+// hexadecimal escape.  A hexadecimal escape would swallow a following hex
+// digit, so the literal is closed and reopened there (adjacent literals
+// join).
+std::string escapedCodeUnits(const StringLiteral *literal, const char *prefix) {
+  std::string text;
+  unsigned length = literal->getLength();
+  for (unsigned i = 0; i < length; ++i) {
+    uint32_t c = literal->getCodeUnit(i);
+    switch (c) {
+    case '\\':
+      text += "\\\\";
+      continue;
+    case 7:
+      text += "\\a";
+      continue;
+    case 8:
+      text += "\\b";
+      continue;
+    case 9:
+      text += "\\t";
+      continue;
+    case 10:
+      text += "\\n";
+      continue;
+    case 11:
+      text += "\\v";
+      continue;
+    case 12:
+      text += "\\f";
+      continue;
+    case 13:
+      text += "\\r";
+      continue;
+    case '"':
+      text += "\\\"";
+      continue;
+    default:
+      break;
+    }
+    if (c >= 32 && c < 127) {
+      text += char(c);
+      continue;
+    }
+    char buf[16];
+    snprintf(buf, sizeof buf, "\\x%x", unsigned(c));
+    text += buf;
+    if (i + 1 < length && isHexDigit(literal->getCodeUnit(i + 1)))
+      text += std::string("\" ") + prefix + "\"";
+  }
+  return text;
+}
+
+} // namespace
+
+std::string Emitter::stringLiteralText(const StringLiteral *literal) {
+  LiteralKind kind = literalKind(literal, context);
+  if (literal->getCharByteWidth() == 1)
+    return std::string(kind.prefix) + "\"" + escapedBytes(literal->getBytes()) +
+           "\"";
+  return std::string(kind.prefix) + "\"" +
+         escapedCodeUnits(literal, kind.prefix) + "\"";
+}
+
+std::string Emitter::stringLiteralElementText(const StringLiteral *literal) {
+  return literalKind(literal, context).element;
+}
+
 std::string Emitter::rewriteStringLiteral(const StringLiteral *literal,
                                           std::string_view elementType,
                                           unsigned n) {
-  llvm::StringRef bytes = literal->getBytes();
-  std::string quoted = "\"" + escapedBytes(bytes) + "\"";
+  std::string quoted = stringLiteralText(literal);
   if (constantContext || constexprBody || hasRawBody() ||
       currentPointerTemplate() != BuiltinPointerTemplate)
     return quoted;
-  unsigned N = n ? n : literal->getLength() + 1;
+  unsigned length = literal->getLength();
+  unsigned N = n ? n : length + 1;
   std::string count = std::to_string(N);
-  if (elementType.empty())
-    return "::boost::brelm_array<char const, " + count +
-           ">(__y(), new (__y()) ::boost::node<std::array<char const, " +
+  if (elementType.empty()) {
+    std::string element = stringLiteralElementText(literal);
+    return "::boost::brelm_array<" + element + ", " + count +
+           ">(__y(), new (__y()) ::boost::node<std::array<" + element + ", " +
            count + ">>{" + quoted + "})";
+  }
+  // Each character as an item: a printable one as a character literal,
+  // any other as its code (the node converts each item to the element
+  // type).  Wide literals give their code units, narrow ones their bytes.
   std::string items;
-  unsigned written = std::min<size_t>(N, bytes.size());
+  unsigned written = std::min(N, length);
   for (unsigned i = 0; i < written; ++i) {
-    unsigned char c = bytes[i];
+    uint32_t c = literal->getCodeUnit(i);
     if (i)
       items += ", ";
     if (c >= 32 && c <= 126 && c != '\'' && c != '\\')
       items += std::string("'") + char(c) + "'";
     else
-      items += std::to_string(unsigned(c));
+      items += std::to_string(c);
   }
   if (written < N && written > 0)
     items += ", 0";
@@ -133,6 +229,59 @@ std::string Emitter::pointerSourceText(const Expr *e, bool addConst) {
   return currentPointerTemplate() + "<" + T + ">(__y(), " + exprText(e) + ")";
 }
 
+namespace {
+
+bool isPointerSource(const Expr *stripped) {
+  if (isa<CXXThisExpr>(stripped))
+    return true;
+  const auto *unary = dyn_cast<UnaryOperator>(stripped);
+  return unary && unary->getOpcode() == UO_AddrOf;
+}
+
+bool isCallLike(const Expr *e) {
+  return isa<CallExpr, UserDefinedLiteral>(e);
+}
+
+// The value under the implicit conversions and constructions that make a
+// class value of it (`std::string s = "ab"`).
+const Expr *valueUnderConversion(const Expr *e) {
+  for (;;) {
+    e = e->IgnoreParenImpCasts();
+    if (const auto *temporary = dyn_cast<MaterializeTemporaryExpr>(e))
+      e = temporary->getSubExpr();
+    else if (const auto *bind = dyn_cast<CXXBindTemporaryExpr>(e))
+      e = bind->getSubExpr();
+    else if (const auto *construct = dyn_cast<CXXConstructExpr>(e);
+             construct && !isa<CXXTemporaryObjectExpr>(construct) &&
+             construct->getNumArgs() >= 1 &&
+             construct->getParenOrBraceRange().isInvalid())
+      e = construct->getArg(0);
+    else
+      return e;
+  }
+}
+
+// The declared type of parameter `index` of `fn`, the last parameter
+// standing for a trailing pack; null past the end otherwise.
+QualType parameterTypeAt(const FunctionDecl *fn, unsigned index,
+                         const ParmVarDecl **param) {
+  *param = nullptr;
+  if (!fn || fn->getNumParams() == 0)
+    return QualType();
+  if (index < fn->getNumParams())
+    *param = fn->getParamDecl(index);
+  else if (fn->getParamDecl(fn->getNumParams() - 1)->isParameterPack())
+    *param = fn->getParamDecl(fn->getNumParams() - 1);
+  if (!*param)
+    return QualType();
+  QualType type = (*param)->getType();
+  if (const auto *expansion = type->getAs<PackExpansionType>())
+    type = expansion->getPattern();
+  return type;
+}
+
+} // namespace
+
 std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
                                      const Expr *arg) {
   if (!callee)
@@ -156,7 +305,12 @@ std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
     return !type.isNull() && type.getCanonicalType()->isPointerType() &&
            isConvertedPointerType(type);
   };
-  if (outside)
+  auto dependentName = [](const std::string &text) {
+    return text.find("<dependent") != std::string::npos ||
+           text.find("type-parameter-") != std::string::npos;
+  };
+  if (outside || (isa<LambdaExpr>(stripped) &&
+                  isParamForwardedToUnconvertedCode(callee, index)))
     lambdaArgumentRaw = true;
 
   // Literal zero and nullptr.
@@ -169,16 +323,35 @@ std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
       (!hasParam || !convertedPointer(R)))
     return "nullptr";
 
-  bool pointerSource = isa<CXXThisExpr>(stripped);
-  if (const auto *unary = dyn_cast<UnaryOperator>(stripped))
-    pointerSource = unary->getOpcode() == UO_AddrOf;
+  bool pointerSource = isPointerSource(stripped);
+
+  // Parameters of dependent type.
+  if (hasParam && R->isDependentType() && !isa<StringLiteral>(stripped)) {
+    if (getenv("VULTIX_DEBUG_ARGC"))
+      llvm::errs() << "[argc] dep-param path callee="
+                   << callee->getDeclName().getAsString()
+                   << " rawaddr=" << (pointerSource ? 1 : 0)
+                   << " system=" << (outside ? 1 : 0) << "\n";
+    if (pointerSource && !outside) {
+      QualType pointee = R.getCanonicalType()->getPointeeType();
+      return pointerSourceText(arg,
+                               !pointee.isNull() && pointee.isConstQualified());
+    }
+    if (!outside && !constant && arg->isTypeDependent() &&
+        !arg->getType()
+             .getCanonicalType()
+             .getNonReferenceType()
+             ->isPointerType() &&
+        isConvertedParam(callee, index) && convertedPointer(R))
+      return "::boost::proxy_wrap(__y(), " + exprText(arg) + ")";
+    return exprText(arg);
+  }
 
   // Pointer sources for converted pointer parameters.
   if (hasParam && !outside && isConvertedParam(callee, index) &&
       convertedPointer(R) && pointerSource) {
     std::string T = applyNameSubstitutions(typeText(R->getPointeeType()));
-    if (T.find("<dependent") == std::string::npos &&
-        T.find("type-parameter-") == std::string::npos)
+    if (!dependentName(T))
       return pointerTemplateFor(callee) + "<" + T + ">{__y(), " +
              exprText(arg) + "}";
   }
@@ -192,7 +365,9 @@ std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
       QualType argType = stripped->getType().getNonReferenceType();
       const CXXRecordDecl *C2 = argType->getAsCXXRecordDecl();
       bool make = false;
-      if (C2)
+      if (argType->isDependentType())
+        make = isClosureValued(arg);
+      else if (C2)
         make = C2->getCanonicalDecl() != C->getCanonicalDecl() &&
                (!C->hasDefinition() || !C2->hasDefinition() ||
                 !C2->isDerivedFrom(C));
@@ -203,18 +378,63 @@ std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
                ">()(__y(), " + exprText(arg) + ")";
     }
 
-  // String literals for character pointers stay plain literals inside a
-  // smart pointer to constant characters.
-  if (!constant && hasParam && isa<StringLiteral>(stripped)) {
-    QualType Q = R.getCanonicalType();
-    if (Q->isPointerType() && Q->getPointeeType()->isCharType()) {
+  // String literals.
+  if (!constant) {
+    const FunctionDecl *typeSource = callee;
+    if (instantiationsDisabled() && callee->getPrimaryTemplate())
+      if (const FunctionDecl *pattern = callee->getTemplateInstantiationPattern())
+        typeSource = pattern;
+    const ParmVarDecl *sourceParam = nullptr;
+    QualType Q = parameterTypeAt(typeSource, index, &sourceParam);
+    QualType QR = Q.isNull() ? Q : Q.getNonReferenceType().getCanonicalType();
+    bool dependentNonArray =
+        !QR.isNull() && QR->isDependentType() && !QR->isArrayType();
+    // A system template deduces its character type from a raw pointer, and
+    // a system class converts from one only: a smart pointer would meet
+    // neither.
+    bool rawForSystem = outside && dependentNonArray;
+    auto wrapped = [&](const StringLiteral *literal) {
       bool saved = constantContext;
       constantContext = true;
-      std::string literal =
-          rewriteStringLiteral(cast<StringLiteral>(stripped), "", 0);
+      std::string text = rewriteStringLiteral(literal, "", 0);
       constantContext = saved;
-      return "::boost::brelm_ptr<char const>(__y(), " + literal + ")";
+      return text;
+    };
+    const auto *conditional = dyn_cast<ConditionalOperator>(stripped);
+    if (conditional && dependentNonArray && !rawForSystem) {
+      const auto *first =
+          dyn_cast<StringLiteral>(conditional->getTrueExpr()->IgnoreParenImpCasts());
+      const auto *second = dyn_cast<StringLiteral>(
+          conditional->getFalseExpr()->IgnoreParenImpCasts());
+      if (first && second) {
+        std::string P = pointerTemplateFor(callee) + "<" +
+                        stringLiteralElementText(first) + ">(__y(), ";
+        return "(" + exprText(conditional->getCond()) + " ? " + P +
+               wrapped(first) + ") : " + P + wrapped(second) + "))";
+      }
     }
+    if (const auto *literal = dyn_cast<StringLiteral>(stripped)) {
+      bool arrayReference = false;
+      if (dependentNonArray && Q->isRValueReferenceType()) {
+        const ParmVarDecl *own = nullptr;
+        QualType ownType = parameterTypeAt(callee, index, &own);
+        arrayReference = !ownType.isNull() &&
+                         ownType.getNonReferenceType()->isArrayType();
+      }
+      bool characterPointer = !QR.isNull() && QR->isPointerType() &&
+                              QR->getPointeeType()->isAnyCharacterType();
+      if (rawForSystem)
+        return wrapped(literal);
+      if (!arrayReference && (dependentNonArray || characterPointer))
+        return pointerTemplateFor(callee) + "<" +
+               stringLiteralElementText(literal) + ">(__y(), " +
+               wrapped(literal) + ")";
+    }
+  }
+  if (outside) {
+    std::string raw = systemArgumentText(callee, index, arg);
+    if (!raw.empty())
+      return raw;
   }
 
   // Raw pointers handed to converted pointer parameters.
@@ -225,15 +445,28 @@ std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
       raw = true;
     } else {
       raw = !yieldsConvertedPointer(stripped);
-      if (!stripped->getType().getCanonicalType()->isPointerType())
-        raw = raw && stripped->getType()->isDependentType() &&
-              isa<CallExpr>(stripped);
+      QualType argType = stripped->getType();
+      if (!argType.getCanonicalType()->isPointerType())
+        raw = raw && argType->isDependentType() && isCallLike(stripped);
+    }
+    bool deduced = false;
+    if (const FunctionDecl *pattern = callee->getTemplateInstantiationPattern();
+        pattern && pattern->getNumParams() == count &&
+        pattern->getParamDecl(index)
+            ->getType()
+            .getNonReferenceType()
+            ->getAs<TemplateTypeParmType>()) {
+      deduced = true;
+      if (const TemplateArgumentList *args =
+              callee->getTemplateSpecializationArgs();
+          args && !hasPointerLikeTemplateArgs(args))
+        deduced = isRawFunctionOrClass(callee);
     }
     rawOutsideBody = false;
     bool isConverted = convertedPointer(R);
     std::string typeOfR = isConverted ? typeText(R) : std::string();
     rawOutsideBody = savedRaw;
-    if (isConverted && raw)
+    if (isConverted && raw && !deduced)
       return applyNameSubstitutions(typeOfR) + "{__y(), " + exprText(arg) + "}";
     if (!R.getCanonicalType()->isPointerType())
       return exprText(arg);
@@ -255,4 +488,81 @@ std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
     return exprText(arg);
   }
   return exprText(arg);
+}
+
+std::string Emitter::systemArgumentText(const FunctionDecl *callee,
+                                        unsigned index, const Expr *arg) {
+  if (!callee || constantContext || constexprBody || hasRawBody() ||
+      !isOutsideConvertedCode(callee->getLocation()))
+    return std::string();
+  // A parameter that deduces its type, or a class that converts from the
+  // raw pointer: neither accepts the smart pointer or runtime array (the
+  // deduction sees another type, the class would need a second user
+  // conversion).
+  const FunctionDecl *pattern = callee->getTemplateInstantiationPattern();
+  const ParmVarDecl *param = nullptr;
+  QualType patternType = parameterTypeAt(pattern, index, &param);
+  bool deduced = !patternType.isNull() && patternType->isDependentType();
+  QualType own = parameterTypeAt(callee, index, &param);
+  bool toClass = !own.isNull() &&
+                 own.getNonReferenceType()->getAsCXXRecordDecl() != nullptr;
+  if (!deduced && !toClass)
+    return std::string();
+  const Expr *value = valueUnderConversion(arg);
+  if (const auto *literal = dyn_cast<StringLiteral>(value)) {
+    bool saved = constantContext;
+    constantContext = true;
+    std::string text = rewriteStringLiteral(literal, "", 0);
+    constantContext = saved;
+    return text;
+  }
+  QualType type = value->getType();
+  if (type.getCanonicalType()->isPointerType() && isConvertedPointerType(type) &&
+      yieldsConvertedPointer(value))
+    return "static_cast<" + type.getAsString(context.getPrintingPolicy()) +
+           ">(" + exprText(value) + ")";
+  return std::string();
+}
+
+std::string
+Emitter::rewrittenOperandText(const CXXRewrittenBinaryOperator *e,
+                              const Expr *operand) {
+  const Expr *semantic = e->getSemanticForm()->IgnoreImplicit();
+  if (const auto *negation = dyn_cast<UnaryOperator>(semantic))
+    semantic = negation->getSubExpr()->IgnoreImplicit();
+  if (const auto *call = dyn_cast<CXXOperatorCallExpr>(semantic))
+    if (const auto *F = dyn_cast_or_null<FunctionDecl>(call->getCalleeDecl())) {
+      bool member = isa<CXXMethodDecl>(F);
+      for (unsigned i = member ? 1 : 0; i < call->getNumArgs(); ++i)
+        if (call->getArg(i)->IgnoreImplicit() == operand->IgnoreImplicit()) {
+          std::string raw =
+              systemArgumentText(F, member ? i - 1 : i, call->getArg(i));
+          if (!raw.empty())
+            return raw;
+        }
+    }
+  return exprText(operand);
+}
+
+std::string Emitter::makeCallText(const FieldDecl *field, const Expr *init) {
+  if (!field || !init)
+    return std::string();
+  QualType type = field->getType();
+  QualType canonical = type.getCanonicalType();
+  if (!type->isDependentType() || canonical->isArrayType() ||
+      canonical->isBuiltinType() || canonical->isPointerType() ||
+      canonical->isReferenceType() || canonical->isEnumeralType())
+    return std::string();
+  const auto *list = dyn_cast<InitListExpr>(skipExprWrappers(init));
+  if (!list)
+    return std::string();
+  for (const Expr *element : list->inits())
+    if (isa<InitListExpr>(element->IgnoreParenImpCasts()))
+      return std::string();
+  std::string text =
+      "::boost::make<" + applyNameSubstitutions(plainTypeText(type)) +
+      ">()(__y()";
+  for (const Expr *element : list->inits())
+    text += ", " + pointerSourceText(element, false);
+  return text + ")";
 }

@@ -23,7 +23,6 @@ void printAsWritten(Emitter &e, const Decl *d) {
   *e.out << (hasBody ? "\n" : ";\n");
 }
 } // namespace
-static void printFunctionAsWritten(Emitter &e, const FunctionDecl *fd);
 
 // Policy.
 void Emitter::runSeedPrepass() {}
@@ -43,6 +42,31 @@ Emitter::operandConversionsInInstantiations(const CXXOperatorCallExpr *) {
 const FunctionDecl *
 Emitter::proxyOperatorCalleeInInstantiations(const CXXOperatorCallExpr *) {
   return nullptr;
+}
+// Dependent callees: none is resolved yet, so calls in templates keep the
+// forms that need no callee.
+const FunctionDecl *
+Emitter::resolveDependentScopeCallee(const DependentScopeDeclRefExpr *) {
+  calleeUnresolved = false;
+  return nullptr;
+}
+const FunctionDecl *
+Emitter::resolveDependentMemberCallee(const CXXDependentScopeMemberExpr *) {
+  calleeUnresolved = false;
+  return nullptr;
+}
+std::pair<bool, bool> Emitter::callTakesProxyInInstantiations(const CallExpr *) {
+  resolvedCallee = nullptr;
+  instantiationsDisagree = false;
+  return {false, false};
+}
+std::optional<bool>
+Emitter::castOperandIsPointerInInstantiations(const CStyleCastExpr *) {
+  return std::nullopt;
+}
+bool Emitter::isUnresolvedDependentCall(const Expr *) { return false; }
+bool Emitter::usingMemberIsNonPointer(const Expr *, const CXXRecordDecl *) {
+  return false;
 }
 // Converted-pointer values, for code outside templates: the rules that
 // need the dependent callee resolution are left out.
@@ -138,110 +162,6 @@ bool Emitter::yieldsConvertedPointer(const Expr *e) {
     return yieldsConvertedPointer(operand);
   return true;
 }
-
-// Declarations and ordering.
-void Emitter::forwardDeclareUsedVars(const Stmt *, const DeclContext *) {}
-const ClassTemplateDecl *Emitter::enclosingTypeParamClassTemplate(
-    const CXXRecordDecl *, const ClassTemplateSpecializationDecl **specOut) {
-  if (specOut)
-    *specOut = nullptr;
-  return nullptr;
-}
-bool Emitter::queueMemberDefinition(const FunctionDecl *fd) {
-  const auto *method = dyn_cast<CXXMethodDecl>(fd);
-  if (!method)
-    return false;
-  if (emittedOnce.insert(method->getCanonicalDecl()).second)
-    deferredMethods.push_back(method);
-  return true;
-}
-void Emitter::flushDeferred() {
-  std::vector<const CXXMethodDecl *> methods;
-  methods.swap(deferredMethods);
-  std::string savedPhase = phase;
-  phase = "deferred-flush";
-  for (const CXXMethodDecl *method : methods) {
-    traceEmit("deferred-method", method);
-    switchToNamespacesOf(method);
-    printFunctionAsWritten(*this, method);
-  }
-  closeNamespaces();
-  phase = savedPhase;
-}
-void Emitter::printForwardDeclarations() {}
-void Emitter::demandRecord(const CXXRecordDecl *) {}
-void Emitter::demandType(QualType) {}
-
-// Function bodies.
-
-// The end of the parameter that starts at `from` in printed text: the next
-// "," or ")" outside brackets.
-static size_t endOfParameter(const std::string &text, size_t from) {
-  int depth = 0;
-  for (size_t i = from; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '(' || c == '<' || c == '[' || c == '{')
-      ++depth;
-    else if ((c == ')' || c == '>' || c == ']' || c == '}') && depth > 0)
-      --depth;
-    else if ((c == ',' || c == ')') && depth == 0)
-      return i;
-  }
-  return std::string::npos;
-}
-
-// Until the deferred method printer lands: prints a method as written,
-// preceded by its decision comment, with the proxy parameter in its head
-// (second for the proxied allocation functions) and the proxy prologue
-// opening its body.
-static void printFunctionAsWritten(Emitter &e, const FunctionDecl *fd) {
-  std::string comment = e.decisionCommentText(fd);
-  if (!comment.empty())
-    *e.out << e.indentText() << comment << "\n";
-
-  std::string text;
-  {
-    llvm::raw_string_ostream stream(text);
-    llvm::raw_ostream *saved = e.out;
-    e.out = &stream;
-    printAsWritten(e, fd);
-    e.out = saved;
-  }
-  static const std::string proxy = "::boost::node_proxy const & __y";
-  std::string name = fd->getDeclName().getAsString();
-  size_t open = text.find(name + "(");
-  if (open != std::string::npos) {
-    // Operators that take the proxy are declared under their wrapper name.
-    std::string callee = e.calleeNameText(fd);
-    text.replace(open, name.size(), callee);
-    open = text.find('(', open + callee.size());
-    size_t close = endOfParameter(text, open + 1);
-    if (e.takesProxy(fd)) {
-      bool none = text.compare(open + 1, 1, ")") == 0;
-      text.insert(open + 1, none ? proxy : proxy + ", ");
-      close = endOfParameter(text, open + 1);
-    } else if (e.isProxiedAllocationFunction(fd) && close != std::string::npos) {
-      text.insert(close, ", " + proxy);
-    }
-    ConstexprSpecKind kind = fd->getConstexprKind();
-    bool constantBody =
-        kind == ConstexprSpecKind::Consteval ||
-        (kind == ConstexprSpecKind::Constexpr &&
-         e.constantEvaluatedFunctions.count(fd->getCanonicalDecl()));
-    while (close != std::string::npos && text.compare(close, 1, ")") != 0)
-      close = endOfParameter(text, close + 1);
-    size_t body = close == std::string::npos ? close : text.find("{\n", close);
-    if (fd->doesThisDeclarationHaveABody() && !constantBody &&
-        body != std::string::npos)
-      text.insert(body + 2, e.proxyPrologueText(fd, e.indentText() + "    "));
-  }
-  *e.out << text;
-}
-
-std::string Emitter::makeCallText(const FieldDecl *, const Expr *) {
-  return std::string();
-}
-void Emitter::forwardDeclareCalledFunction(const Stmt *) {}
 
 // Records and templates.
 void Emitter::printClassTemplate(

@@ -136,7 +136,9 @@ void Emitter::printTypedef(const TypedefNameDecl *td) {
       underlying.print(stream, context.getPrintingPolicy(), name, 0);
     } else
       declarator = plainTypeText(underlying) + " " + name;
-    *out << indentation << "typedef " << applyNameSubstitutions(declarator)
+    *out << indentation << "typedef "
+         << applyNameSubstitutions(
+                loweredUnionKeywordsText(underlying, declarator))
          << ";\n";
     return;
   }
@@ -173,8 +175,7 @@ void Emitter::printTypedef(const TypedefNameDecl *td) {
   if (const auto *recordType = underlying->getAs<RecordType>()) {
     const RecordDecl *record = recordType->getDecl();
     if (!record->getIdentifier() || record->getName().empty()) {
-      *out << indentation << "typedef "
-           << (record->isUnion() ? "union " : "struct ")
+      *out << indentation << "typedef " << tagKeywordText(record)
            << flattenedName(record) << " " << name << ";\n";
       return;
     }

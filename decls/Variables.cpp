@@ -49,6 +49,31 @@ static bool needsDeclarator(QualType type) {
          referenced->isMemberPointerType();
 }
 
+// A class of the converted code (not a union) initialised from empty braces,
+// which the class's synthesised constructor taking only the proxy can do.
+static bool isValueInitializedAggregate(Emitter &e, const VarDecl *var,
+                                        const Expr *init) {
+  if (var->isConstexpr() || var->getType()->isDependentType() ||
+      e.rawOutsideBody || e.isRawDecl(var) || e.isRawVariable(var))
+    return false;
+  const auto *list = dyn_cast<InitListExpr>(Emitter::skipExprWrappers(init));
+  if (!list)
+    return false;
+  if (const InitListExpr *written = list->getSyntacticForm())
+    list = written;
+  if (list->getNumInits() != 0)
+    return false;
+  const CXXRecordDecl *record = var->getType()->getAsCXXRecordDecl();
+  if (!record || !record->hasDefinition())
+    return false;
+  record = record->getDefinition();
+  if (record->isUnion() || record->isLambda() ||
+      e.isOutsideConvertedCode(record->getLocation()) || e.isRawRecord(record))
+    return false;
+  std::set<const CXXRecordDecl *> visited;
+  return !e.lacksDefaultConstruction(record, visited);
+}
+
 static bool isConstructionExpr(const Expr *e) {
   return isa_and_nonnull<CXXConstructExpr>(e); // CXXTemporaryObjectExpr too
 }
@@ -72,15 +97,16 @@ void Emitter::printVar(const VarDecl *var, bool localScope,
       !localScope && !isParam && memberOfClass && var->isOutOfLine();
 
   // An out-of-class definition that adds nothing to its in-class
-  // declaration is not printed.
+  // declaration is not printed: an inline or constexpr member is defined in
+  // its class.  A non-inline const member initialised in its class is only
+  // declared there; its out-of-class definition stays, since an odr-use
+  // needs it at link time.
   if (!localScope && !isParam && owner->isRecord() && var->isOutOfLine() &&
       !var->hasInit()) {
     for (const VarDecl *redecl : var->redecls()) {
       if (isa<ParmVarDecl>(redecl))
         continue;
       if (redecl->isInlineSpecified() || redecl->isConstexpr())
-        return;
-      if (!redecl->isOutOfLine() && redecl->hasInit())
         return;
     }
   }
@@ -197,6 +223,24 @@ void Emitter::printVar(const VarDecl *var, bool localScope,
     typeString = autoTypeText(var);
   } else if (builtinRecord) {
     typeString = typeText(type, false);
+  } else if (isa<VariableArrayType>(canonical)) {
+    // A variable-length array stays a C array (the runtime's arrays have a
+    // fixed bound): its element, then one "[bound]" per dimension.
+    QualType element = type;
+    while (const ArrayType *array = context.getAsArrayType(element)) {
+      if (const auto *variable = dyn_cast<VariableArrayType>(array)) {
+        if (!variable->getSizeExpr())
+          break;
+        suffix += "[" + exprText(variable->getSizeExpr()) + "]";
+      } else if (const auto *constant = dyn_cast<ConstantArrayType>(array)) {
+        suffix += "[" + llvm::toString(constant->getSize(), 10, false) + "]";
+      } else {
+        break;
+      }
+      element = array->getElementType();
+    }
+    typeString = rawVariable ? element.getAsString(policy)
+                             : typeText(element, false);
   } else if (rawVariable && context.getAsConstantArrayType(type)) {
     clangArrayText(false);
   } else if (rawVariable && isa<IncompleteArrayType>(canonical)) {
@@ -229,6 +273,7 @@ void Emitter::printVar(const VarDecl *var, bool localScope,
   } else {
     typeString = typeText(type, false);
   }
+  typeString = loweredUnionKeywordsText(type, typeString);
   if (renameTemplateParams)
     typeString = applyNameSubstitutions(typeString);
 
@@ -268,9 +313,18 @@ void Emitter::printVar(const VarDecl *var, bool localScope,
     }
   }
 
-  if (var->hasInit() && init) {
+  // A variable-length array cannot be initialised: its only initialiser is
+  // the implicit construction of its elements, which their default
+  // constructors do as well.
+  if (var->hasInit() && init && !isa<VariableArrayType>(canonical)) {
     if (isLambdaClassType(type)) {
       *out << " = " << exprText(init);
+    } else if (isValueInitializedAggregate(*this, var, init)) {
+      // "T v{}" and "T v = {}" of a converted aggregate: its constructor
+      // taking only the proxy value-initialises every member (arrays,
+      // pointers to functions and members, anonymous struct members), as
+      // the empty braces did.
+      *out << "{" << (staticLocal ? "::__y()" : "__y()") << "}";
     } else {
       bool savedConstant = constantContext;
       bool savedRaw = rawOutsideBody;

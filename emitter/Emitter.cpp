@@ -30,6 +30,7 @@ void Emitter::resetPassState() {
   demandedTypeKeys.clear();
   demandedDecls.clear();
   forwardDeclaredVarNames.clear();
+  forwardDeclaredVars.clear();
   forwardDeclaredFunctions.clear();
   definedRecords.clear();
   deferredMethods.clear();

@@ -18,12 +18,14 @@
 #include "clang/Basic/SourceLocation.h"
 #include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/SmallPtrSet.h"
+#include "llvm/ADT/SmallVector.h"
 #include "llvm/ADT/StringRef.h"
 #include "llvm/Support/raw_ostream.h"
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -233,6 +235,35 @@ public:
   bool typeUsesUnprintedClosure(clang::QualType type) const;
   bool statementUsesType(const clang::Stmt *s,
                          const std::function<bool(clang::QualType)> &test) const;
+  // Whether one of the words stands in the text as a whole identifier.
+  static bool containsWholeWord(const std::set<std::string> &words,
+                                const std::string &text);
+  static bool containsCallOrConstruction(const clang::Stmt *s);
+  // Whether the statement names a specialisation of a member function
+  // template of the class.
+  static bool refersToMemberTemplateOf(const clang::Stmt *s,
+                                       const clang::CXXRecordDecl *record);
+  static bool refersToMethodOf(const clang::CXXRecordDecl *record,
+                               const clang::Stmt *s);
+  // Whether every type argument can be named at this point of the output.
+  bool typeArgsAreEmittable(const clang::TemplateArgumentList *args) const;
+  bool isEmittableType(clang::QualType type) const;
+  // Calls `callback(userData, spec)` for every implicit instantiation and
+  // explicit specialisation of the class's member function templates
+  // (constructor and destructor templates left out).
+  static void forEachMemberTemplateSpecialization(
+      const clang::CXXRecordDecl *record,
+      void (*callback)(void *, const clang::FunctionDecl *), void *userData);
+  // The class template specialisations a body uses as objects that are not
+  // printed yet (other than `printing`).
+  void collectUsedSpecializationTypes(
+      const clang::Stmt *s, const clang::ClassTemplateSpecializationDecl *printing,
+      llvm::SmallVectorImpl<clang::QualType> &types) const;
+  // The free function templates taking the proxy that a body calls and that
+  // are not declared yet.
+  void collectUnprintedCalledTemplates(
+      const clang::Stmt *s,
+      llvm::SmallVectorImpl<const clang::FunctionTemplateDecl *> &templates);
 
   // Converted-pointer values: whether the expression's value is a smart
   // pointer (or runtime array) in the output.
@@ -314,6 +345,14 @@ public:
   // names a class or enumeration hidden by a function or variable.
   std::string hiddenTagKeywordText(clang::QualType type,
                                    const std::string &text);
+  // Unions of the converted code are printed as structs that hold a union
+  // wrapper, so every text that names one says "struct": the keyword of a
+  // tag, and the keyword the front end prints where the source wrote
+  // "union X" (the text with those keywords replaced).
+  bool isLoweredUnion(const clang::TagDecl *tag) const;
+  std::string tagKeywordText(const clang::TagDecl *tag) const;
+  std::string loweredUnionKeywordsText(clang::QualType type,
+                                       std::string text) const;
   std::string rewriteType(clang::QualType type, bool keepArrayQualifiers);
   std::string proxyFunctionPointerText(clang::QualType type,
                                        llvm::StringRef name);
@@ -363,20 +402,47 @@ public:
                                 const std::string &indentation,
                                 const clang::FunctionDecl *conversion,
                                 const std::string &convertedText);
-  // Emission on demand and forward declarations.
+  // Emission on demand (decls/Demand.cpp): a converted class's definition,
+  // what a type needs before it is spelled, class template forward
+  // declarations, and the namespace-scope variables and free functions a
+  // statement uses.
+  void demandRecord(const clang::CXXRecordDecl *record);
+  void demandType(clang::QualType type);
+  void printClassTemplateForwardDecl(const clang::ClassTemplateDecl *tmpl);
+  // Callback of forEachMemberTemplateSpecialization; `emitter` is the
+  // Emitter.
+  static void demandSignatureTypes(void *emitter, const clang::FunctionDecl *fn);
   void forwardDeclareUsedVars(const clang::Stmt *s,
                               const clang::DeclContext *functionContext);
+  // Whether the output declares the namespace-scope variable at this point
+  // of the pass: forward-declared, or printed with its initialiser.
+  bool isVarDeclaredInOutput(const clang::VarDecl *var) const;
+  // Deferred queues and flush (decls/DeferredQueues.cpp).
+  // False when the declaration is no method (the caller prints it itself).
+  bool queueMemberDefinition(const clang::FunctionDecl *fd);
+  bool refersToUnprintedGlobal(const clang::Stmt *s);
+  void flushDeferred();
+  void printDeferredCtor(const clang::CXXConstructorDecl *ctor,
+                         const clang::CXXRecordDecl *record);
+  // Out-of-class definitions of queued methods (decls/DeferredMethods.cpp).
+  void printDeferredMethod(const clang::CXXMethodDecl *method);
+  // Forward declarations of classes (decls/ForwardDeclarations.cpp).
+  void printForwardDeclarations();
+  void printRecordForwardDecl(const clang::CXXRecordDecl *record);
   const clang::ClassTemplateDecl *enclosingTypeParamClassTemplate(
       const clang::CXXRecordDecl *record,
       const clang::ClassTemplateSpecializationDecl **specOut);
-  // False when the declaration is no method (the caller prints it itself).
-  bool queueMemberDefinition(const clang::FunctionDecl *fd);
-  void flushDeferred();
-  void printForwardDeclarations();
-  // Emission on demand: a converted class's definition, and what a type
-  // needs before it is spelled.
-  void demandRecord(const clang::CXXRecordDecl *record);
-  void demandType(clang::QualType type);
+  std::string classTemplateHeadText(const clang::CXXRecordDecl *record);
+  // Early declarations gathered by the capture pass for the prelude
+  // (decls/EarlyDeclarations.cpp).
+  void collectEarlyDeclsForCall(const clang::CallExpr *call);
+  void addEarlyFunctionDecl(const clang::CallExpr *call,
+                            const clang::FunctionDecl *fn);
+  void addEarlyClassTemplateDecl(clang::QualType type);
+  void addEarlyFunctionTemplateDecl(const clang::FunctionTemplateDecl *tmpl);
+  void addEarlyTagDecl(clang::QualType type);
+  void markRecordUsed(clang::QualType type);
+  void addEarlyFunctionTemplateDeclFn(const clang::Stmt *s);
 
   // ---------------------------------------------------------------------
   // Function bodies (bodies/)
@@ -460,15 +526,70 @@ public:
   // `index` of `callee` (null when the call names no function).
   std::string convertArgument(const clang::FunctionDecl *callee,
                               unsigned index, const clang::Expr *arg);
+  // An argument of a function outside the conversion whose parameter
+  // deduces its type or is a class: a string literal stays a literal and a
+  // converted pointer is passed raw.  Empty when the argument is converted
+  // as usual.
+  std::string systemArgumentText(const clang::FunctionDecl *callee,
+                                 unsigned index, const clang::Expr *arg);
+  // One operand of a rewritten comparison (`"x" == s`), through
+  // systemArgumentText of the operator it stands for.
+  std::string rewrittenOperandText(const clang::CXXRewrittenBinaryOperator *e,
+                                   const clang::Expr *operand);
   // `this` and `&x` as smart pointers; any other expression as exprText.
   std::string pointerSourceText(const clang::Expr *e, bool addConst);
   // A string literal as a runtime array; `elementType` and `n` give the
   // declared array's element and bound (empty and 0: the literal's own).
   std::string rewriteStringLiteral(const clang::StringLiteral *literal,
                                    std::string_view elementType, unsigned n);
+  // The literal as a quoted literal of its own kind (prefix kept), and the
+  // element type of its runtime array ("char const", "wchar_t const", ...).
+  std::string stringLiteralText(const clang::StringLiteral *literal);
+  std::string stringLiteralElementText(const clang::StringLiteral *literal);
+  // Whether the statement tree refers to `target` (the raw-callback
+  // pre-pass asks it of bodies and arguments).
+  static bool containsDeclRef(const clang::Decl *target,
+                              const clang::Stmt *s);
   // New-expressions (bodies/NewExpressions.cpp).
   std::string rewriteNewExpr(const clang::CXXNewExpr *e);
   std::string rawNewText(const clang::CXXNewExpr *e);
+  // The placement arguments, each after ", ", and one placement argument
+  // (or allocation-function argument) on its own.
+  std::string placementArgsText(const clang::CXXNewExpr *e);
+  std::string placeArgText(const clang::Expr *arg);
+
+  // Questions the call, argument and new-expression printers ask of the
+  // AST (bodies/CallQueries.cpp).
+  bool templateArgHasClosureType(const clang::TemplateArgument &arg) const;
+  bool hasPointerLikeTemplateArgs(const clang::TemplateArgumentList *args) const;
+  bool isClosureValued(const clang::Expr *e) const;
+  bool isMakeOfConvertedRecord(const clang::FunctionDecl *fn,
+                               const clang::TemplateArgumentLoc *args,
+                               unsigned count) const;
+  bool isOwnedByStdSmartPointer(const clang::Expr *e) const;
+  bool isParamForwardedToUnconvertedCode(const clang::FunctionDecl *fn,
+                                         unsigned index) const;
+  static const clang::CXXRecordDecl *recordDeclOfType(const clang::Type *type);
+  static const clang::FunctionDecl *
+  findMethodInBases(const clang::CXXRecordDecl *record, llvm::StringRef name,
+                    unsigned depth);
+  static bool memberTemplateArityDiffers(const clang::CXXRecordDecl *record,
+                                         llvm::StringRef name, unsigned count,
+                                         int depth);
+  // Dependent callees and instantiation analyses; stand-ins until the
+  // template printers land (decls/PendingPrinters.cpp).
+  const clang::FunctionDecl *
+  resolveDependentScopeCallee(const clang::DependentScopeDeclRefExpr *e);
+  const clang::FunctionDecl *
+  resolveDependentMemberCallee(const clang::CXXDependentScopeMemberExpr *e);
+  // Whether the instantiations agree (first) and, when they do, whether
+  // the call takes the proxy in them (second).
+  std::pair<bool, bool> callTakesProxyInInstantiations(const clang::CallExpr *c);
+  std::optional<bool>
+  castOperandIsPointerInInstantiations(const clang::CStyleCastExpr *c);
+  bool isUnresolvedDependentCall(const clang::Expr *e);
+  bool usingMemberIsNonPointer(const clang::Expr *e,
+                               const clang::CXXRecordDecl *record);
   // Calls (bodies/Calls.cpp).
   std::string rewriteCallExpr(const clang::CallExpr *call);
   // Casts and explicit conversions (bodies/Casts.cpp).
@@ -480,10 +601,27 @@ public:
   // Member calls and constructions (bodies/MemberCalls.cpp).
   std::string rewriteMemberCall(const clang::CXXMemberCallExpr *call);
   std::string rewriteConstructExpr(const clang::CXXConstructExpr *e);
+  // One argument of a construction: a null pointer as the smart pointer's
+  // null value, an arithmetic value cast to the parameter's type (braces
+  // must not narrow), anything else through convertArgument.
+  std::string constructionArgText(const clang::CXXConstructorDecl *ctor,
+                                  unsigned index, const clang::Expr *arg);
+  // Whether the class has a constructor taking a std::initializer_list, so
+  // that braces could choose another constructor than parentheses.
+  static bool hasInitializerListConstructor(const clang::CXXRecordDecl *record);
   // Lambdas (bodies/Lambdas.cpp).
   std::string rewriteLambdaExpr(const clang::LambdaExpr *e);
   // Braced lists inside expressions (bodies/Initializers.cpp).
   std::string rewriteInitListExpr(const clang::InitListExpr *list);
+  // Element i of a braced list of a class when it is a string literal for
+  // a character array member: the literal filling the member's array;
+  // empty otherwise.
+  std::string memberLiteralText(const clang::InitListExpr *list, unsigned i);
+  // The initialisers of the named members a field stands for, through
+  // anonymous structs and unions, in field order.
+  void flattenAnonymousMemberInits(const clang::FieldDecl *field,
+                                   const clang::Expr *init,
+                                   std::vector<const clang::Expr *> &inits);
   // Records early declarations of the free functions the statement calls.
   void forwardDeclareCalledFunction(const clang::Stmt *s);
   // The bound of a constant array: its written sizeof/alignof expression
@@ -677,6 +815,8 @@ public:
   std::set<std::string> demandedTypeKeys;                    // cleared
   std::set<const clang::Decl *> demandedDecls;               // cleared
   std::set<std::string> forwardDeclaredVarNames;             // cleared
+  // Canonical declarations of the variables forward-declared in this pass.
+  std::set<const clang::Decl *> forwardDeclaredVars;          // cleared
   std::set<const clang::FunctionDecl *> forwardDeclaredFunctions; // cleared
   std::set<std::string> inlineNamespaces;
   std::set<const clang::CXXRecordDecl *> definedRecords;     // cleared
@@ -716,10 +856,18 @@ public:
   std::vector<std::string> unionWrapperNames;                // cleared
   std::map<const clang::Decl *, std::vector<std::string>>
       unionWrappersByRecord;                                 // cleared
+  // Wrapper name -> the statements (without indentation) through which the
+  // class's constructor taking only the proxy value-initialises the
+  // wrapper's first member; absent when a default member initialiser
+  // activates a member already.
+  std::map<std::string, std::vector<std::string>> unionValueInits;
   std::set<const clang::CXXRecordDecl *> systemCalledClosures;
   std::map<const clang::FunctionDecl *, bool> prologueOmittedCache;
   std::map<const clang::Decl *, int> rawBodyCache;
   std::map<const clang::Decl *, std::string> pointerTemplateCache;
+  // Whether a namespace (by canonical declaration) is annotated raw in any
+  // of its blocks.
+  mutable llvm::DenseMap<const clang::Decl *, bool> rawNamespaces;
   bool instantiationsDisagree = false;
   bool calleeUnresolved = false;
   std::set<const clang::FunctionTemplateDecl *> earlyDeclaredTemplates;
@@ -790,6 +938,38 @@ private:
   const bool &savedSwitch;
   const std::map<std::string, std::string> &savedMap;
 };
+
+// The last step of a deferred method printed into a capture stream
+// (bodies/RequalifyMethodText.cpp): rewrites the captured definition with
+// requalifyMethodText, makes `saved` the output again and writes the text
+// to it.  Does nothing when no capture was started.
+struct RequalifyDeferredMethodText {
+  Emitter &emitter;
+  llvm::raw_string_ostream *capture = nullptr;
+  std::string *captured = nullptr;
+  llvm::raw_ostream *saved = nullptr;
+  std::string oldQualifier;
+  std::string newQualifier;
+  std::vector<std::pair<std::string, std::string>> extraRenames;
+  void operator()() const;
+};
+
+// The rewrite itself: qualifiers naming the class (and the listed
+// enclosing classes) get their output spelling, unqualified uses of the
+// class in the head get its scope, and dependent member types in the head
+// get "typename ".
+std::string
+requalifyMethodText(std::string text, const std::string &oldQualifier,
+                    const std::string &newQualifier,
+                    const std::vector<std::pair<std::string, std::string>>
+                        &extraRenames);
+
+// The text with every template argument list removed; only brackets that
+// open or close a template argument list count.
+std::string withoutTemplateArgs(const std::string &text);
+// The index of the ">" that closes the template argument list opened by the
+// "<" at `open`, or npos.
+size_t matchingTemplateClose(const std::string &text, size_t open);
 
 // Writes, for a member function printed later, the usual-form overload of
 // a proxied operator new (bodies/SystemAllocation.cpp).

@@ -78,11 +78,12 @@ void Emitter::emitTranslationUnit() {
   const TranslationUnitDecl *tu = context.getTranslationUnitDecl();
   const SourceManager &sm = sourceManager();
 
-  // Capture pass: print everything into a discarded buffer to learn what is
-  // used before it is defined.
+  // Capture pass: print everything, to learn what is used before it is
+  // defined.  The text is thrown away, so it is not kept at all: a null
+  // stream costs neither the memory of a second copy of the output nor the
+  // time to grow it.
   {
-    std::string discarded;
-    llvm::raw_string_ostream capture(discarded);
+    llvm::raw_null_ostream capture;
     llvm::raw_ostream *saved = out;
     capturePass = true;
     out = &capture;

@@ -70,7 +70,8 @@ std::string Emitter::decisionCommentText(const FunctionDecl *fn) {
         reason = "C linkage";
       else if (isRawCallback(fn))
         reason = "C callback";
-      else if (isCalledByTheLanguage(p))
+      else if (isCalledByTheLanguage(p) || isCoroutineHook(p) ||
+               isCoroutine(p) || isCoroutine(fn))
         reason = "called by the language";
       else if (isOutsideConvertedCode(p->getLocation()))
         reason = "system header";

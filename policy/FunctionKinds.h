@@ -3,7 +3,10 @@
 #pragma once
 
 #include "clang/AST/Decl.h"
+#include "clang/AST/DeclCXX.h"
+#include "clang/AST/StmtCXX.h"
 #include "clang/Basic/OperatorKinds.h"
+#include "llvm/ADT/StringSwitch.h"
 
 namespace policy {
 
@@ -24,6 +27,34 @@ inline bool isCalledByTheLanguage(const clang::FunctionDecl *fn) {
     return false;
   llvm::StringRef name = id->getName();
   return name == "begin" || name == "end" || name == "data" || name == "size";
+}
+
+// Members of coroutine promise types and awaiters, which the compiler calls
+// by name from the code it generates for coroutines, co_await, co_yield and
+// co_return: their signatures must stay as the language expects them.
+inline bool isCoroutineHook(const clang::FunctionDecl *fn) {
+  if (!llvm::isa<clang::CXXMethodDecl>(fn))
+    return false;
+  const clang::IdentifierInfo *id = fn->getDeclName().getAsIdentifierInfo();
+  if (!id)
+    return false;
+  return llvm::StringSwitch<bool>(id->getName())
+      .Cases({"get_return_object", "get_return_object_on_allocation_failure",
+              "initial_suspend", "final_suspend", "return_value",
+              "return_void", "yield_value", "unhandled_exception",
+              "await_transform", "await_ready", "await_suspend",
+              "await_resume"},
+             true)
+      .Default(false);
+}
+
+// A coroutine: its frame outlives the call that creates it and its body runs
+// whenever it is resumed, so it can hold no reference to the caller's proxy
+// and its blocks cannot open scope proxies that must close in order.
+inline bool isCoroutine(const clang::FunctionDecl *fn) {
+  const clang::FunctionDecl *definition = nullptr;
+  return fn->hasBody(definition) && definition &&
+         llvm::isa_and_nonnull<clang::CoroutineBodyStmt>(definition->getBody());
 }
 
 } // namespace policy

@@ -98,6 +98,8 @@ bool Emitter::takesProxy(const FunctionDecl *fn) {
     if (!nonStaticMember && p->getNumParams() == 1)
       return false;
   }
+  if (isCoroutineHook(p) || isCoroutine(p) || isCoroutine(fn))
+    return false;
 
   if (p->getLocation().isValid() &&
       !isInConvertedFile(*this, p->getLocation(), false))
@@ -141,6 +143,8 @@ bool Emitter::omitsProxyPrologue(const FunctionDecl *fn) {
   auto decide = [&]() {
     if (takesProxy(fn))
       return false;
+    if (isCoroutine(fn) || isCoroutine(patternOrSelf(fn)))
+      return true;
     int verdict =
         lookupAnnotationPair(fn, "vultix::proxy", "vultix::no_proxy");
     if (verdict == -1)

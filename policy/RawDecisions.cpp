@@ -82,10 +82,17 @@ bool Emitter::isRawDecl(const Decl *d) const {
 
   // A raw namespace keeps everything inside it raw, in every block of it.
   // Classes on the way are left to isRawRecord.
+  // A namespace reopened in many places has as many redeclarations: its
+  // answer is remembered, or every declaration inside it would walk them
+  // all.
   for (const DeclContext *dc = d->getDeclContext(); dc; dc = dc->getParent())
-    if (const auto *ns = dyn_cast<NamespaceDecl>(dc))
-      if (anyRedeclCarries(ns, RawText))
+    if (const auto *ns = dyn_cast<NamespaceDecl>(dc)) {
+      auto found = rawNamespaces.try_emplace(ns->getCanonicalDecl(), false);
+      if (found.second)
+        found.first->second = anyRedeclCarries(ns, RawText);
+      if (found.first->second)
         return true;
+    }
 
   const auto *param = dyn_cast<ParmVarDecl>(d);
   if (!param)

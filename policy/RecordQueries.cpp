@@ -334,6 +334,15 @@ bool Emitter::hasDeletedDefaultConstructorInHierarchy(
     if (ctor->getCanonicalDecl()->isDeleted())
       return true;
   }
+  // A constructor template that needs no arguments is a default
+  // constructor too (std::unique_ptr's is one).
+  if (!declaresDefault)
+    for (const Decl *member : def->decls())
+      if (const auto *tmpl = dyn_cast<FunctionTemplateDecl>(member))
+        if (const auto *ctor =
+                dyn_cast<CXXConstructorDecl>(tmpl->getTemplatedDecl()))
+          if (ctor->getMinRequiredArguments() == 0 && !ctor->isDeleted())
+            declaresDefault = true;
   // Classes outside the conversion are judged by what they declare.
   if (isOutsideConvertedCode(def->getLocation()))
     return !declaresDefault && !def->needsImplicitDefaultConstructor();

@@ -3,7 +3,10 @@
 #include "emitter/Emitter.h"
 
 #include "clang/AST/Expr.h"
+#include "clang/AST/ExprCXX.h"
 #include "clang/Basic/SourceManager.h"
+
+#include <cctype>
 
 using namespace clang;
 
@@ -48,4 +51,217 @@ bool Emitter::statementUsesType(
     if (statementUsesType(child, test))
       return true;
   return false;
+}
+
+static bool isIdentifierChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+bool Emitter::containsWholeWord(const std::set<std::string> &words,
+                                const std::string &text) {
+  for (const std::string &word : words) {
+    if (word.empty())
+      continue;
+    for (size_t at = text.find(word); at != std::string::npos;
+         at = text.find(word, at + 1)) {
+      size_t end = at + word.size();
+      bool before = at > 0 && isIdentifierChar(text[at - 1]);
+      bool after = end < text.size() && isIdentifierChar(text[end]);
+      if (!before && !after)
+        return true;
+    }
+  }
+  return false;
+}
+
+bool Emitter::containsCallOrConstruction(const Stmt *s) {
+  std::function<bool(const Stmt *)> walk = [&walk](const Stmt *s) {
+    if (!s)
+      return false;
+    if (isa<CallExpr, CXXNewExpr, CXXConstructExpr>(s))
+      return true; // every call form; temporary objects are constructions
+    for (const Stmt *child : s->children())
+      if (walk(child))
+        return true;
+    return false;
+  };
+  return walk(s);
+}
+
+// The declaration a reference or a call names.
+static const Decl *referencedDecl(const Stmt *s) {
+  if (const auto *ref = dyn_cast<DeclRefExpr>(s))
+    return ref->getDecl();
+  if (const auto *call = dyn_cast<CallExpr>(s))
+    if (const Expr *callee = call->getCallee())
+      return callee->getReferencedDeclOfCallee();
+  return nullptr;
+}
+
+bool Emitter::refersToMemberTemplateOf(const Stmt *s,
+                                       const CXXRecordDecl *record) {
+  std::function<bool(const Stmt *)> walk = [&](const Stmt *s) {
+    if (!s)
+      return false;
+    if (const auto *method = dyn_cast_or_null<CXXMethodDecl>(referencedDecl(s)))
+      if (method->getPrimaryTemplate() && method->getParent() == record)
+        return true;
+    for (const Stmt *child : s->children())
+      if (walk(child))
+        return true;
+    return false;
+  };
+  return walk(s);
+}
+
+bool Emitter::refersToMethodOf(const CXXRecordDecl *record, const Stmt *s) {
+  if (!record)
+    return false;
+  const CXXRecordDecl *canonical = record->getCanonicalDecl();
+  auto isMethodOf = [canonical](const NamedDecl *d) {
+    if (!d)
+      return false;
+    d = d->getUnderlyingDecl();
+    if (const auto *tmpl = dyn_cast<FunctionTemplateDecl>(d))
+      d = tmpl->getTemplatedDecl();
+    const auto *method = dyn_cast<CXXMethodDecl>(d);
+    return method && method->getParent()->getCanonicalDecl() == canonical;
+  };
+  std::function<bool(const Stmt *)> walk = [&](const Stmt *s) {
+    if (!s)
+      return false;
+    if (const auto *ref = dyn_cast<DeclRefExpr>(s)) {
+      if (isMethodOf(ref->getDecl()))
+        return true;
+    } else if (const auto *member = dyn_cast<MemberExpr>(s)) {
+      if (isMethodOf(member->getMemberDecl()))
+        return true;
+    } else if (const auto *lookup = dyn_cast<UnresolvedLookupExpr>(s)) {
+      for (const NamedDecl *candidate : lookup->decls())
+        if (isMethodOf(candidate))
+          return true;
+    }
+    for (const Stmt *child : s->children())
+      if (walk(child))
+        return true;
+    return false;
+  };
+  return walk(s);
+}
+
+bool Emitter::typeArgsAreEmittable(const TemplateArgumentList *args) const {
+  if (!args)
+    return false;
+  for (const TemplateArgument &arg : args->asArray()) {
+    if (arg.getKind() == TemplateArgument::Type &&
+        !isEmittableType(arg.getAsType()))
+      return false;
+    if (arg.getKind() == TemplateArgument::Pack)
+      for (const TemplateArgument &element : arg.pack_elements())
+        if (element.getKind() == TemplateArgument::Type &&
+            !isEmittableType(element.getAsType()))
+          return false;
+  }
+  return true;
+}
+
+bool Emitter::isEmittableType(QualType type) const {
+  if (type.isNull())
+    return true;
+  type = type.getNonReferenceType();
+  while (const auto *pointer = type->getAs<PointerType>())
+    type = pointer->getPointeeType();
+  const CXXRecordDecl *record = type->getAsCXXRecordDecl();
+  if (!record)
+    return true;
+  if (const CXXRecordDecl *definition = record->getDefinition())
+    record = definition;
+  if (record->isLambda()) {
+    if (record->isDependentContext())
+      return false;
+    const CXXRecordDecl *canonical = record->getCanonicalDecl();
+    return enteredRecords.count(canonical) || preludeRecords.count(canonical);
+  }
+  if (const auto *spec = dyn_cast<ClassTemplateSpecializationDecl>(record))
+    return typeArgsAreEmittable(&spec->getTemplateArgs());
+  return true;
+}
+
+void Emitter::forEachMemberTemplateSpecialization(
+    const CXXRecordDecl *record,
+    void (*callback)(void *, const FunctionDecl *), void *userData) {
+  if (!record || !callback)
+    return;
+  for (const Decl *member : record->decls()) {
+    const auto *tmpl = dyn_cast<FunctionTemplateDecl>(member);
+    if (!tmpl || isa<CXXConstructorDecl, CXXDestructorDecl>(
+                     tmpl->getTemplatedDecl()))
+      continue;
+    for (const FunctionDecl *spec : tmpl->specializations()) {
+      TemplateSpecializationKind kind = spec->getTemplateSpecializationKind();
+      if (kind == TSK_ImplicitInstantiation ||
+          kind == TSK_ExplicitSpecialization)
+        callback(userData, spec);
+    }
+  }
+}
+
+void Emitter::collectUsedSpecializationTypes(
+    const Stmt *s, const ClassTemplateSpecializationDecl *printing,
+    llvm::SmallVectorImpl<QualType> &types) const {
+  std::function<void(const Stmt *)> walk = [&](const Stmt *s) {
+    if (!s)
+      return;
+    QualType object;
+    if (const auto *member = dyn_cast<MemberExpr>(s)) {
+      object = member->getBase()->getType();
+    } else if (const auto *call = dyn_cast<CXXMemberCallExpr>(s)) {
+      if (const Expr *base = call->getImplicitObjectArgument())
+        object = base->getType();
+    } else if (const auto *call = dyn_cast<CallExpr>(s)) {
+      if (const auto *method = dyn_cast_or_null<CXXMethodDecl>(
+              call->getCallee() ? call->getCallee()->getReferencedDeclOfCallee()
+                                : nullptr))
+        object = QualType(context.getCanonicalTagType(method->getParent()));
+    } else if (const auto *construct = dyn_cast<CXXConstructExpr>(s)) {
+      object = QualType(
+          context.getCanonicalTagType(construct->getConstructor()->getParent()));
+    }
+    if (!object.isNull()) {
+      object = object.getNonReferenceType();
+      if (const auto *pointer = object->getAs<PointerType>())
+        object = pointer->getPointeeType();
+      if (const CXXRecordDecl *record = object->getAsCXXRecordDecl()) {
+        const CXXRecordDecl *definition = record->getDefinition();
+        const auto *spec = dyn_cast<ClassTemplateSpecializationDecl>(
+            definition ? definition : record);
+        if (spec && spec != printing &&
+            !isOutsideConvertedCode(spec->getLocation()) &&
+            !(definition && definedRecords.count(definition)))
+          types.push_back(object);
+      }
+    }
+    for (const Stmt *child : s->children())
+      walk(child);
+  };
+  walk(s);
+}
+
+void Emitter::collectUnprintedCalledTemplates(
+    const Stmt *s, llvm::SmallVectorImpl<const FunctionTemplateDecl *> &found) {
+  std::function<void(const Stmt *)> walk = [&](const Stmt *s) {
+    if (!s)
+      return;
+    if (const auto *fn = dyn_cast_or_null<FunctionDecl>(referencedDecl(s)))
+      if (fn->getTemplateSpecializationInfo() && takesProxy(fn))
+        if (const FunctionTemplateDecl *tmpl = fn->getPrimaryTemplate())
+          if (!tmpl->getDeclContext()->isRecord() &&
+              !isOutsideConvertedCode(tmpl->getLocation()) &&
+              !forwardDeclaredClassTemplates.count(
+                  tmpl->getQualifiedNameAsString()))
+            found.push_back(tmpl);
+    for (const Stmt *child : s->children())
+      walk(child);
+  };
+  walk(s);
 }

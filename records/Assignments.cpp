@@ -233,8 +233,12 @@ void Emitter::printConstexprFieldwiseConstructor(const CXXRecordDecl *record) {
   std::string head = specialMemberName(record) + "(";
   bool first = true;
   for (const FieldDecl *field : fields) {
-    head += (first ? "" : ", ") + plainTypeText(field->getType()) +
-            " const & __l_" + field->getName().str();
+    // A const member's parameter is const once ("const int const &" is
+    // rejected).
+    QualType type = field->getType();
+    type.removeLocalConst();
+    head += (first ? "" : ", ") + plainTypeText(type) + " const & __l_" +
+            field->getName().str();
     first = false;
   }
   head += ")";

@@ -287,6 +287,16 @@ void Emitter::printSpecialConstructor(const CXXRecordDecl *record,
   }
 
   *out << ind << "{\n";
+  // Value-initialisation starts each lowered union with its first member
+  // value-initialised, as the original value-initialised it.
+  if (withProxy && !copy && !move) {
+    for (const std::string &wrapper : unionWrapperNames) {
+      auto lines = unionValueInits.find(wrapper);
+      if (lines != unionValueInits.end())
+        for (const std::string &line : lines->second)
+          *out << ind << "    " << line << "\n";
+    }
+  }
   if (copy || move) {
     ++indent;
     for (const std::string &wrapper : unionWrapperNames)

@@ -90,8 +90,7 @@ void Emitter::printMemberTypeDecl(const CXXRecordDecl *record,
           const auto *named = dyn_cast<RecordDecl>(tag);
           if (named && flatteningDisabled() && td->getDeclContext() == record) {
             emitLineDirective(td->getLocation());
-            *out << indentText() << "typedef "
-                 << (named->isUnion() ? "union " : "struct ")
+            *out << indentText() << "typedef " << tagKeywordText(named)
                  << flattenedName(named) << " " << td->getName() << ";\n";
           }
           return;

@@ -264,6 +264,7 @@ void Emitter::printSpecialMembers(const CXXRecordDecl *record) {
   bool copyNoProxy = false, copyProxy = false, copyDeleted = false;
   bool moveNoProxy = false, moveProxy = false;
   bool userDeclaredCtor = false, declaresDefaultCtor = false;
+  bool plainDefaultCtor = false;
   unsigned copyRefCount = 0;
   bool copyRefConst = true;
   auto countsAsCopy = [&](const CXXConstructorDecl *ctor) {
@@ -289,6 +290,9 @@ void Emitter::printSpecialMembers(const CXXRecordDecl *record) {
     if (!ctor->isDefaulted() && ctor->isDefaultConstructor()) {
       hasDefaultCtor = true;
       defaultCtorDeleted = defaultCtorDeleted || deleted;
+      // One that takes no proxy (constexpr, annotated) is the plain default
+      // constructor itself: none delegating to a proxy form is added.
+      plainDefaultCtor = plainDefaultCtor || !proxy;
     }
     if (ctor->isDefaulted() && !deleted && ctor->isMoveConstructor())
       hasDefaultedMoveCtor = true;
@@ -384,7 +388,7 @@ void Emitter::printSpecialMembers(const CXXRecordDecl *record) {
     printSpecialConstructor(record, true, false, false);
 
   // 2. The default constructor, which supplies the global proxy.
-  if (!noDefaultConstruction && !dtorDeleted &&
+  if (!noDefaultConstruction && !dtorDeleted && !plainDefaultCtor &&
       !has(SpecialMemberKind::DefaultConstructor) &&
       (declaresDefaultCtor || !userDeclaredCtor ||
        record->hasInheritedConstructor() || record->isLambda() ||
@@ -462,10 +466,20 @@ void Emitter::printSpecialMembers(const CXXRecordDecl *record) {
       printFieldwiseConstructor(record);
     if (isPlainScalarRecord(record))
       printConstexprFieldwiseConstructor(record);
-    if (!copyNoProxy && !rawArrays &&
+    // A class that declares a move constructor or move assignment has its
+    // implicit copy members deleted: it gets no copies here either (a
+    // container would copy it instead of moving it).
+    bool movesOnly = record->hasUserDeclaredMoveConstructor() ||
+                     record->hasUserDeclaredMoveAssignment();
+    bool copyCtorDeleted =
+        movesOnly && !record->hasUserDeclaredCopyConstructor();
+    bool copyAssignDeleted =
+        movesOnly && !record->hasUserDeclaredCopyAssignment();
+    if (!copyNoProxy && !rawArrays && !copyCtorDeleted &&
         !has(SpecialMemberKind::PlainCopyConstructor))
       printSpecialConstructor(record, false, true, false);
-    if (!copyProxy && !has(SpecialMemberKind::ProxyCopyConstructor))
+    if (!copyProxy && !copyCtorDeleted &&
+        !has(SpecialMemberKind::ProxyCopyConstructor))
       printSpecialConstructor(record, true, true, false);
     if (!moveProxy && !has(SpecialMemberKind::ProxyMoveConstructor))
       printSpecialConstructor(record, true, false, true);
@@ -505,7 +519,7 @@ void Emitter::printSpecialMembers(const CXXRecordDecl *record) {
                    << " suppressed=" << suppressed << " processed="
                    << has(SpecialMemberKind::CopyAssignment) << "\n";
     if (!suppressed && !blocks && !unassignable && !rawArrays &&
-        !has(SpecialMemberKind::CopyAssignment))
+        !copyAssignDeleted && !has(SpecialMemberKind::CopyAssignment))
       printAssignmentOperator(record, false);
   }
 

@@ -115,9 +115,33 @@ void Emitter::printUnionMembers(const RecordDecl *record) {
     }
     *out << indentation << (field->isMutable() ? "mutable " : "")
          << applyNameSubstitutions(
-                valueDeclaratorText(field->getType(), field->getName()))
-         << ";\n";
+                valueDeclaratorText(field->getType(), field->getName()));
+    // A default member initialiser stays with its member: the storage
+    // union's constructor then starts with that member, as the original
+    // union did.
+    if (const Expr *init = field->getInClassInitializer()) {
+      std::string make = makeCallText(field, init);
+      *out << " = " << applyNameSubstitutions(make.empty() ? exprText(init)
+                                                           : make);
+    }
+    *out << ";\n";
   }
+}
+
+// Whether a member of a union starts active: it has a default member
+// initialiser, or (an anonymous struct or union) one of its fields has.
+static bool hasDefaultMemberInit(const FieldDecl *field, int depth = 0) {
+  if (field->hasInClassInitializer())
+    return true;
+  const RecordDecl *record = field->getType()->getAsRecordDecl();
+  if (!record || depth > 8 || !field->isAnonymousStructOrUnion())
+    return false;
+  if (const RecordDecl *definition = record->getDefinition())
+    record = definition;
+  for (const FieldDecl *member : record->fields())
+    if (hasDefaultMemberInit(member, depth + 1))
+      return true;
+  return false;
 }
 
 void Emitter::printUnionWrapper(const RecordDecl *unionDecl,
@@ -141,9 +165,34 @@ void Emitter::printUnionWrapper(const RecordDecl *unionDecl,
        << ind1 << u << " & operator = (" << u << " const &) { return * this; }\n";
   if (indent > 0)
     --indent;
+  // The member that a default member initialiser makes active when the
+  // storage is constructed has its destroyer and copier from the start.
+  std::string initialDestroyer = "nullptr", initialCopier = "nullptr";
+  if (unionDecl) {
+    unsigned position = 0;
+    for (const FieldDecl *field : unionDecl->fields()) {
+      unsigned index = position++;
+      if (!hasDefaultMemberInit(field))
+        continue;
+      if (field->isAnonymousStructOrUnion()) {
+        std::string m = u + "_m" + std::to_string(index);
+        initialDestroyer = "& " + m + "_dtor";
+        initialCopier = "& " + m + "_copier";
+      } else if (hasIdentifierName(field)) {
+        std::string type = "typename ::std::remove_reference< decltype(" + u +
+                           "_." + field->getName().str() + ") >::type";
+        initialDestroyer = "& ::boost::union_destroy< " + type + " >";
+        initialCopier = "& ::boost::union_copy< " + type + " >";
+      }
+      break;
+    }
+  }
+  bool startsActive = initialDestroyer != "nullptr";
   *out << ind << "} " << u << "_;\n"
-       << ind << "void (* " << u << "_dtor)(void *) = nullptr;\n"
-       << ind << "void (* " << u << "_copier)(void *, void const *) = nullptr;\n"
+       << ind << "void (* " << u << "_dtor)(void *) = " << initialDestroyer
+       << ";\n"
+       << ind << "void (* " << u << "_copier)(void *, void const *) = "
+       << initialCopier << ";\n"
        << ind << "void " << u << "_destroy() { if (" << u << "_dtor) { " << u
        << "_dtor(& " << u << "_); " << u << "_dtor = nullptr; } }\n";
   // Assigning a wrapper to itself keeps the active member: destroying it
@@ -211,6 +260,22 @@ void Emitter::printUnionWrapper(const RecordDecl *unionDecl,
         mapUnionMemberFields(field->getType()->getAsRecordDecl(), key);
       else
         unionMemberFields[field] = key;
+      // Value-initialising the union value-initialises its first member:
+      // activated, and zeroed where activation keeps the bytes (scalars).
+      if (index == 0 && !startsActive) {
+        std::vector<std::string> &lines = unionValueInits[u];
+        lines.push_back("this->" + u + "_live_" + key + "(__y);");
+        std::vector<std::pair<std::string, QualType>> leaves;
+        collectMemberPaths(field, "", leaves);
+        for (const auto &leaf : leaves) {
+          QualType type = leaf.second;
+          if (!type->isScalarType() || type.isConstQualified() ||
+              type.getCanonicalType().isConstQualified() ||
+              (type->isPointerType() && isConvertedPointerType(type)))
+            continue;
+          lines.push_back("this->" + u + "_" + leaf.first + " = {};");
+        }
+      }
     }
   }
 

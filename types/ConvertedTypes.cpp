@@ -9,6 +9,8 @@
 #include "clang/AST/DeclTemplate.h"
 #include "clang/Lex/Lexer.h"
 
+#include <regex>
+
 using namespace clang;
 
 std::string Emitter::typeText(QualType type, bool keepArrayQualifiers) {
@@ -22,7 +24,92 @@ std::string Emitter::typeText(QualType type, bool keepArrayQualifiers) {
       text = retry;
   }
 
-  return hiddenTagKeywordText(type, text);
+  return loweredUnionKeywordsText(type, hiddenTagKeywordText(type, text));
+}
+
+bool Emitter::isLoweredUnion(const TagDecl *tag) const {
+  if (!tag || !tag->isUnion())
+    return false;
+  const TagDecl *definition = tag->getDefinition();
+  return !isOutsideConvertedCode((definition ? definition : tag)->getLocation());
+}
+
+std::string Emitter::tagKeywordText(const TagDecl *tag) const {
+  if (isa<EnumDecl>(tag))
+    return "enum ";
+  return tag->isUnion() && !isLoweredUnion(tag) ? "union " : "struct ";
+}
+
+// The unions that the type names with a written "union" keyword and that
+// the output prints as structs.  Typedef names are printed as names, so
+// what lies behind them is not visited.
+static void collectLoweredUnionKeywords(const Emitter &e, QualType type,
+                                        std::vector<const TagDecl *> &found,
+                                        int depth) {
+  if (type.isNull() || depth > 32)
+    return;
+  const Type *t = type.getTypePtr();
+  if (isa<TypedefType, UsingType>(t))
+    return;
+  if (const auto *tag = dyn_cast<TagType>(t)) {
+    if (tag->getKeyword() == ElaboratedTypeKeyword::Union &&
+        e.isLoweredUnion(tag->getDecl()))
+      found.push_back(tag->getDecl());
+    return;
+  }
+  auto walk = [&](QualType inner) {
+    collectLoweredUnionKeywords(e, inner, found, depth + 1);
+  };
+  if (const auto *spec = dyn_cast<TemplateSpecializationType>(t)) {
+    for (const TemplateArgument &arg : spec->template_arguments()) {
+      if (arg.getKind() == TemplateArgument::Type)
+        walk(arg.getAsType());
+      else if (arg.getKind() == TemplateArgument::Pack)
+        for (const TemplateArgument &element : arg.pack_elements())
+          if (element.getKind() == TemplateArgument::Type)
+            walk(element.getAsType());
+    }
+    return;
+  }
+  if (const auto *adjusted = dyn_cast<AdjustedType>(t)) {
+    walk(adjusted->getOriginalType());
+    walk(adjusted->getAdjustedType());
+    return;
+  }
+  if (const auto *pointer = dyn_cast<PointerType>(t))
+    return walk(pointer->getPointeeType());
+  if (const auto *reference = dyn_cast<ReferenceType>(t))
+    return walk(reference->getPointeeTypeAsWritten());
+  if (const auto *member = dyn_cast<MemberPointerType>(t))
+    return walk(member->getPointeeType());
+  if (const auto *array = dyn_cast<ArrayType>(t))
+    return walk(array->getElementType());
+  if (const auto *function = dyn_cast<FunctionType>(t)) {
+    walk(function->getReturnType());
+    if (const auto *proto = dyn_cast<FunctionProtoType>(function))
+      for (QualType param : proto->getParamTypes())
+        walk(param);
+    return;
+  }
+  QualType desugared = t->getLocallyUnqualifiedSingleStepDesugaredType();
+  if (desugared.getTypePtr() != t)
+    walk(desugared);
+}
+
+std::string Emitter::loweredUnionKeywordsText(QualType type,
+                                              std::string text) const {
+  if (text.find("union ") == std::string::npos)
+    return text;
+  std::vector<const TagDecl *> found;
+  collectLoweredUnionKeywords(*this, type, found, 0);
+  for (const TagDecl *tag : found) {
+    if (!tag->getIdentifier())
+      continue;
+    std::regex written("\\bunion ((?:::)?(?:[A-Za-z_][A-Za-z_0-9]*::)*" +
+                       tag->getName().str() + "\\b)");
+    text = std::regex_replace(text, written, "struct $1");
+  }
+  return text;
 }
 
 std::string Emitter::hiddenTagKeywordText(QualType type,
@@ -32,10 +119,7 @@ std::string Emitter::hiddenTagKeywordText(QualType type,
   const TagDecl *tag = hiddenTagDecl(type);
   if (!tag)
     return text;
-  std::string keyword = isa<EnumDecl>(tag) ? "enum "
-                        : tag->getTagKind() == TagTypeKind::Union
-                            ? "union "
-                            : "struct ";
+  std::string keyword = tagKeywordText(tag);
   llvm::StringRef t(text);
   std::string name = tag->getName().str();
   bool namesTag = false;
@@ -266,7 +350,8 @@ std::string Emitter::declaratorText(QualType type, const std::string &name) {
   if (canonical->isMemberPointerType())
     return valueDeclaratorText(type, name);
   if (canonical->isFunctionType() || canonical->isArrayType())
-    return placedByClang(type, name, context.getPrintingPolicy());
+    return loweredUnionKeywordsText(
+        type, placedByClang(type, name, context.getPrintingPolicy()));
   return typeText(type, false) + " " + name;
 }
 

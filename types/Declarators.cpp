@@ -33,7 +33,8 @@ std::string Emitter::pointerTypeText(QualType type) {
   QualType pointee = pointer->getPointeeType();
   PrintingPolicy policy = convertedTypePolicy();
   if (pointee.getCanonicalType()->isFunctionType())
-    return applyNameSubstitutions(type.getAsString(policy));
+    return applyNameSubstitutions(
+        loweredUnionKeywordsText(type, type.getAsString(policy)));
 
   std::string inner;
   if (pointee.getCanonicalType()->isPointerType() &&
@@ -47,19 +48,23 @@ std::string Emitter::pointerTypeText(QualType type) {
     inner = hiddenTagKeywordText(
         pointee, applyNameSubstitutions(plainTypeText(pointee)));
   if (inner.empty()) {
-    inner = applyNameSubstitutions(pointee.getAsString(policy));
+    inner = applyNameSubstitutions(
+        loweredUnionKeywordsText(pointee, pointee.getAsString(policy)));
     if (inner.empty())
-      return applyNameSubstitutions(type.getAsString(policy));
+      return applyNameSubstitutions(
+          loweredUnionKeywordsText(type, type.getAsString(policy)));
   }
   if (hasCompilerMadeName(inner))
-    return applyNameSubstitutions(type.getAsString(policy));
+    return applyNameSubstitutions(
+        loweredUnionKeywordsText(type, type.getAsString(policy)));
   return currentPointerTemplate() + "<" + inner + ">";
 }
 
 std::string Emitter::arrayTypeText(QualType type) {
   const PrintingPolicy &policy = context.getPrintingPolicy();
   if (hasRawBody())
-    return applyNameSubstitutions(type.getAsString(policy));
+    return applyNameSubstitutions(
+        loweredUnionKeywordsText(type, type.getAsString(policy)));
 
   const ArrayType *array = context.getAsArrayType(type);
   std::string bound;
@@ -80,9 +85,10 @@ std::string Emitter::arrayTypeText(QualType type) {
   QualType canonicalElement = element.getCanonicalType();
   if (canonicalElement->isPointerType() && isConvertedPointerType(element)) {
     elementText = pointerTypeText(element);
-  } else if (isFunctionPointerType(element)) {
+  } else if (isFunctionPointerType(element) ||
+             element.getCanonicalType()->isMemberPointerType()) {
     // The functions stored take the proxy parameter like any other pointer
-    // to a converted function.
+    // to a converted function (or member function).
     elementText = typeText(element, false);
   } else if (isConstantArray(element)) {
     elementText = arrayTypeText(element);
@@ -93,7 +99,8 @@ std::string Emitter::arrayTypeText(QualType type) {
   } else {
     elementText = nestedSpecMemberTypeText(element);
     if (elementText.empty()) {
-      elementText = applyNameSubstitutions(element.getAsString(policy));
+      elementText = applyNameSubstitutions(
+          loweredUnionKeywordsText(element, element.getAsString(policy)));
       // The front end has no spelling for an unnamed class or enumeration;
       // the output names it.
       if (hasCompilerMadeName(elementText))
@@ -138,7 +145,13 @@ std::string Emitter::allocatedTypeText(QualType type) {
   std::string nested = nestedSpecMemberTypeText(type);
   if (!nested.empty())
     return nested;
-  return type.getAsString(context.getPrintingPolicy());
+  // Pointers to functions and to members are allocated under the type that
+  // converted declarations give them (with the proxy parameter), as the
+  // runtime array that holds them spells its element.
+  if (isFunctionPointerType(type) || canonical->isMemberPointerType())
+    return typeText(type, false);
+  return loweredUnionKeywordsText(
+      type, type.getAsString(context.getPrintingPolicy()));
 }
 
 bool Emitter::arrayDimensionsText(
@@ -192,13 +205,13 @@ std::string Emitter::valueDeclaratorText(QualType type, llvm::StringRef name) {
         return t.substr(0, i) + name.str() + t.substr(i);
   } else if (!pointerToFunction && !kind->isFunctionType()) {
     if (llvm::StringRef(t).ends_with("]"))
-      return placedByClang(type, name, policy);
+      return loweredUnionKeywordsText(type, placedByClang(type, name, policy));
     return t.empty() ? " " + name.str() : t + " " + name.str();
   }
 
   if (isa<TypedefType>(type.getTypePtr()) || isa<TypedefType>(p.getTypePtr()) ||
       kind->isMemberPointerType())
-    return placedByClang(type, name, policy);
+    return loweredUnionKeywordsText(type, placedByClang(type, name, policy));
   bool isFP = p->isFunctionPointerType();
   if (isFP && rawParamDepth == 0 && !isReference) {
     std::string r = proxyFunctionPointerText(type, name);
@@ -207,7 +220,7 @@ std::string Emitter::valueDeclaratorText(QualType type, llvm::StringRef name) {
   }
   QualType x = isFP ? p->getPointeeType() : p;
   if (isa<TypedefType>(x.getTypePtr()) || !x->getAs<FunctionProtoType>())
-    return placedByClang(type, name, policy);
+    return loweredUnionKeywordsText(type, placedByClang(type, name, policy));
   // A reference to a function binds converted functions, which take the
   // proxy like the ones a pointer points to.
   if (!isFP && isReference && rawParamDepth == 0) {
@@ -244,7 +257,7 @@ std::string Emitter::memberTypeText(QualType type) {
   if (const RecordDecl *record = canonical->getAsRecordDecl()) {
     const auto *cxx = dyn_cast<CXXRecordDecl>(record);
     if (!cxx)
-      return type.getAsString(policy);
+      return loweredUnionKeywordsText(type, type.getAsString(policy));
     if (const CXXRecordDecl *definition = cxx->getDefinition())
       cxx = definition;
     if (isa<ClassTemplateSpecializationDecl>(cxx) && cxx->getIdentifier() &&
@@ -255,15 +268,15 @@ std::string Emitter::memberTypeText(QualType type) {
   }
   if (functionPointer) {
     if (isa<TypedefType>(type.getTypePtr()))
-      return type.getAsString(policy);
+      return loweredUnionKeywordsText(type, type.getAsString(policy));
     return typeText(type, false);
   }
   if (canonical->isFunctionType()) {
     if (isa<TypedefType>(type.getTypePtr()))
-      return type.getAsString(policy);
+      return loweredUnionKeywordsText(type, type.getAsString(policy));
     return plainTypeText(type);
   }
-  return type.getAsString(policy);
+  return loweredUnionKeywordsText(type, type.getAsString(policy));
 }
 
 std::string Emitter::memberTypeTextWithoutUnion(QualType type) {

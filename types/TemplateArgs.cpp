@@ -33,7 +33,8 @@ std::string Emitter::templateArgText(const TemplateArgument &arg,
       }
       if (!done && type.getCanonicalType()->isPointerType() &&
           isConvertedPointerType(type)) {
-        text = applyNameSubstitutions(type.getAsString(policy));
+        text = applyNameSubstitutions(
+            loweredUnionKeywordsText(type, type.getAsString(policy)));
         done = true;
       }
     }

@@ -40,5 +40,10 @@ struct Task {
   };
 };
 Task produce(int x) { co_return x + 1; }
-// CHECK:      Task produce(::boost::node_proxy const & __y,
-// CHECK:              co_return x + 1;
+// A coroutine takes no proxy (its frame outlives the caller's) and its
+// blocks open none.
+// CHECK:      Task produce(
+// CHECK-NEXT: int x)
+// CHECK-NEXT: {
+// CHECK-NEXT:     {
+// CHECK-NEXT:         co_return x + 1;

@@ -2,16 +2,16 @@
 // RUN: %vultix %s -- -std=c++20 | FileCheck %s
 // RUN: env VULTIX_PREPASS=1 %vultix %s -- -std=c++20 | FileCheck %s --check-prefix=BLOCK
 
-// A class declared without a definition, at namespace scope, while the
-// forward-declaration block is off: "struct" for every class key (unions
-// are printed as structs holding a lowered union).
+// A class declared without a definition, at namespace scope: "struct" for
+// every class key (unions print as structs holding a lowered union), in
+// place while the forward-declaration block is off, else in the block only.
 class Declared;
 union AlsoDeclared;
 union AlsoDeclared { int i; };
 // CHECK: struct Declared;
 // CHECK: struct AlsoDeclared;
+// BLOCK: {{^}}struct Declared; struct AlsoDeclared;{{$}}
 // BLOCK-NOT: struct Declared;
-
 // Redeclarations are separate declarations; each prints.
 int twice(int);
 int twice(int);

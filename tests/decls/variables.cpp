@@ -59,8 +59,8 @@ int (S::*mfp)(int) const = nullptr;
 // CHECK:      int (S::*mfp)(::boost::node_proxy const &, int) const = ::boost::brelm_ptr<::std::nullptr_t>(__y(), nullptr);
 
 // Out-of-class definitions keep the raw type of the in-class declaration
-// and take no converted default initialiser; one that adds nothing is not
-// printed at all.
+// and take no converted default initialiser.  The definition of a const
+// member initialised in its class stays: an odr-use needs it to link.
 int *S::p;
 int *S::q = nullptr;
 int S::arr[2];
@@ -68,7 +68,7 @@ const int S::n;
 // CHECK:      int * S::p;
 // CHECK:      int * S::q = ::boost::brelm_ptr<int>{__y(), ::boost::brelm_ptr<::std::nullptr_t>(__y(), nullptr)};
 // CHECK:      int S::arr[2];
-// CHECK-NOT:  S::n
+// CHECK:      const int S::n;
 
 template <class T> struct Box { static T *item; };
 template <> int *Box<int>::item = nullptr;

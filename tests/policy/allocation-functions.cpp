@@ -107,6 +107,6 @@ struct Pool {
 void *Pool::operator new(std::size_t n) { return std::malloc(n); }
 void Pool::operator delete(void *p) { std::free(p); }
 // CHECK:      /* vultix: VULTIX_PROXY (allocation function: second parameter), VULTIX_CONVERTED_PARAMS, VULTIX_CONVERTED_BODY */
-// CHECK:      void *Pool::operator new(std::size_t n, ::boost::node_proxy const & __y) {
+// CHECK:      void * Pool::operator new(std::size_t n, ::boost::node_proxy const & __y){{$}}
 // CHECK:      /* vultix: VULTIX_NO_PROXY (usual deallocation function), VULTIX_RAW_PARAMS (usual deallocation function), VULTIX_CONVERTED_BODY */
-// CHECK:      void Pool::operator delete(void *p){{.*}} {
+// CHECK:      void Pool::operator delete(void * p){{$}}

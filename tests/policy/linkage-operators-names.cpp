@@ -65,7 +65,7 @@ M M::operator-() const { return *this; }
 // CHECK-NEXT:         ::boost::node_proxy const & __x = __y();
 // CHECK:      V __operator_post_increment(::boost::node_proxy const & __y,
 // CHECK:      V __operator_bitnot(::boost::node_proxy const & __y,
-// CHECK:      M M::__operator_unary_minus(::boost::node_proxy const & __y) const {
+// CHECK:      M M::__operator_unary_minus(::boost::node_proxy const & __y) const{{$}}
 
 // begin, end, data and size lose the proxy with the parameter counts the
 // language calls them with; with other counts the name does not matter.
@@ -88,11 +88,11 @@ int R::data(R *) { return 2; }
 // CHECK-NEXT: #line
 // CHECK-NEXT: ::boost::brelm_ptr<R> r,
 // CHECK:      /* vultix: VULTIX_NO_PROXY (called by the language), VULTIX_CONVERTED_BODY */
-// CHECK:      int R::size() const {
+// CHECK:      int R::size() const{{$}}
 // CHECK:      /* vultix: VULTIX_PROXY, VULTIX_CONVERTED_PARAMS, VULTIX_CONVERTED_BODY */
-// CHECK:      int R::size(::boost::node_proxy const & __y, int) const {
+// CHECK:      int R::size(::boost::node_proxy const & __y, int) const{{$}}
 // CHECK:      /* vultix: VULTIX_NO_PROXY (called by the language), VULTIX_CONVERTED_PARAMS, VULTIX_CONVERTED_BODY */
-// CHECK:      int R::data(R *) {
+// CHECK:      int R::data(::boost::brelm_ptr<R>){{$}}
 
 // Destructors and conversion operators never take the proxy; constructors
 // and ordinary methods do.
@@ -106,12 +106,14 @@ S::S(int *p) {}
 S::~S() {}
 S::operator int() const { return 0; }
 // CHECK:      /* vultix: VULTIX_PROXY, VULTIX_CONVERTED_PARAMS, VULTIX_CONVERTED_BODY */
-// CHECK:      S::S(::boost::node_proxy const & __y, int *p) {
+// CHECK:      S::S(::boost::node_proxy const & __y, ::boost::brelm_ptr<int> p){{$}}
 // CHECK:      /* vultix: VULTIX_NO_PROXY (destructor), VULTIX_CONVERTED_BODY */
-// CHECK:      S::~S(){{.*}} {
-// CHECK-NEXT:     ::boost::node_proxy const & __x = __y();
+// CHECK:      S::~S() noexcept(false){{$}}
+// CHECK-NEXT: {
+// CHECK-NEXT:     {
+// CHECK-NEXT:         ::boost::node_proxy const & __x = __y();
 // CHECK:      /* vultix: VULTIX_NO_PROXY (conversion operator), VULTIX_CONVERTED_BODY */
-// CHECK:      S::operator int() const {
+// CHECK:      S::operator int() const{{$}}
 
 // Literal operators keep their signature, also when annotated.
 int operator""_n(unsigned long long v) { return int(v); }

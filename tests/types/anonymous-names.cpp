@@ -1,6 +1,7 @@
 // Generated names of unnamed classes: a typedef names the class by the
-// generated name ("union " for a union), and a header's unnamed classes get
-// the same names in every translation unit, whatever precedes the include.
+// generated name ("struct " also for a union, which is printed as a struct),
+// and a header's unnamed classes get the same names in every translation
+// unit, whatever precedes the include.
 // RUN: %vultix %s -- -std=c++20 > %t.main
 // RUN: FileCheck %s --match-full-lines < %t.main
 // RUN: %vultix %S/Inputs/anon/other.cpp -- -std=c++20 > %t.other
@@ -16,7 +17,7 @@
 
 #include "Inputs/anon/shared.h"
 // CHECK:      typedef struct __anon_0_0_[[HEADER:[0-9a-f]{8}]]_SharedT SharedT;
-// CHECK:      typedef union __anon_0_1_[[HEADER]]_SharedU SharedU;
+// CHECK:      typedef struct __anon_0_1_[[HEADER]]_SharedU SharedU;
 
 typedef struct { int v; } P;
 struct { int w; } unnamedVar;

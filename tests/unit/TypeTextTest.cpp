@@ -516,8 +516,10 @@ TEST(ConvertedTypes, HelperTexts) {
   EXPECT_EQ(e.nestedSpecMemberTypeText(p.typeOf("nested")), "A<int>::B");
   EXPECT_EQ(e.nestedSpecMemberTypeText(p.typeOf("cnested")), "const A<int>::B");
   EXPECT_EQ(e.nestedSpecMemberTypeText(p.typeOf("ip")), "");
-  EXPECT_EQ(e.memberTypeText(p.typeOf("S::w")), "union U");
-  EXPECT_EQ(e.memberTypeTextWithoutUnion(p.typeOf("S::w")), "U");
+  // A union of the converted code is printed as a struct: the keyword
+  // written with it follows.
+  EXPECT_EQ(e.memberTypeText(p.typeOf("S::w")), "struct U");
+  EXPECT_EQ(e.memberTypeTextWithoutUnion(p.typeOf("S::w")), "struct U");
   EXPECT_EQ(e.memberTypeTextWithoutUnion(p.typeOf("S::u")), "U");
 
   const auto *x = p.find<ClassTemplateDecl>("X");

@@ -1,0 +1,335 @@
+// Questions about the AST that the call, argument and new-expression
+// printers ask: the shape of template arguments, closure values, the
+// standard make functions and smart-pointer owners, parameters handed on
+// to code that is not converted, and member lookup through bases.
+
+#include "emitter/Emitter.h"
+
+#include "clang/AST/DeclCXX.h"
+#include "clang/AST/DeclTemplate.h"
+#include "clang/AST/ExprCXX.h"
+#include "clang/AST/ParentMapContext.h"
+
+using namespace clang;
+
+namespace {
+
+bool isClosureClass(const CXXRecordDecl *record) {
+  if (!record)
+    return false;
+  const CXXRecordDecl *definition = record->getDefinition();
+  return definition && definition->isLambda();
+}
+
+const CXXRecordDecl *classOfType(QualType type) {
+  QualType canonical = type.getCanonicalType();
+  if (const auto *injected = dyn_cast<InjectedClassNameType>(canonical))
+    return injected->getDecl();
+  return canonical->getAsCXXRecordDecl();
+}
+
+template <class Test> bool anyTypeInPack(const TemplateArgument &arg, Test test) {
+  if (arg.getKind() == TemplateArgument::Pack) {
+    for (const TemplateArgument &element : arg.pack_elements())
+      if (anyTypeInPack(element, test))
+        return true;
+    return false;
+  }
+  return arg.getKind() == TemplateArgument::Type && test(arg.getAsType());
+}
+
+bool hasCallableShape(QualType type);
+
+bool argumentsHaveCallableShape(llvm::ArrayRef<TemplateArgument> args) {
+  for (const TemplateArgument &arg : args)
+    if (anyTypeInPack(arg, hasCallableShape))
+      return true;
+  return false;
+}
+
+bool hasCallableShape(QualType type) {
+  if (type.isNull())
+    return false;
+  QualType t = type.getNonReferenceType();
+  while (t.getCanonicalType()->isPointerType()) {
+    QualType pointee = t.getCanonicalType()->getPointeeType();
+    if (pointee->isFunctionType())
+      return true;
+    t = pointee.getNonReferenceType();
+  }
+  QualType canonical = t.getCanonicalType();
+  if (canonical->isFunctionType() || canonical->isMemberPointerType())
+    return true;
+  if (const auto *spec = t->getAs<TemplateSpecializationType>())
+    return argumentsHaveCallableShape(spec->template_arguments());
+  if (const auto *record = dyn_cast_or_null<ClassTemplateSpecializationDecl>(
+          canonical->getAsCXXRecordDecl()))
+    return argumentsHaveCallableShape(record->getTemplateArgs().asArray());
+  return false;
+}
+
+bool isSystemOwnerName(const CXXRecordDecl *record) {
+  if (!record || !record->getIdentifier())
+    return false;
+  llvm::StringRef name = record->getName();
+  return name == "unique_ptr" || name == "shared_ptr" || name == "auto_ptr";
+}
+
+} // namespace
+
+bool Emitter::templateArgHasClosureType(const TemplateArgument &arg) const {
+  if (arg.getKind() == TemplateArgument::Pack) {
+    for (const TemplateArgument &element : arg.pack_elements())
+      if (templateArgHasClosureType(element))
+        return true;
+    return false;
+  }
+  if (arg.getKind() != TemplateArgument::Type)
+    return false;
+  QualType type = arg.getAsType().getNonReferenceType();
+  QualType inner = type;
+  while (inner.getCanonicalType()->isPointerType())
+    inner = inner.getCanonicalType()->getPointeeType().getNonReferenceType();
+  if (isClosureClass(classOfType(inner)))
+    return true;
+  if (const auto *spec = type->getAs<TemplateSpecializationType>())
+    for (const TemplateArgument &written : spec->template_arguments())
+      if (templateArgHasClosureType(written))
+        return true;
+  return false;
+}
+
+bool Emitter::hasPointerLikeTemplateArgs(const TemplateArgumentList *args) const {
+  if (!args || args->size() == 0)
+    return false;
+  for (const TemplateArgument &arg : args->asArray())
+    if (templateArgHasClosureType(arg))
+      return true;
+  for (const TemplateArgument &arg : args->asArray())
+    if (anyTypeInPack(arg, [](QualType t) {
+          return t.getCanonicalType()->isReferenceType();
+        }))
+      return true;
+  for (const TemplateArgument &arg : args->asArray()) {
+    if (anyTypeInPack(arg, [](QualType t) {
+          return t.getCanonicalType()->isArrayType();
+        }))
+      return true;
+    if (anyTypeInPack(arg, hasCallableShape))
+      return true;
+  }
+  return false;
+}
+
+bool Emitter::isClosureValued(const Expr *e) const {
+  if (!e)
+    return false;
+  e = e->IgnoreParenImpCasts();
+  if (isa<LambdaExpr>(e))
+    return true;
+  if (const auto *ref = dyn_cast<DeclRefExpr>(e))
+    if (const auto *var = dyn_cast<VarDecl>(ref->getDecl())) {
+      if (const CXXRecordDecl *record =
+              classOfType(var->getType().getNonReferenceType()))
+        return isClosureClass(record);
+      return var->getInit() && isClosureValued(var->getInit());
+    }
+  if (const auto *call = dyn_cast<CallExpr>(e); call && call->getNumArgs() == 1) {
+    const NamedDecl *named = nullptr;
+    if (const auto *fn = call->getDirectCallee())
+      named = fn;
+    else if (const auto *lookup = dyn_cast<UnresolvedLookupExpr>(
+                 call->getCallee()->IgnoreImplicit()))
+      return (lookup->getName().getAsString() == "move" ||
+              lookup->getName().getAsString() == "forward" ||
+              lookup->getName().getAsString() == "WTFMove") &&
+             isClosureValued(call->getArg(0));
+    else
+      named = dyn_cast_or_null<NamedDecl>(call->getCalleeDecl());
+    if (named && named->getIdentifier()) {
+      llvm::StringRef name = named->getName();
+      if (name == "move" || name == "forward" || name == "WTFMove")
+        return isClosureValued(call->getArg(0));
+    }
+  }
+  return isClosureClass(classOfType(e->getType()));
+}
+
+bool Emitter::isMakeOfConvertedRecord(const FunctionDecl *fn,
+                                      const TemplateArgumentLoc *args,
+                                      unsigned count) const {
+  if (!fn || !args || count == 0 || !fn->getIdentifier())
+    return false;
+  if (fn->getName() != "make_unique" && fn->getName() != "make_shared")
+    return false;
+  const auto *ns = dyn_cast<NamespaceDecl>(fn->getDeclContext());
+  if (!ns || !ns->getIdentifier() || ns->getName() != "std")
+    return false;
+  const TemplateArgument &first = args[0].getArgument();
+  if (first.getKind() != TemplateArgument::Type)
+    return false;
+  QualType type = first.getAsType();
+  if (type->isDependentType())
+    return true;
+  const CXXRecordDecl *record = classOfType(type);
+  if (!record)
+    return false;
+  const CXXRecordDecl *definition = record->getDefinition();
+  return definition && !isOutsideConvertedCode(definition->getLocation());
+}
+
+bool Emitter::isOwnedByStdSmartPointer(const Expr *e) const {
+  if (!e)
+    return false;
+  DynTypedNode node = DynTypedNode::create(*e);
+  for (int step = 0; step < 8; ++step) {
+    DynTypedNodeList parents = context.getParents(node);
+    if (parents.empty())
+      return false;
+    const Stmt *parent = parents[0].get<Stmt>();
+    if (!parent)
+      return false;
+    if (const auto *construct = dyn_cast<CXXConstructExpr>(parent)) {
+      const CXXConstructorDecl *ctor = construct->getConstructor();
+      return ctor && isOutsideConvertedCode(ctor->getParent()->getLocation()) &&
+             isSystemOwnerName(ctor->getParent());
+    }
+    if (const auto *call = dyn_cast<CXXMemberCallExpr>(parent)) {
+      const CXXMethodDecl *method = call->getMethodDecl();
+      return method &&
+             isOutsideConvertedCode(method->getParent()->getLocation()) &&
+             isSystemOwnerName(method->getParent());
+    }
+    if (!isa<ParenExpr, ImplicitCastExpr, MaterializeTemporaryExpr,
+             ExprWithCleanups, CXXBindTemporaryExpr, CXXStaticCastExpr>(parent))
+      return false;
+    node = parents[0];
+  }
+  return false;
+}
+
+bool Emitter::containsDeclRef(const Decl *target, const Stmt *s) {
+  if (!s)
+    return false;
+  if (const auto *ref = dyn_cast<DeclRefExpr>(s); ref && ref->getDecl() == target)
+    return true;
+  for (const Stmt *child : s->children())
+    if (containsDeclRef(target, child))
+      return true;
+  return false;
+}
+
+bool Emitter::isParamForwardedToUnconvertedCode(const FunctionDecl *fn,
+                                                unsigned index) const {
+  if (!fn)
+    return false;
+  const FunctionDecl *definition = nullptr;
+  if (!fn->hasBody(definition) || !definition ||
+      index >= definition->getNumParams())
+    return false;
+  const ParmVarDecl *param = definition->getParamDecl(index);
+  std::function<bool(const Stmt *)> walk = [&](const Stmt *s) -> bool {
+    if (!s)
+      return false;
+    if (const auto *call = dyn_cast<CallExpr>(s)) {
+      const Decl *callee = call->getCalleeDecl();
+      if (callee && isOutsideConvertedCode(callee->getLocation()))
+        for (const Expr *arg : call->arguments())
+          if (containsDeclRef(param, arg))
+            return true;
+    }
+    for (const Stmt *child : s->children())
+      if (walk(child))
+        return true;
+    return false;
+  };
+  return walk(definition->getBody());
+}
+
+const CXXRecordDecl *Emitter::recordDeclOfType(const Type *type) {
+  if (!type)
+    return nullptr;
+  QualType canonical = type->getCanonicalTypeInternal();
+  const CXXRecordDecl *record = nullptr;
+  if (const auto *injected = dyn_cast<InjectedClassNameType>(canonical))
+    record = injected->getDecl();
+  else if (const auto *tag = dyn_cast<RecordType>(canonical))
+    record = dyn_cast<CXXRecordDecl>(tag->getDecl());
+  if (record) {
+    const CXXRecordDecl *definition = record->getDefinition();
+    if (const auto *spec = dyn_cast<ClassTemplateSpecializationDecl>(record)) {
+      if (definition)
+        return definition;
+      auto from = spec->getInstantiatedFrom();
+      if (auto *partial =
+              from.dyn_cast<ClassTemplatePartialSpecializationDecl *>())
+        return partial;
+      return spec->getSpecializedTemplate()->getTemplatedDecl();
+    }
+  }
+  if (const auto *spec = type->getAs<TemplateSpecializationType>())
+    if (const auto *tmpl = dyn_cast_or_null<ClassTemplateDecl>(
+            spec->getTemplateName().getAsTemplateDecl()))
+      return tmpl->getTemplatedDecl();
+  if (!record)
+    return nullptr;
+  const CXXRecordDecl *definition = record->getDefinition();
+  return definition ? definition : record;
+}
+
+const FunctionDecl *Emitter::findMethodInBases(const CXXRecordDecl *record,
+                                               llvm::StringRef name,
+                                               unsigned depth) {
+  if (!record || depth > 8)
+    return nullptr;
+  if (const CXXRecordDecl *definition = record->getDefinition())
+    record = definition;
+  auto patternOf = [](const FunctionDecl *fn) {
+    const FunctionDecl *pattern = fn->getTemplateInstantiationPattern();
+    return pattern ? pattern : fn;
+  };
+  IdentifierInfo &id = record->getASTContext().Idents.get(name);
+  for (const NamedDecl *found : record->lookup(DeclarationName(&id))) {
+    if (const auto *fn = dyn_cast<FunctionDecl>(found))
+      return patternOf(fn);
+    if (const auto *tmpl = dyn_cast<FunctionTemplateDecl>(found))
+      return patternOf(tmpl->getTemplatedDecl());
+  }
+  if (!record->hasDefinition())
+    return nullptr;
+  for (const CXXBaseSpecifier &base : record->bases())
+    if (const FunctionDecl *fn = findMethodInBases(
+            recordDeclOfType(base.getType().getUnqualifiedType().getTypePtr()),
+            name, depth + 1))
+      return fn;
+  return nullptr;
+}
+
+bool Emitter::memberTemplateArityDiffers(const CXXRecordDecl *record,
+                                         llvm::StringRef name, unsigned count,
+                                         int depth) {
+  if (!record || depth == 5)
+    return false;
+  record = record->getDefinition();
+  if (!record || !record->isCompleteDefinition())
+    return false;
+  for (const Decl *member : record->decls()) {
+    const auto *tmpl = dyn_cast<FunctionTemplateDecl>(member);
+    if (!tmpl || !tmpl->getIdentifier() || tmpl->getName() != name)
+      continue;
+    const TemplateParameterList *params = tmpl->getTemplateParameters();
+    if (!params)
+      continue;
+    if (params->size() != count)
+      return true;
+    for (const NamedDecl *param : *params)
+      if (const auto *type = dyn_cast<TemplateTypeParmDecl>(param);
+          type && type->isParameterPack())
+        return true;
+  }
+  for (const CXXBaseSpecifier &base : record->bases())
+    if (memberTemplateArityDiffers(classOfType(base.getType()), name, count,
+                                   depth + 1))
+      return true;
+  return false;
+}

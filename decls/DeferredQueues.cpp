@@ -1,0 +1,129 @@
+// The deferred queues.  A member function defined outside its class, a
+// method whose class is printed without bodies, a constructor of a class
+// template specialisation and a function template specialisation whose
+// body needs later declarations cannot always be printed where they are
+// met; they wait on one of three queues and are printed as out-of-class
+// definitions by the flush that follows each top-level declaration.
+
+#include "emitter/Emitter.h"
+
+#include "clang/AST/DeclCXX.h"
+#include "clang/AST/DeclTemplate.h"
+#include "clang/AST/ExprCXX.h"
+#include "llvm/Support/SaveAndRestore.h"
+
+using namespace clang;
+
+bool Emitter::queueMemberDefinition(const FunctionDecl *fd) {
+  const auto *method = dyn_cast_or_null<CXXMethodDecl>(fd);
+  if (!method)
+    return false;
+  if (!method->getDeclContext() || !method->doesThisDeclarationHaveABody() ||
+      method->getDescribedFunctionTemplate() || method->getPrimaryTemplate())
+    return true;
+  // In instantiation mode the members of class templates, also those of
+  // classes nested in one, are printed with the specialisations.
+  const CXXRecordDecl *record = method->getParent();
+  if (record->isDependentContext() && !instantiationsDisabled())
+    return true;
+  if (isOutsideConvertedCode(record->getLocation()))
+    return true;
+  if (!emittedOnce.insert(method->getCanonicalDecl()).second)
+    return true;
+  deferredMethods.push_back(method);
+  return true;
+}
+
+bool Emitter::refersToUnprintedGlobal(const Stmt *s) {
+  if (!s)
+    return false;
+  if (const auto *ref = dyn_cast<DeclRefExpr>(s))
+    if (const auto *var = dyn_cast<VarDecl>(ref->getDecl()))
+      if (!isa<VarTemplateSpecializationDecl, ParmVarDecl>(var) &&
+          var->getDeclContext()->getRedeclContext()->isFileContext() &&
+          !isOutsideConvertedCode(var->getLocation()) &&
+          !isVarDeclaredInOutput(var))
+        return true;
+  for (const Stmt *child : s->children())
+    if (refersToUnprintedGlobal(child))
+      return true;
+  return false;
+}
+
+void Emitter::flushDeferred() {
+  llvm::SaveAndRestore<std::string> restorePhase(phase, "deferred-flush");
+
+  // Entries appended while the queue is walked are printed in the same
+  // walk: the size is read again after every entry.
+  for (size_t i = 0; i < deferredCtors.size(); ++i) {
+    auto entry = deferredCtors[i];
+    printDeferredCtor(entry.first, entry.second);
+  }
+  deferredCtors.clear();
+
+  for (size_t i = 0; i < deferredMethods.size(); ++i) {
+    std::map<std::string, std::string> savedNames = templateParamNames;
+    bool savedSwitch = renameTemplateParams;
+    printDeferredMethod(deferredMethods[i]);
+    templateParamNames = savedNames;
+    renameTemplateParams = savedSwitch;
+  }
+  deferredMethods.clear();
+
+  openNamespaces.clear();
+  indent = 0;
+
+  for (size_t i = 0; i < deferredFunctionSpecs.size(); ++i)
+    printFunctionSpec(deferredFunctionSpecs[i]);
+  deferredFunctionSpecs.clear();
+}
+
+void Emitter::printDeferredCtor(const CXXConstructorDecl *ctor,
+                                const CXXRecordDecl *record) {
+  if (!ctor || !record)
+    return;
+  traceEmit("deferred-ctor", ctor);
+  llvm::SaveAndRestore<const FunctionDecl *> restoreFunction(currentFunction,
+                                                             ctor);
+
+  std::string classText =
+      recordTypeText(QualType(context.getCanonicalTagType(record)));
+  if (renameTemplateParams)
+    classText = applyNameSubstitutions(classText);
+  std::string name = flattenedName(record);
+  bool proxy = takesProxy(ctor);
+
+  openNamespaces.clear();
+  indent = 0;
+
+  std::string comment = decisionCommentText(ctor);
+  if (!comment.empty())
+    *out << indentText() << comment << "\n";
+  emitLineDirective(declLineLoc(ctor, ctor->getOuterLocStart()));
+
+  bool inlined = false;
+  if (!ctor->isMain())
+    for (const FunctionDecl *redecl : ctor->redecls())
+      if (redecl->isInlined())
+        inlined = true;
+  if (inlined)
+    *out << "inline ";
+
+  *out << classText << "::" << name;
+  printParameterList(ctor, proxy, renameTemplateParams ? 1u : 0u);
+  printCtorInitializers(ctor, "", record);
+
+  *out << "\n{\n";
+  ++indent;
+  *out << indentText() << "{\n";
+  ++indent;
+  *out << proxyPrologueText(ctor, indentText());
+  printUnionActivations();
+  if (const auto *body = dyn_cast_or_null<CompoundStmt>(ctor->getBody()))
+    for (const Stmt *statement : body->body())
+      printStmt(statement);
+  --indent;
+  *out << indentText() << "}\n";
+  --indent;
+  *out << "}\n\n";
+}
