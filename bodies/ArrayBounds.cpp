@@ -4,6 +4,8 @@
 
 #include "emitter/Emitter.h"
 
+#include "clang/AST/Expr.h"
+
 using namespace clang;
 
 // Element types whose size does not change under conversion.
@@ -18,6 +20,18 @@ static bool isScalarLike(Emitter &e, QualType element) {
          canonical->isNullPtrType() || canonical->isScalarType();
 }
 
+// Whether the expression refers to a variable, function or enumerator.
+static bool namesValue(const Stmt *s) {
+  if (!s)
+    return false;
+  if (isa<DeclRefExpr, MemberExpr>(s))
+    return true;
+  for (const Stmt *child : s->children())
+    if (namesValue(child))
+      return true;
+  return false;
+}
+
 std::string Emitter::arrayBoundText(const ConstantArrayType *array,
                                     bool *sizeofBound) {
   if (sizeofBound)
@@ -27,7 +41,11 @@ std::string Emitter::arrayBoundText(const ConstantArrayType *array,
     const Type *key =
         QualType(array, 0).getCanonicalType().getUnqualifiedType().getTypePtr();
     auto found = arrayBoundSpellings.find(key);
-    if (found != arrayBoundSpellings.end())
+    // Another declarator's bound is only valid here when it names no
+    // variable or function: `char local[sizeof(name)]` must not give its
+    // bound to `name` itself, nor to arrays where `name` is out of scope.
+    if (found != arrayBoundSpellings.end() && found->second &&
+        !namesValue(found->second))
       bound = found->second;
   }
   if (bound && isScalarLike(*this, array->getElementType()) &&

@@ -232,7 +232,7 @@ bool Emitter::isParamForwardedToUnconvertedCode(const FunctionDecl *fn,
     if (!s)
       return false;
     if (const auto *call = dyn_cast<CallExpr>(s)) {
-      const Decl *callee = call->getCalleeDecl();
+      const auto *callee = dyn_cast_or_null<FunctionDecl>(call->getCalleeDecl());
       if (callee && isOutsideConvertedCode(callee->getLocation()))
         for (const Expr *arg : call->arguments())
           if (containsDeclRef(param, arg))
@@ -243,7 +243,14 @@ bool Emitter::isParamForwardedToUnconvertedCode(const FunctionDecl *fn,
         return true;
     return false;
   };
-  return walk(definition->getBody());
+  if (walk(definition->getBody()))
+    return true;
+  // A constructor may hand the parameter on in its member initialisers.
+  if (const auto *ctor = dyn_cast<CXXConstructorDecl>(definition))
+    for (const CXXCtorInitializer *init : ctor->inits())
+      if (walk(init->getInit()))
+        return true;
+  return false;
 }
 
 const CXXRecordDecl *Emitter::recordDeclOfType(const Type *type) {

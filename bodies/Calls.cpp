@@ -115,7 +115,11 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
   }
 
   resolvedCallee = nullptr;
-  collectEarlyDeclsForCall(call);
+  // Templates are printed as written for now, where the source declares
+  // them, before any use: they need no early declaration.
+  if (const auto *primary = fn ? fn->getPrimaryTemplate() : nullptr;
+      !primary || !printedByTemplateStandIn(primary))
+    collectEarlyDeclsForCall(call);
 
   // The runtime's proxy versions of the standard make functions.
   if (fn && !constant && isOutsideConvertedCode(fn->getLocation()) &&
@@ -247,8 +251,12 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
                  isa<NonTypeTemplateParmDecl>(decl);
     } else if (const auto *member = dyn_cast<MemberExpr>(target)) {
       decl = member->getMemberDecl();
-      excluded =
-          isRawDecl(decl) || isOutsideConvertedCode(decl->getLocation());
+      // A member of a system class (`it->second` of a std::map) whose type
+      // is a function-pointer typedef of the converted code holds the
+      // converted pointer, which takes the proxy.
+      excluded = isRawDecl(decl) ||
+                 (isOutsideConvertedCode(decl->getLocation()) &&
+                  !namesFunctionPointerType(target->getType()));
     }
     if (!excluded) {
       if (namesFunctionPointerType(target->getType()))
@@ -455,6 +463,11 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
     args += "__y()";
   for (unsigned i = 0; i < n; ++i) {
     const Expr *arg = call->getArg(i);
+    // A system function supplies its own default arguments: their text may
+    // name its private scope.
+    if (isa<CXXDefaultArgExpr>(arg) && fn &&
+        isOutsideConvertedCode(fn->getLocation()))
+      break;
     if (i > 0 || addProxy)
       args += ", ";
     const Expr *stripped = arg->IgnoreParenImpCasts();

@@ -215,6 +215,13 @@ bool Emitter::printCtorInitializers(const CXXConstructorDecl *ctor,
         continue;
       }
     }
+    if (constantArray) {
+      std::string literal = arrayMemberLiteralText(type, bare);
+      if (!literal.empty()) {
+        *out << "{" << literal << "}";
+        continue;
+      }
+    }
     bool convertedClass = isConvertedClass(*this, type);
     if (isWrittenEmpty(list) && convertedClass &&
         !canonical->getAsCXXRecordDecl()->isLambda() && !constantContext) {

@@ -62,6 +62,21 @@ bool isNullConstant(ASTContext &context, const Expr *e) {
          Expr::NPCK_NotNull;
 }
 
+// The operand of a co_yield as the source wrote it: the argument of the
+// front end's `__promise.yield_value(operand)` call.
+const Expr *writtenYieldOperand(const Expr *operand) {
+  const Expr *inner = operand->IgnoreImplicit();
+  if (const auto *call = dyn_cast<CXXMemberCallExpr>(inner))
+    if (const CXXMethodDecl *method = call->getMethodDecl())
+      if (method->getIdentifier() && method->getName() == "yield_value" &&
+          call->getNumArgs() == 1)
+        if (const auto *object = dyn_cast<DeclRefExpr>(
+                call->getImplicitObjectArgument()->IgnoreImplicit()))
+          if (object->getDecl()->isImplicit())
+            return call->getArg(0);
+  return operand;
+}
+
 } // namespace
 
 std::string Emitter::prettyExprText(const Expr *e) {
@@ -113,10 +128,13 @@ std::string Emitter::rewriteExpr(const Expr *e) {
     const auto *trait = cast<UnaryExprOrTypeTraitExpr>(e2);
     if (trait->getKind() != UETT_SizeOf)
       return prettyExprText(e2);
-    if (trait->isArgumentType())
+    if (trait->isArgumentType()) {
+      QualType argument = trait->getArgumentType();
       return "::boost::size_of_t<" +
-             applyNameSubstitutions(plainTypeText(trait->getArgumentType())) +
+             hiddenTagKeywordText(
+                 argument, applyNameSubstitutions(plainTypeText(argument))) +
              ">::value";
+    }
     const Expr *argument = trait->getArgumentExpr();
     if (const auto *paren = dyn_cast<ParenExpr>(argument))
       argument = paren->getSubExpr();
@@ -244,11 +262,26 @@ std::string Emitter::rewriteExpr(const Expr *e) {
                      member->getMemberLoc().isValid() && object &&
                      object->getBeginLoc().isValid() &&
                      object->getBeginLoc() != member->getMemberLoc();
-      if (written)
-        return exprText(object) + ".operator " +
-               call->getMethodDecl()->getReturnType().getAsString(
-                   context.getPrintingPolicy()) +
-               " ()";
+      // An implicit conversion to an object pointer is called by name:
+      // the pointer the class converts to must not be taken for the object
+      // itself by the smart pointer built around it.
+      QualType result = call->getMethodDecl()->getReturnType();
+      bool toPointer = result.getCanonicalType()->isPointerType() &&
+                       !result->isFunctionPointerType() && member && object;
+      // A library class's operator may be declared through its own
+      // typedefs: the conversion is spelled as a cast to the pointer.
+      if (!written && toPointer &&
+          isOutsideConvertedCode(call->getMethodDecl()->getLocation()))
+        return "static_cast<" + plainTypeText(result.getCanonicalType()) +
+               ">(" + exprText(object) + ")";
+      if (written || toPointer) {
+        std::string objectText = exprText(object);
+        if (!written && exprPrecedence(object) < 17)
+          objectText = "(" + objectText + ")";
+        bool arrow = written && member->isArrow();
+        return objectText + (arrow ? "->" : ".") + "operator " +
+               result.getAsString(context.getPrintingPolicy()) + " ()";
+      }
       return exprText(object);
     }
     return rewriteMemberCall(call);
@@ -257,6 +290,9 @@ std::string Emitter::rewriteExpr(const Expr *e) {
   case Stmt::CXXThisExprClass:
     return inClosureClass ? "__this" : "this";
   case Stmt::CXXNullPtrLiteralExprClass:
+    // Code evaluated at compile time keeps raw pointers and has no proxy.
+    if (constantContext || constexprBody)
+      return "nullptr";
     return "::boost::brelm_ptr<::std::nullptr_t>(__y(), nullptr)";
   case Stmt::CXXNewExprClass:
     return rewriteNewExpr(cast<CXXNewExpr>(e2));
@@ -358,6 +394,16 @@ std::string Emitter::rewriteExpr(const Expr *e) {
     const Expr *operand = cast<CXXThrowExpr>(e2)->getSubExpr();
     return operand ? "throw " + exprText(operand) : std::string("throw");
   }
+  // The operands as written: for co_yield the front end keeps the call of
+  // the promise's yield_value on its own implicit variable, which cannot be
+  // named in the output.
+  case Stmt::CoyieldExprClass:
+    return "co_yield " +
+           exprText(writtenYieldOperand(cast<CoyieldExpr>(e2)->getOperand()));
+  case Stmt::CoawaitExprClass:
+    return "co_await " + exprText(cast<CoawaitExpr>(e2)->getOperand());
+  case Stmt::DependentCoawaitExprClass:
+    return "co_await " + exprText(cast<DependentCoawaitExpr>(e2)->getOperand());
   case Stmt::CXXNoexceptExprClass:
     return "noexcept(" + exprText(cast<CXXNoexceptExpr>(e2)->getOperand()) +
            ")";
@@ -376,10 +422,17 @@ std::string Emitter::rewriteExpr(const Expr *e) {
     CXXRewrittenBinaryOperator::DecomposedForm form =
         cast<CXXRewrittenBinaryOperator>(e2)->getDecomposedForm();
     int p = exprPrecedence(e2);
-    std::string L = rewrittenOperandText(cast<CXXRewrittenBinaryOperator>(e2),
-                                         form.LHS);
-    std::string R = rewrittenOperandText(cast<CXXRewrittenBinaryOperator>(e2),
-                                         form.RHS);
+    // A null literal compared with a class (nullptr == owner) stays the
+    // literal: the operator takes it as std::nullptr_t.
+    auto operandText = [&](const Expr *operand) {
+      if (isa<CXXNullPtrLiteralExpr>(operand->IgnoreParenImpCasts()) &&
+          operand->IgnoreParens()->getType().getCanonicalType()->isNullPtrType())
+        return std::string("nullptr");
+      return rewrittenOperandText(cast<CXXRewrittenBinaryOperator>(e2),
+                                  operand);
+    };
+    std::string L = operandText(form.LHS);
+    std::string R = operandText(form.RHS);
     if (exprPrecedence(form.LHS) < p)
       L = "(" + L + ")";
     if (exprPrecedence(form.RHS) <= p)

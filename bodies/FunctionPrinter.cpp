@@ -46,6 +46,25 @@ struct FunctionScope {
   }
 };
 
+// Whether the class (or a base, whose destructor it overrides) names a
+// coroutine promise (a member `promise_type`), so that coroutines return
+// its objects.  Its destructor keeps the default exception specification:
+// g++ 12 fails with an internal error on a coroutine whose return object
+// may throw from its destructor.
+bool isCoroutineReturnObject(const CXXRecordDecl *record, int depth = 0) {
+  if (!record || depth > 16 || !record->hasDefinition())
+    return false;
+  record = record->getDefinition();
+  IdentifierInfo &name = record->getASTContext().Idents.get("promise_type");
+  for (const NamedDecl *member : record->lookup(DeclarationName(&name)))
+    if (isa<TypeDecl>(member))
+      return true;
+  for (const CXXBaseSpecifier &base : record->bases())
+    if (isCoroutineReturnObject(base.getType()->getAsCXXRecordDecl(), depth + 1))
+      return true;
+  return false;
+}
+
 bool isAllocationOperator(const FunctionDecl *fn) {
   switch (fn->getOverloadedOperator()) {
   case OO_New:
@@ -334,9 +353,12 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
       fn->getConstexprKind() == ConstexprSpecKind::Constexpr &&
       (!method || isOutsideLambdaClass(fn)) &&
       constantEvaluatedFunctions.count(fn->getCanonicalDecl());
+  // A defaulted function is constexpr by itself and keeps its declared
+  // return type (a defaulted comparison must return plain bool).
   bool losesConstexpr =
       fn->getConstexprKind() == ConstexprSpecKind::Constexpr &&
-      (!method || isOutsideLambdaClass(fn)) && !keepsConstexpr;
+      (!method || isOutsideLambdaClass(fn)) && !keepsConstexpr &&
+      !fn->isDefaulted();
   if (!isCtorOrDtor) {
     QualType returnType = fn->getReturnType();
     if (fn->getConstexprKind() == ConstexprSpecKind::Consteval)
@@ -391,7 +413,8 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
 
   // 12. Exception specification and trailing return type.
   if (isa<CXXDestructorDecl>(fn)) {
-    if (!fn->isDefaulted() && !fn->getCanonicalDecl()->isDeleted())
+    if (!fn->isDefaulted() && !fn->getCanonicalDecl()->isDeleted() &&
+        !isCoroutineReturnObject(record))
       *out << " noexcept(false)";
   } else {
     *out << writtenExceptionSpecText(fn);

@@ -262,6 +262,11 @@ void Emitter::printInClassCtorInitializers(const CXXConstructorDecl *ctor) {
           continue;
         }
       }
+      std::string literal = arrayMemberLiteralText(type, bare);
+      if (!literal.empty()) {
+        *out << name << "{" << literal << "}\n";
+        continue;
+      }
     } else if (isWrittenEmpty(list) && recordConverted &&
                !type->isDependentType()) {
       *out << name << "{::boost::make<" << applyNameSubstitutions(typeText(type))

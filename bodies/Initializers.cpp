@@ -116,8 +116,11 @@ static std::string convertedClassInitText(Emitter &e, const VarDecl *var,
       if (isa<DeclRefExpr>(stripped)) {
         if (e.constantContext)
           return N + "{" + e.exprText(A) + "}";
+        // One copy, as the source makes: a second construction from the
+        // temporary would run the class's copy constructor again when the
+        // class has no move constructor of its own.
         if (sameClass(A->getType()))
-          return N + "{__y(), " + N + "{__y(), " + e.exprText(A) + "}}";
+          return N + "{__y(), " + e.exprText(A) + "}";
         return wrap("__y(), " + e.constructionArgText(ctor, 0, A));
       }
       if (e.constantContext) {
@@ -157,6 +160,20 @@ static std::string convertedClassInitText(Emitter &e, const VarDecl *var,
                           ? e.pointerSourceText(list->getInit(i), false)
                           : item);
     }
+    return N + "{" + args + "}";
+  }
+  // C++20's `S s(1, 2)` of an aggregate: the values as the member-wise
+  // constructor's arguments.
+  if (const auto *parenList =
+          dyn_cast<CXXParenListInitExpr>(e.skipExprWrappers(I))) {
+    std::string args = "__y()";
+    for (const Expr *value : parenList->getInitExprs())
+      args += ", " + (isa<ImplicitValueInitExpr>(value)
+                          ? "::boost::make<" +
+                                e.applyNameSubstitutions(
+                                    e.typeText(value->getType())) +
+                                ">()(__y())"
+                          : e.pointerSourceText(value, false));
     return N + "{" + args + "}";
   }
   if (!list && !I->getType().isNull() && e.context.hasSameUnqualifiedType(
@@ -280,11 +297,16 @@ std::string Emitter::varInitText(const VarDecl *var) {
           constantContext = saved;
           return U + "(" + text + ")";
         }
-        return U + "(" + exprText(X) + ")";
+        return U + "(" + constructionArgText(construct->getConstructor(), 0, X) +
+               ")";
       }
+      // Each argument as the system constructor takes it: an iterator
+      // pair (`std::vector<T> v(a, a + n)`) deduces one type from both.
       std::string args;
-      for (const Expr *arg : construct->arguments())
-        args += (args.empty() ? "" : ", ") + exprText(arg);
+      for (unsigned i = 0; i < construct->getNumArgs(); ++i)
+        args += (args.empty() ? "" : ", ") +
+                constructionArgText(construct->getConstructor(), i,
+                                    construct->getArg(i));
       return U + "(" + args + ")";
     }
     std::string name = convertedClassName(*this, record);
@@ -465,8 +487,9 @@ void Emitter::flattenAnonymousMemberInits(
 }
 
 std::string Emitter::memberLiteralText(const InitListExpr *list, unsigned i) {
-  const auto *literal =
-      dyn_cast<StringLiteral>(list->getInit(i)->IgnoreParenImpCasts());
+  // Also a member's own default initialiser that the list takes over.
+  const auto *literal = dyn_cast<StringLiteral>(
+      skipExprWrappers(list->getInit(i))->IgnoreParenImpCasts());
   const RecordDecl *record = list->getType()->getAsRecordDecl();
   if (!literal || !record || !record->getDefinition())
     return std::string();

@@ -1,14 +1,207 @@
 // Lambdas.
 //
-// First form: a lambda is printed by the front end as written; its closure
-// class, captures and converted body are still to come.
+// A lambda keeps its written head (captures, parameter types, mutable,
+// exception specification, result type), so that every use of it (a call,
+// std::function, an algorithm of the standard library) sees the signature
+// the source gave it.  Its body is converted like any other body and opens
+// its own scope proxy from the innermost live one:
+//
+//   [&total](const Item & it)
+//   {
+//
+//       {
+//           ::boost::node_proxy const __y(__FILE__, __func__, __LINE__, * ::boost::node_proxy::top_node_proxy());
+//           total += it.weight;
+//       }
+//   }
+//
+// Since its call operator takes no proxy, its closure class counts as one
+// called by code outside the conversion.  A closure class already printed
+// as a class of its own is built as that class instead.
 
 #include "emitter/Emitter.h"
 
 #include "clang/AST/ExprCXX.h"
+#include "clang/AST/StmtCXX.h"
+#include "llvm/Support/SaveAndRestore.h"
 
 using namespace clang;
 
+namespace {
+
+// The written capture list without the brackets.
+std::string captureListText(Emitter &e, const LambdaExpr *lambda) {
+  std::string text;
+  switch (lambda->getCaptureDefault()) {
+  case LCD_ByCopy:
+    text = "=";
+    break;
+  case LCD_ByRef:
+    text = "&";
+    break;
+  case LCD_None:
+    break;
+  }
+  for (const LambdaCapture &capture : lambda->explicit_captures()) {
+    if (!text.empty())
+      text += ", ";
+    switch (capture.getCaptureKind()) {
+    case LCK_This:
+      text += "this";
+      continue;
+    case LCK_StarThis:
+      // A copy of the object, not the pointer: "this" would share it.
+      text += "*this";
+      continue;
+    case LCK_VLAType:
+      continue;
+    case LCK_ByCopy:
+    case LCK_ByRef:
+      break;
+    }
+    const ValueDecl *captured = capture.getCapturedVar();
+    std::string name = captured->getNameAsString();
+    const auto *var = dyn_cast<VarDecl>(captured);
+    if (capture.getCaptureKind() == LCK_ByRef)
+      text += "&";
+    if (var && var->isInitCapture() && var->getInit()) {
+      text += name + " = " + e.exprText(var->getInit());
+      continue;
+    }
+    text += name;
+    if (capture.isPackExpansion())
+      text += "...";
+  }
+  return text;
+}
+
+// The construction of a closure class that the record printer has printed
+// as a class: the class, the proxy, then the captured values in field
+// order.  Empty when the lambda keeps its lambda form.
+std::string closureConstructionText(Emitter &e, const LambdaExpr *lambda) {
+  const CXXRecordDecl *closure = lambda->getLambdaClass();
+  // The class must be complete at this point of the output: printed
+  // before, in this pass.
+  if (!e.knownClosureClasses.count(closure->getCanonicalDecl()) ||
+      (!e.definedRecords.count(closure) &&
+       !e.definedRecords.count(closure->getCanonicalDecl())))
+    return std::string();
+  e.nameThisCaptureField(closure);
+  llvm::DenseMap<const ValueDecl *, FieldDecl *> captureFields;
+  FieldDecl *thisField = nullptr;
+  closure->getCaptureFields(captureFields, thisField);
+  // A copy of *this falls back to the lambda form.
+  if (thisField && !thisField->getType()->isPointerType())
+    return std::string();
+  std::string text = e.plainTypeText(e.context.getCanonicalTagType(closure)) + "{__y()";
+  for (const FieldDecl *field : closure->fields()) {
+    text += ", ";
+    if (field == thisField) {
+      text += e.inClosureClass
+                  ? std::string("__this")
+                  : e.typeText(field->getType()) + "{__y(), this}";
+      continue;
+    }
+    const ValueDecl *captured = nullptr;
+    for (const auto &entry : captureFields)
+      if (entry.second == field)
+        captured = entry.first;
+    if (!captured) {
+      text += "{}";
+      continue;
+    }
+    const auto *var = dyn_cast<VarDecl>(captured);
+    if (var && var->isInitCapture() && var->getInit())
+      text += e.exprText(var->getInit());
+    else
+      text += captured->getNameAsString();
+  }
+  return text + "}";
+}
+
+} // namespace
+
 std::string Emitter::rewriteLambdaExpr(const LambdaExpr *e) {
-  return prettyExprText(e);
+  const CXXMethodDecl *callOperator = e->getCallOperator();
+  const CompoundStmt *body = e->getCompoundStmtBody();
+  // The call operator keeps its written signature: it takes no proxy (the
+  // capture pass meets every lambda, so the real printing agrees from its
+  // start).
+  systemCalledClosures.insert(e->getLambdaClass()->getCanonicalDecl());
+  // Lambdas evaluated by the compiler, in raw bodies or with a template
+  // parameter list of their own stay as the front end prints them.
+  if (!callOperator || !body || constantContext || constexprBody ||
+      hasRawBody() || !e->getExplicitTemplateParameters().empty() ||
+      callOperator->isConsteval() ||
+      constantEvaluatedFunctions.count(callOperator->getCanonicalDecl()))
+    return prettyExprText(e);
+
+  std::string construction = closureConstructionText(*this, e);
+  if (!construction.empty())
+    return construction;
+
+  const PrintingPolicy &policy = context.getPrintingPolicy();
+  std::string text = "[" + captureListText(*this, e) + "](";
+  bool first = true;
+  // The parameters keep their written types; the body treats them as
+  // raw declarations.
+  for (unsigned i = 0; i < callOperator->getNumParams(); ++i)
+    rawParameters.insert({callOperator->getCanonicalDecl(), i});
+  for (const ParmVarDecl *param : callOperator->parameters()) {
+    if (!first)
+      text += ", ";
+    first = false;
+    // The front end places the name inside the declarator ("int (*f)(int)");
+    // a pack ("auto... xs") puts it after the ellipsis.
+    std::string name = uniqueParamName(param);
+    std::string declarator;
+    llvm::raw_string_ostream declaratorStream(declarator);
+    if (param->isParameterPack()) {
+      declarator = param->getType().getAsString(policy);
+      if (!name.empty())
+        declarator += " " + name;
+    } else {
+      param->getType().print(declaratorStream, policy, name);
+    }
+    text += declarator;
+    if (param->hasDefaultArg() && !param->hasUnparsedDefaultArg() &&
+        !param->hasUninstantiatedDefaultArg())
+      text += " = " + exprText(param->getDefaultArg());
+  }
+  if (callOperator->isVariadic())
+    text += first ? "..." : ", ...";
+  text += ")";
+  if (!callOperator->isConst() && !callOperator->isStatic())
+    text += " mutable";
+  text += writtenExceptionSpecText(callOperator);
+  if (e->hasExplicitResultType())
+    text += " -> " + callOperator->getReturnType().getAsString(policy);
+
+  // The body, printed into a buffer with the call operator as the
+  // function being printed.
+  std::string bodyText;
+  llvm::raw_string_ostream stream(bodyText);
+  llvm::SaveAndRestore<llvm::raw_ostream *> restoreOut(out, &stream);
+  llvm::SaveAndRestore<const FunctionDecl *> restoreFunction(currentFunction,
+                                                             callOperator);
+  llvm::SaveAndRestore<int> restoreIndent(indent);
+  std::string ind = indentText();
+  stream << "\n" << ind << "{\n";
+  ++indent;
+  std::string ind1 = indentText();
+  stream << "\n" << ind1 << "{\n";
+  ++indent;
+  // A coroutine's frame outlives the block that resumes it, so its body
+  // pushes no proxy: it names the translation unit's root proxy, under the
+  // name that hides the enclosing function's.
+  if (isa_and_nonnull<CoroutineBodyStmt>(callOperator->getBody()))
+    stream << indentText() << "::boost::node_proxy const & __y = ::__y();\n";
+  else
+    stream << indentText()
+           << "::boost::node_proxy const __y(__FILE__, __func__, __LINE__, * "
+              "::boost::node_proxy::top_node_proxy());\n";
+  for (const Stmt *statement : body->body())
+    printStmt(statement);
+  stream << ind1 << "}\n" << ind << "}";
+  return text + bodyText;
 }

@@ -185,6 +185,11 @@ std::string Emitter::rewriteMemberCall(const CXXMemberCallExpr *call) {
     if (i == n)
       break;
     const Expr *arg = call->getArg(i);
+    // A system method supplies its own default arguments: their text names
+    // its private scope (`reset(pointer p = pointer())`).
+    if (isa<CXXDefaultArgExpr>(arg) && method &&
+        isOutsideConvertedCode(method->getLocation()))
+      break;
     std::string argText = convertArgument(method, i, arg);
     if (method && method->isVariadic() && i >= method->getNumParams()) {
       QualType type = arg->getType();

@@ -134,6 +134,18 @@ std::string Emitter::arrayMemberListInitText(QualType type,
          "})";
 }
 
+std::string Emitter::arrayMemberLiteralText(QualType type, const Expr *init) {
+  const auto *constant =
+      dyn_cast_or_null<ConstantArrayType>(context.getAsArrayType(type));
+  const auto *literal = dyn_cast_or_null<StringLiteral>(
+      init ? skipExprWrappers(init)->IgnoreParenImpCasts() : nullptr);
+  if (!constant || !literal)
+    return std::string();
+  return rewriteStringLiteral(
+      literal, applyNameSubstitutions(typeText(constant->getElementType())),
+      unsigned(constant->getSize().getZExtValue()));
+}
+
 std::string Emitter::fieldDefaultInitText(const FieldDecl *field) {
   std::string name = field->getName().str();
   QualType type = field->getType();

@@ -136,6 +136,25 @@ std::string Emitter::rewriteNewExpr(const CXXNewExpr *n) {
       std::string head = n->isGlobalNew() ? "::new (" : "new (";
       if (!dependent || isa_and_nonnull<InitListExpr>(init)) {
         head += "__y()" + placementArgsText(n) + ") ";
+        // An array keeps its bound: `new (buf) T[n]` makes n elements.
+        if (n->isArray()) {
+          std::optional<const Expr *> size = n->getArraySize();
+          std::string text = head + T + "[" +
+                             (size && *size ? exprText(*size) : std::string()) +
+                             "]";
+          if (const auto *list = dyn_cast_or_null<InitListExpr>(init)) {
+            std::string items;
+            for (unsigned i = 0; i < list->getNumInits(); ++i) {
+              if (isa<ImplicitValueInitExpr>(list->getInit(i)->IgnoreImplicit()))
+                break;
+              items += (items.empty() ? "" : ", ") + exprText(list->getInit(i));
+            }
+            return text + "{" + items + "}";
+          }
+          return n->getInitializationStyle() == CXXNewInitializationStyle::Parens
+                     ? text + "()"
+                     : text;
+        }
         if (!init)
           return head + T +
                  (isConvertedClass(*this, allocated) ? "{__y()}" : "{}");
@@ -279,11 +298,19 @@ std::string Emitter::rewriteNewExpr(const CXXNewExpr *n) {
                               ? exprText(arg)
                               : convertArgument(ctor, i, arg));
         }
-      } else if (list) {
-        for (unsigned i = 0; i < list->getNumInits(); ++i) {
-          const Expr *element = list->getInit(i);
-          const Expr *item = element->IgnoreImplicit();
-          std::string literal = memberLiteralText(list, i);
+      } else if (list || isa_and_nonnull<CXXParenListInitExpr>(init)) {
+        // `new S{1, 2}` and C++20's `new S(1, 2)` of an aggregate.
+        llvm::ArrayRef<Expr *> elements =
+            list ? llvm::ArrayRef<Expr *>(list->getInits(), list->getNumInits())
+                 : cast<CXXParenListInitExpr>(init)->getInitExprs();
+        for (unsigned i = 0; i < elements.size(); ++i) {
+          const Expr *element = elements[i];
+          // A member's default initialiser counts as written here: a
+          // braced one still needs its type to pass through the node.
+          const Expr *item = isa<CXXDefaultInitExpr>(element)
+                                 ? skipExprWrappers(element)
+                                 : element->IgnoreImplicit();
+          std::string literal = list ? memberLiteralText(list, i) : std::string();
           if (!literal.empty())
             args += ", " + literal;
           else if (isa<ImplicitValueInitExpr>(item))

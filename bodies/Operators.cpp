@@ -84,6 +84,13 @@ const FunctionDecl *calleeFunction(const CallExpr *call) {
       call->getCallee()->getReferencedDeclOfCallee());
 }
 
+// Whether an operand of an overloaded operator is a null literal that the
+// operator takes as std::nullptr_t (no conversion to a pointer applies).
+bool isNullLiteralOperand(const Expr *operand) {
+  return isa<CXXNullPtrLiteralExpr>(operand->IgnoreParenImpCasts()) &&
+         operand->IgnoreParens()->getType().getCanonicalType()->isNullPtrType();
+}
+
 // Whether some expression under `e` (itself included) calls, constructs or
 // allocates.
 bool containsCallLike(const Stmt *s) {
@@ -179,6 +186,10 @@ int Emitter::exprPrecedence(const Expr *e) {
     return binaryPrecedence(rewritten->getOpcode());
   if (isa<ConditionalOperator>(e))
     return 4;
+  if (isa<CoawaitExpr, DependentCoawaitExpr>(e))
+    return 16;
+  if (isa<CoyieldExpr>(e))
+    return 3;
   return 100;
 }
 
@@ -358,6 +369,10 @@ std::string Emitter::rewriteOperatorCall(const CXXOperatorCallExpr *call) {
   bool constant = constantContext || constexprBody;
   bool incDec = k == OO_PlusPlus || k == OO_MinusMinus;
   auto A = [&](unsigned i) {
+    // A null literal for a std::nullptr_t parameter (unique_ptr == nullptr)
+    // stays the literal: the smart pointer's null object is no nullptr_t.
+    if (isNullLiteralOperand(call->getArg(i)))
+      return std::string("nullptr");
     // Operands of an operator outside the conversion (std::string's ==
     // and +) in the raw form its deduction and conversions expect.
     bool member = isa_and_nonnull<CXXMethodDecl>(F);

@@ -300,7 +300,10 @@ std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
       hasParam ? callee->getParamDecl(index)->getType().getNonReferenceType()
                : QualType();
   bool constant = constantContext || constexprBody;
-  bool outside = isOutsideConvertedCode(callee->getLocation());
+  // Templates are printed unconverted for now: their arguments are passed
+  // like those of code outside the conversion.
+  bool outside = isOutsideConvertedCode(callee->getLocation()) ||
+                 printedByTemplateStandIn(callee);
   auto convertedPointer = [&](QualType type) {
     return !type.isNull() && type.getCanonicalType()->isPointerType() &&
            isConvertedPointerType(type);
@@ -312,6 +315,26 @@ std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
   if (outside || (isa<LambdaExpr>(stripped) &&
                   isParamForwardedToUnconvertedCode(callee, index)))
     lambdaArgumentRaw = true;
+
+  // A function that keeps its written signature (code outside the
+  // conversion calls it back) handed where a converted function pointer is
+  // expected, which takes the proxy: a captureless wrapper that drops the
+  // proxy converts to that pointer.
+  if (hasParam && !outside && R->isFunctionPointerType()) {
+    const Expr *named = stripped;
+    if (const auto *address = dyn_cast<UnaryOperator>(named);
+        address && address->getOpcode() == UO_AddrOf)
+      named = address->getSubExpr()->IgnoreParens();
+    if (const auto *ref = dyn_cast<DeclRefExpr>(named))
+      if (const auto *function = dyn_cast<FunctionDecl>(ref->getDecl());
+          function && !isa<CXXMethodDecl>(function) &&
+          !isOutsideConvertedCode(function->getLocation()) &&
+          !takesProxy(function) &&
+          typeText(R).find("::boost::node_proxy const &") != std::string::npos)
+        return "[](::boost::node_proxy const &, auto... __a) -> "
+               "decltype(auto) { return " +
+               exprText(ref) + "(__a...); }";
+  }
 
   // Literal zero and nullptr.
   if (hasParam && !constant && isa<IntegerLiteral>(stripped) &&
@@ -436,6 +459,17 @@ std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
     if (!raw.empty())
       return raw;
   }
+  // A function template's pointer parameter that deduces its type from
+  // the argument gets the raw pointer the original passed: a smart pointer
+  // or runtime array would deduce another type, or none.
+  if (hasParam && !constant && R->isPointerType() &&
+      callee->getPrimaryTemplate() && printedByTemplateStandIn(callee) &&
+      yieldsConvertedPointer(stripped))
+    if (const FunctionDecl *pattern = callee->getTemplateInstantiationPattern();
+        pattern && index < pattern->getNumParams() &&
+        pattern->getParamDecl(index)->getType()->isDependentType())
+      return "static_cast<" + R.getAsString(context.getPrintingPolicy()) +
+             ">(" + exprText(arg) + ")";
 
   // Raw pointers handed to converted pointer parameters.
   if (hasParam && isConvertedParam(callee, index) && !constant) {
@@ -504,10 +538,21 @@ std::string Emitter::systemArgumentText(const FunctionDecl *callee,
   QualType patternType = parameterTypeAt(pattern, index, &param);
   bool deduced = !patternType.isNull() && patternType->isDependentType();
   QualType own = parameterTypeAt(callee, index, &param);
-  bool toClass = !own.isNull() &&
-                 own.getNonReferenceType()->getAsCXXRecordDecl() != nullptr;
+  const CXXRecordDecl *ownClass =
+      own.isNull() ? nullptr : own.getNonReferenceType()->getAsCXXRecordDecl();
+  bool toClass = ownClass != nullptr;
+  // A class of the converted code (`std::vector<Label>::push_back("x")`)
+  // converts from the smart pointer: its construction is printed as such.
+  if (toClass && !isOutsideConvertedCode(ownClass->getLocation()))
+    return std::string();
   if (!deduced && !toClass)
     return std::string();
+  // A deduced `T &` (std::swap, std::exchange) binds the argument itself:
+  // a cast would be an rvalue it cannot bind, and deducing the smart
+  // pointer's type keeps the write visible to the caller.
+  if (deduced && patternType->isLValueReferenceType() &&
+      !patternType.getNonReferenceType().isConstQualified())
+    return exprText(arg);
   const Expr *value = valueUnderConversion(arg);
   if (const auto *literal = dyn_cast<StringLiteral>(value)) {
     bool saved = constantContext;
@@ -518,9 +563,22 @@ std::string Emitter::systemArgumentText(const FunctionDecl *callee,
   }
   QualType type = value->getType();
   if (type.getCanonicalType()->isPointerType() && isConvertedPointerType(type) &&
-      yieldsConvertedPointer(value))
-    return "static_cast<" + type.getAsString(context.getPrintingPolicy()) +
-           ">(" + exprText(value) + ")";
+      yieldsConvertedPointer(value)) {
+    // The raw pointer to what the converted pointer points at: a pointer
+    // to pointers (`const char **`) points at smart pointers.
+    QualType pointee = type.getCanonicalType()->getPointeeType();
+    std::string target = type.getAsString(context.getPrintingPolicy());
+    if (pointee->isPointerType() || pointee->isArrayType())
+      target = applyNameSubstitutions(typeText(pointee)) + " *";
+    return "static_cast<" + target + ">(" + exprText(value) + ")";
+  }
+  // A converted array decays for a deduced parameter (`std::sort(a, a + n)`)
+  // to the raw pointer to its elements, as the other end of the range does.
+  if (deduced && !patternType->isReferenceType())
+    if (const auto *array = context.getAsConstantArrayType(type))
+      return "static_cast<" +
+             applyNameSubstitutions(typeText(array->getElementType())) +
+             " *>(" + exprText(value) + ")";
   return std::string();
 }
 

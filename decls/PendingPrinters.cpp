@@ -8,14 +8,25 @@
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/DeclTemplate.h"
 
+#include <algorithm>
+
 using namespace clang;
 
 namespace {
+// The front end's printing policy for declarations printed as written.  A
+// class template's own name stays as written inside it: with its template
+// arguments, a constructor or destructor name is no longer valid C++20.
+PrintingPolicy asWrittenPolicy(const ASTContext &context) {
+  PrintingPolicy policy = context.getPrintingPolicy();
+  policy.PrintInjectedClassNameWithArguments = false;
+  return policy;
+}
+
 // Prints a declaration as written, after its #line directive.
 void printAsWritten(Emitter &e, const Decl *d) {
   e.emitLineDirective(d->getLocation());
   *e.out << e.indentText();
-  d->print(*e.out, e.context.getPrintingPolicy(), e.indent);
+  d->print(*e.out, asWrittenPolicy(e.context), e.indent);
   const auto *fn = dyn_cast<FunctionDecl>(d);
   if (const auto *tmpl = dyn_cast<FunctionTemplateDecl>(d))
     fn = tmpl->getTemplatedDecl();
@@ -24,9 +35,6 @@ void printAsWritten(Emitter &e, const Decl *d) {
 }
 } // namespace
 
-// Policy.
-void Emitter::runSeedPrepass() {}
-void Emitter::runRawCallbackPrepass() {}
 // Instantiation analyses: no instantiation is consulted yet.
 bool Emitter::returnsConvertingConstructionInInstantiations(const ReturnStmt *) {
   return false;
@@ -78,6 +86,37 @@ bool Emitter::yieldsConvertedPointer(const Expr *e) {
   if (const auto *conditional = dyn_cast<ConditionalOperator>(e))
     return yieldsConvertedPointer(conditional->getTrueExpr()) &&
            yieldsConvertedPointer(conditional->getFalseExpr());
+  // Templates are printed unconverted for now: the pointers and arrays
+  // their text declares are raw, and so are the values a function
+  // template's specialisation returns (calls name it with unconverted
+  // template arguments).  A class template's parameter that stands for a
+  // pointer is another matter: the class is named with converted type
+  // arguments, so such a value is the smart pointer.
+  auto fromTemplate = [this](const Expr *x) {
+    x = x->IgnoreParenImpCasts();
+    bool substituted = x->getType()->getAs<SubstTemplateTypeParmType>();
+    if (const auto *call = dyn_cast<CallExpr>(x)) {
+      const FunctionDecl *callee = call->getDirectCallee();
+      if (!printedByTemplateStandIn(callee))
+        return false;
+      return callee->getPrimaryTemplate() || !substituted;
+    }
+    if (substituted)
+      return false;
+    while (const auto *subscript = dyn_cast<ArraySubscriptExpr>(x))
+      x = (hasIntegerType(subscript->getRHS()) ? subscript->getLHS()
+                                               : subscript->getRHS())
+              ->IgnoreParenImpCasts();
+    const Decl *source = nullptr;
+    if (const auto *member = dyn_cast<MemberExpr>(x))
+      source = member->getMemberDecl();
+    else if (const auto *ref = dyn_cast<DeclRefExpr>(x))
+      source = ref->getDecl();
+    return isa_and_nonnull<FieldDecl, VarDecl>(source) &&
+           printedByTemplateStandIn(source);
+  };
+  if (fromTemplate(e))
+    return false;
   QualType canonical = T.getCanonicalType();
   if (isa<ConstantArrayType, DependentSizedArrayType, ArrayParameterType>(
           canonical))
@@ -161,6 +200,140 @@ bool Emitter::yieldsConvertedPointer(const Expr *e) {
   if (const Expr *operand = pointerArithmeticOperand(e))
     return yieldsConvertedPointer(operand);
   return true;
+}
+
+// Templates are printed unconverted for now, so everything the printers
+// above print (and everything that belongs to it) is treated by the
+// converted code like code outside the conversion: no proxy parameter, no
+// proxy constructors, raw pointers in and out.  Member function templates
+// of ordinary classes and generic lambdas are printed converted by their
+// class's printer, so they decide through their class; constructor
+// templates are printed by printCtorTemplateDecl, unconverted.
+bool Emitter::printedByTemplateStandIn(const Decl *d) {
+  // Templates of code outside the conversion are not printed at all.
+  if (!d || isOutsideConvertedCode(d->getLocation()))
+    return false;
+  for (const Decl *cur = d; cur;) {
+    if (isa<TranslationUnitDecl, NamespaceDecl, LinkageSpecDecl, ExportDecl>(
+            cur))
+      return false;
+    if (isa<ClassTemplateDecl, TypeAliasTemplateDecl, VarTemplateDecl,
+            ClassTemplateSpecializationDecl, VarTemplateSpecializationDecl>(
+            cur))
+      return true;
+    if (const auto *tmpl = dyn_cast<FunctionTemplateDecl>(cur))
+      cur = tmpl->getTemplatedDecl();
+    if (const auto *fn = dyn_cast<FunctionDecl>(cur)) {
+      const FunctionTemplateDecl *tmpl = fn->getDescribedFunctionTemplate();
+      if (!tmpl)
+        tmpl = fn->getPrimaryTemplate();
+      if (tmpl) {
+        const auto *method = dyn_cast<CXXMethodDecl>(tmpl->getTemplatedDecl());
+        if (!method || isa<CXXConstructorDecl>(method))
+          return true;
+      }
+    } else if (const auto *record = dyn_cast<CXXRecordDecl>(cur)) {
+      if (record->getDescribedClassTemplate())
+        return true;
+    } else if (const auto *var = dyn_cast<VarDecl>(cur)) {
+      if (var->getDescribedVarTemplate())
+        return true;
+    } else if (const auto *alias = dyn_cast<TypeAliasDecl>(cur)) {
+      if (alias->getDescribedAliasTemplate())
+        return true;
+    }
+    // Friends and local extern declarations belong to the scope they are
+    // written in.
+    const DeclContext *parent =
+        cur->getFriendObjectKind() || cur->isLocalExternDecl()
+            ? cur->getLexicalDeclContext()
+            : cur->getDeclContext();
+    cur = parent ? Decl::castFromDeclContext(parent) : nullptr;
+  }
+  return false;
+}
+
+namespace {
+// A static data member defined outside its class template: the front end's
+// printer leaves out the template heads and the class qualifier, so the
+// head is put together here and only the initialiser is taken from it.
+std::string outOfLineStaticMemberText(const VarDecl *var,
+                                      const PrintingPolicy &policy,
+                                      const ASTContext &context) {
+  std::string head;
+  llvm::raw_string_ostream os(head);
+  for (unsigned i = 0; i < var->getNumTemplateParameterLists(); ++i) {
+    std::string params;
+    llvm::raw_string_ostream paramStream(params);
+    var->getTemplateParameterList(i)->print(paramStream, context, policy);
+    os << llvm::StringRef(params).rtrim() << " ";
+  }
+  if (var->isInlineSpecified())
+    os << "inline ";
+  if (var->isConstexpr())
+    os << "constexpr ";
+  if (var->getTSCSpec() == TSCS_thread_local)
+    os << "thread_local ";
+  std::string name;
+  {
+    llvm::raw_string_ostream nameStream(name);
+    if (NestedNameSpecifier qualifier = var->getQualifier())
+      qualifier.print(nameStream, policy);
+    nameStream << var->getName();
+  }
+  var->getType().print(os, policy, name);
+
+  std::string declared, initialised;
+  {
+    PrintingPolicy withoutInit = policy;
+    withoutInit.SuppressInitializers = true;
+    llvm::raw_string_ostream stream(declared);
+    var->print(stream, withoutInit);
+  }
+  {
+    llvm::raw_string_ostream stream(initialised);
+    var->print(stream, policy);
+  }
+  if (llvm::StringRef(initialised).starts_with(declared))
+    os << initialised.substr(declared.size());
+  return head;
+}
+} // namespace
+
+void Emitter::printTemplateMemberDefinition(const Decl *d) {
+  traceEmit("template-member", d);
+  // Deferred definitions are printed at namespace scope: the definition
+  // goes into the namespaces it was written in, where its qualifier as
+  // written names the class.
+  std::vector<std::string> path;
+  for (const DeclContext *dc = d->getLexicalDeclContext();
+       dc && !dc->isTranslationUnit(); dc = dc->getParent())
+    if (const auto *ns = dyn_cast<NamespaceDecl>(dc))
+      path.push_back(ns->getDeclName().isIdentifier() ? ns->getNameAsString()
+                                                      : std::string());
+  std::reverse(path.begin(), path.end());
+  std::vector<std::string> saved = openNamespaces;
+  bool switchNamespaces = saved != path && !namespaceSwitchLock;
+  if (switchNamespaces) {
+    closeNamespaces();
+    openNamespacePath(path);
+  }
+  SourceLocation start = d->getLocation();
+  if (const auto *declarator = dyn_cast<DeclaratorDecl>(d))
+    start = declLineLoc(d, declarator->getOuterLocStart());
+  emitLineDirective(start);
+  *out << indentText();
+  const auto *var = dyn_cast<VarDecl>(d);
+  if (var && var->isOutOfLine() && var->getDeclContext()->isRecord())
+    *out << outOfLineStaticMemberText(var, asWrittenPolicy(context), context);
+  else
+    d->print(*out, asWrittenPolicy(context), indent);
+  const auto *fn = dyn_cast<FunctionDecl>(d);
+  *out << (fn && fn->doesThisDeclarationHaveABody() ? "\n" : ";\n");
+  if (switchNamespaces) {
+    closeNamespaces();
+    openNamespacePath(saved);
+  }
 }
 
 // Records and templates.

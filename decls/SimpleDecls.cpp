@@ -66,7 +66,13 @@ void Emitter::printField(const FieldDecl *field) {
   if (const Expr *init = field->getInClassInitializer()) {
     const Expr *bare = skipExprWrappers(init);
     std::string make = makeCallText(field, init);
-    if (isa_and_nonnull<InitListExpr>(bare) &&
+    std::string literal = declarator.find("::boost::brelm_array<") !=
+                                  std::string::npos
+                              ? arrayMemberLiteralText(field->getType(), init)
+                              : std::string();
+    if (!literal.empty())
+      *out << " = " << literal;
+    else if (isa_and_nonnull<InitListExpr>(bare) &&
         declarator.find("::boost::brelm_array<") != std::string::npos &&
         context.getAsConstantArrayType(field->getType()))
       *out << " = "
@@ -74,6 +80,12 @@ void Emitter::printField(const FieldDecl *field) {
                             nullptr);
     else if (!make.empty())
       *out << " = " << make;
+    else if (const auto *list = dyn_cast_or_null<InitListExpr>(bare);
+             list && list->getNumInits() == 1 &&
+             field->getType()->isPointerType())
+      // `T *p{x}`: the braces would copy-list-initialise the smart
+      // pointer, which takes the value as it takes `= x`.
+      *out << " = " << exprText(list->getInit(0));
     else
       *out << " = " << exprText(init);
   }

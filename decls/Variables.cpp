@@ -89,6 +89,18 @@ void Emitter::printVar(const VarDecl *var, bool localScope,
   } restore{*this, savedDecl};
   std::string indentation = indentText();
 
+  // Templates are printed unconverted for now: a static data member of a
+  // class template defined outside its class is printed as written, like
+  // its class.  The instantiations of such a definition come from that
+  // text.
+  if (!localScope && !isa<ParmVarDecl>(var) && !var->isLocalVarDeclOrParm() &&
+      printedByTemplateStandIn(var)) {
+    if (isTemplateInstantiation(var->getTemplateSpecializationKind()))
+      return;
+    printTemplateMemberDefinition(var);
+    return;
+  }
+
   bool isParam = isa<ParmVarDecl>(var);
   bool staticLocal = var->isStaticLocal();
   const DeclContext *owner = var->getDeclContext();

@@ -224,7 +224,12 @@ public:
   // now.
   std::string pointerTemplateFor(const clang::Decl *d);
   std::string currentPointerTemplate();
+  // The functions constant expressions need kept constexpr
+  // (policy/SeedPrepass.cpp).
   void runSeedPrepass();
+  // What code outside the conversion calls back or writes through: fills
+  // rawCallbacks, rawVariables, systemCalledClosures and rawParameters
+  // (policy/RawCallbackPrepass.cpp).
   void runRawCallbackPrepass();
   void runArrayBoundPrepass();
   // Whether some expression below the statement is a sizeof/alignof-style
@@ -590,6 +595,15 @@ public:
   bool isUnresolvedDependentCall(const clang::Expr *e);
   bool usingMemberIsNonPointer(const clang::Expr *e,
                                const clang::CXXRecordDecl *record);
+  // Whether the declaration is printed unconverted by the template
+  // stand-ins, or belongs to one that is: function templates and their
+  // specialisations, class templates, their specialisations and everything
+  // in them, alias and variable templates.  The converted code treats such
+  // declarations like code outside the conversion (no proxy, raw pointers).
+  bool printedByTemplateStandIn(const clang::Decl *d);
+  // The out-of-class definition of a member of a class template (or of a
+  // static data member of one), printed unconverted like its class.
+  void printTemplateMemberDefinition(const clang::Decl *d);
   // Calls (bodies/Calls.cpp).
   std::string rewriteCallExpr(const clang::CallExpr *call);
   // Casts and explicit conversions (bodies/Casts.cpp).
@@ -644,6 +658,11 @@ public:
   // Empty when the type is not a constant array.
   std::string arrayMemberListInitText(clang::QualType type,
                                       const clang::InitListExpr *list);
+  // A character array member initialised from a string literal: the
+  // runtime array of the member's own element type and bound; empty when
+  // the type is not a constant array or the initialiser no literal.
+  std::string arrayMemberLiteralText(clang::QualType type,
+                                     const clang::Expr *init);
   // The initialiser, name first, of a member a constructor leaves out.
   std::string fieldDefaultInitText(const clang::FieldDecl *field);
   // Named fields in declaration order, anonymous structs flattened,

@@ -274,6 +274,10 @@ bool Emitter::isConvertedPointerType(QualType type) {
   // printed is raw.
   if (hasRawBody())
     return false;
+  // A body the compiler may evaluate keeps raw pointers: the runtime's are
+  // not literal types.
+  if (constexprBody && statementDepth > 0)
+    return false;
 
   // A raw typedef anywhere on the sugar chain keeps the pointer raw.
   if (anyTypedefOnChain(type,

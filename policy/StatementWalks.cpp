@@ -1,6 +1,7 @@
 // Searches through statements, types and template arguments.
 
 #include "emitter/Emitter.h"
+#include "policy/StatementSearch.h"
 
 #include "clang/AST/Expr.h"
 #include "clang/AST/ExprCXX.h"
@@ -75,17 +76,10 @@ bool Emitter::containsWholeWord(const std::set<std::string> &words,
 }
 
 bool Emitter::containsCallOrConstruction(const Stmt *s) {
-  std::function<bool(const Stmt *)> walk = [&walk](const Stmt *s) {
-    if (!s)
-      return false;
-    if (isa<CallExpr, CXXNewExpr, CXXConstructExpr>(s))
-      return true; // every call form; temporary objects are constructions
-    for (const Stmt *child : s->children())
-      if (walk(child))
-        return true;
-    return false;
-  };
-  return walk(s);
+  // Every call form; temporary objects are constructions.
+  return anyStatementUnder(s, [](const Stmt *s) {
+    return isa<CallExpr, CXXNewExpr, CXXConstructExpr>(s);
+  });
 }
 
 // The declaration a reference or a call names.
@@ -100,18 +94,11 @@ static const Decl *referencedDecl(const Stmt *s) {
 
 bool Emitter::refersToMemberTemplateOf(const Stmt *s,
                                        const CXXRecordDecl *record) {
-  std::function<bool(const Stmt *)> walk = [&](const Stmt *s) {
-    if (!s)
-      return false;
-    if (const auto *method = dyn_cast_or_null<CXXMethodDecl>(referencedDecl(s)))
-      if (method->getPrimaryTemplate() && method->getParent() == record)
-        return true;
-    for (const Stmt *child : s->children())
-      if (walk(child))
-        return true;
-    return false;
-  };
-  return walk(s);
+  return anyStatementUnder(s, [&](const Stmt *s) {
+    const auto *method = dyn_cast_or_null<CXXMethodDecl>(referencedDecl(s));
+    return method && method->getPrimaryTemplate() &&
+           method->getParent() == record;
+  });
 }
 
 bool Emitter::refersToMethodOf(const CXXRecordDecl *record, const Stmt *s) {
@@ -127,26 +114,17 @@ bool Emitter::refersToMethodOf(const CXXRecordDecl *record, const Stmt *s) {
     const auto *method = dyn_cast<CXXMethodDecl>(d);
     return method && method->getParent()->getCanonicalDecl() == canonical;
   };
-  std::function<bool(const Stmt *)> walk = [&](const Stmt *s) {
-    if (!s)
-      return false;
-    if (const auto *ref = dyn_cast<DeclRefExpr>(s)) {
-      if (isMethodOf(ref->getDecl()))
-        return true;
-    } else if (const auto *member = dyn_cast<MemberExpr>(s)) {
-      if (isMethodOf(member->getMemberDecl()))
-        return true;
-    } else if (const auto *lookup = dyn_cast<UnresolvedLookupExpr>(s)) {
+  return anyStatementUnder(s, [&](const Stmt *s) {
+    if (const auto *ref = dyn_cast<DeclRefExpr>(s))
+      return isMethodOf(ref->getDecl());
+    if (const auto *member = dyn_cast<MemberExpr>(s))
+      return isMethodOf(member->getMemberDecl());
+    if (const auto *lookup = dyn_cast<UnresolvedLookupExpr>(s))
       for (const NamedDecl *candidate : lookup->decls())
         if (isMethodOf(candidate))
           return true;
-    }
-    for (const Stmt *child : s->children())
-      if (walk(child))
-        return true;
     return false;
-  };
-  return walk(s);
+  });
 }
 
 bool Emitter::typeArgsAreEmittable(const TemplateArgumentList *args) const {

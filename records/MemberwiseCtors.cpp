@@ -121,6 +121,9 @@ static std::string proxyDefaultFieldItem(Emitter &e, const FieldDecl *field,
       if (!text.empty())
         return name + text;
     }
+    std::string literal = e.arrayMemberLiteralText(type, init);
+    if (!literal.empty())
+      return name + "{" + literal + "}";
     return e.fieldDefaultInitText(field);
   }
   if (init) {
@@ -147,6 +150,10 @@ static std::string proxyDefaultFieldItem(Emitter &e, const FieldDecl *field,
     if (converted) {
       if (isa_and_nonnull<InitListExpr>(bare) && canonical->isUnionType())
         return name + e.exprText(init);
+      // `T *p{x}` gives the smart pointer the value itself.
+      if (const auto *list = dyn_cast_or_null<InitListExpr>(bare);
+          list && list->getNumInits() == 1 && canonical->isPointerType())
+        return name + "{__y(), " + e.exprText(list->getInit(0)) + "}";
       return name + "{__y(), " + e.exprText(init) + "}";
     }
     std::string text = e.exprText(init);

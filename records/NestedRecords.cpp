@@ -2,7 +2,8 @@
 // and member class templates, using-declarations, static assertions), and
 // the placement of nested classes: in place inside the enclosing body, or,
 // with flattening on, at namespace scope under their joined name, before the
-// enclosing class when its signatures use them and after it otherwise.
+// enclosing class when its signatures or the bodies of its methods use them
+// and after it otherwise.
 
 #include "emitter/Emitter.h"
 
@@ -160,8 +161,33 @@ flatteningCandidates(const CXXRecordDecl *record) {
   return candidates;
 }
 
+// The classes whose members a body reaches or whose objects it makes:
+// `p->next`, `new Node`, `Node n(...)` need the class complete.
+static void noteCompleteUses(const Stmt *s,
+                             std::set<const CXXRecordDecl *> &used) {
+  if (!s)
+    return;
+  auto note = [&](QualType type) {
+    if (type.isNull())
+      return;
+    if (const auto *pointer = type->getAs<PointerType>())
+      type = pointer->getPointeeType();
+    if (const CXXRecordDecl *found = type->getAsCXXRecordDecl())
+      used.insert(found->getCanonicalDecl());
+  };
+  if (const auto *member = dyn_cast<MemberExpr>(s))
+    note(member->getBase()->getType());
+  else if (const auto *allocation = dyn_cast<CXXNewExpr>(s))
+    note(allocation->getAllocatedType());
+  else if (const auto *construct = dyn_cast<CXXConstructExpr>(s))
+    note(construct->getType());
+  for (const Stmt *child : s->children())
+    noteCompleteUses(child, used);
+}
+
 // The classes the class's bases, fields and defined member signatures name
-// (array elements looked through).
+// (array elements looked through), and those whose members or objects the
+// bodies of methods defined in the class use.
 static std::set<const CXXRecordDecl *>
 signatureRecords(Emitter &e, const CXXRecordDecl *record) {
   std::set<const CXXRecordDecl *> used;
@@ -175,6 +201,12 @@ signatureRecords(Emitter &e, const CXXRecordDecl *record) {
     note(fn->getReturnType());
     for (const ParmVarDecl *param : fn->parameters())
       note(param->getType());
+    if (!Emitter::flatteningDisabled()) {
+      noteCompleteUses(fn->getBody(), used);
+      if (const auto *ctor = dyn_cast<CXXConstructorDecl>(fn))
+        for (const CXXCtorInitializer *init : ctor->inits())
+          noteCompleteUses(init->getInit(), used);
+    }
   };
   for (const CXXBaseSpecifier &base : record->bases())
     note(base.getType().getUnqualifiedType());

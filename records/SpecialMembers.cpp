@@ -481,8 +481,39 @@ void Emitter::printSpecialMembers(const CXXRecordDecl *record) {
     if (!copyProxy && !copyCtorDeleted &&
         !has(SpecialMemberKind::ProxyCopyConstructor))
       printSpecialConstructor(record, true, true, false);
-    if (!moveProxy && !has(SpecialMemberKind::ProxyMoveConstructor))
-      printSpecialConstructor(record, true, false, true);
+    // A class that writes its own copy constructor, copy assignment or
+    // destructor and declares no move constructor has no move constructor:
+    // an rvalue is copied, and the source keeps what it owns (its
+    // destructor still runs on it).  Moving member by member would empty
+    // the source under the user's own code.
+    auto userProvided = [](const CXXMethodDecl *method) {
+      return method && method->isUserProvided();
+    };
+    bool copiesOnMove =
+        !record->hasUserDeclaredMoveConstructor() &&
+        !record->hasUserDeclaredMoveAssignment() &&
+        (userProvided(record->getDestructor()) ||
+         llvm::any_of(record->ctors(),
+                      [&](const CXXConstructorDecl *ctor) {
+                        return ctor->isCopyConstructor() && userProvided(ctor);
+                      }) ||
+         llvm::any_of(record->methods(), [&](const CXXMethodDecl *method) {
+           return method->isCopyAssignmentOperator() && userProvided(method);
+         }));
+    if (!moveProxy && !has(SpecialMemberKind::ProxyMoveConstructor)) {
+      if (copiesOnMove && !copyCtorDeleted && !copyDeleted && !dtorDeleted &&
+          record->hasCopyConstructorWithConstParam()) {
+        add(SpecialMemberKind::ProxyMoveConstructor);
+        bool proxyCopy = copyProxy || !copyNoProxy;
+        *out << "\n" << ind << x << "(::boost::node_proxy const & __y, " << x
+             << " && __o)\n"
+             << ind << ": " << x << "(" << (proxyCopy ? "__y, " : "")
+             << "static_cast<" << x << " const &>(__o))\n"
+             << ind << "{\n" << ind << "}\n";
+      } else {
+        printSpecialConstructor(record, true, false, true);
+      }
+    }
 
     // The copy assignment.
     auto wrappers = unionWrappersByRecord.find(record->getCanonicalDecl());

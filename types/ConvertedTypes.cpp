@@ -5,6 +5,7 @@
 // Everything else is spelled plainly.
 
 #include "emitter/Emitter.h"
+#include "types/TypeArgQualifiers.h"
 
 #include "clang/AST/DeclTemplate.h"
 #include "clang/Lex/Lexer.h"
@@ -286,7 +287,7 @@ std::string Emitter::rewriteType(QualType type, bool keepArrayQualifiers) {
     bool saved = rawOutsideBody;
     if (rawTemplate)
       rawOutsideBody = true;
-    std::string item = typeText(argType, false);
+    std::string item = keepPointerArgConst(argType, typeText(argType, false));
     rawOutsideBody = saved;
     return item;
   };

@@ -5,6 +5,7 @@
 // std::invoke_result replaced by the runtime's trait).
 
 #include "emitter/Emitter.h"
+#include "types/TypeArgQualifiers.h"
 #include "emitter/Switches.h"
 
 #include "clang/AST/DeclTemplate.h"
@@ -211,7 +212,8 @@ std::string Emitter::spellType(QualType type) {
           bool saved = rawOutsideBody;
           if (raw)
             rawOutsideBody = true;
-          std::string item = typeText(arg.getAsType(), false);
+          std::string item =
+              keepPointerArgConst(arg.getAsType(), typeText(arg.getAsType(), false));
           rawOutsideBody = saved;
           add(item);
         } else if (arg.getKind() == TemplateArgument::Pack) {

@@ -4,6 +4,7 @@
 // arguments spelled out in terms of the written ones.
 
 #include "emitter/Emitter.h"
+#include "types/TypeArgQualifiers.h"
 
 #include "clang/AST/DeclTemplate.h"
 
@@ -121,7 +122,8 @@ std::string Emitter::specializationTypeText(const TemplateSpecializationType *sp
         if (canonical->isPointerType() &&
             !canonical->getPointeeType()->isFunctionType() &&
             isConvertedPointerType(type))
-          item = applyNameSubstitutions(typeText(type, false));
+          item = keepPointerArgConst(
+              type, applyNameSubstitutions(typeText(type, false)));
         else
           item = plainTypeText(type);
       }

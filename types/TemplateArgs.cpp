@@ -3,6 +3,7 @@
 // enumeration type, everything else through the front end's printer.
 
 #include "emitter/Emitter.h"
+#include "types/TypeArgQualifiers.h"
 
 #include "clang/AST/DeclTemplate.h"
 #include "clang/AST/TemplateBase.h"
@@ -39,7 +40,8 @@ std::string Emitter::templateArgText(const TemplateArgument &arg,
       }
     }
     if (!done)
-      text = applyNameSubstitutions(typeText(type, false));
+      text = keepPointerArgConst(type,
+                                 applyNameSubstitutions(typeText(type, false)));
     QualType bare = type;
     while (const auto *ref = bare->getAs<ReferenceType>())
       bare = ref->getPointeeType();

@@ -67,7 +67,7 @@ void classes(S &other, long n) {
 // CHECK-LABEL: void classes({{.*}}
 // CHECK: S a = S{__y(), };
 // CHECK: S b = S{__y(), 1, 2};
-// CHECK: S c = S{__y(), S{__y(), other}};
+// CHECK: S c = S{__y(), other};
 // CHECK: S d = S{__y(), };
 // CHECK: std::string e;
 // CHECK: std::string f(3, 'x');

@@ -1,8 +1,8 @@
 // Methods defined outside their class are queued and printed by the flush
 // after the top-level declaration they were met in: the #line directive,
 // the decision comment, the head with the proxy parameter and a body framed
-// by two blocks.  Members of class templates repeat the template heads under
-// positional names and qualify the class with them.
+// by two blocks.  Class templates are printed unconverted for now: so are
+// the out-of-class definitions of their members, to match their class.
 // RUN: %vultix %s -- -std=c++20 | FileCheck %s -DFILE=%{src}
 // RUN: env VULTIX_DEBUG_ORDER=1 %vultix %s -- -std=c++20 2>&1 >/dev/null | FileCheck %s -DFILE=%{src} --check-prefix=TRACE
 // RUN: env VULTIX_INSTANTIATIONS=1 %vultix %s -- -std=c++20 | FileCheck %s --check-prefix=INST
@@ -39,22 +39,20 @@ A::~A() {}
 template <class T> struct Box { T *get(T *p); };
 template <class T> T *Box<T>::get(T *p) { return p; }
 template <> int *Box<int>::get(int *p) { return p + 1; }
-// CHECK:      template <typename __TTP_0_0>
-// CHECK-NEXT: ::boost::brelm_ptr<__TTP_0_0> Box<__TTP_0_0>::get(::boost::node_proxy const & __y, ::boost::brelm_ptr<__TTP_0_0> p){{$}}
-// CHECK:      template <>
-// CHECK-NEXT: ::boost::brelm_ptr<int> Box<int>::get(::boost::node_proxy const & __y, ::boost::brelm_ptr<int> p){{$}}
+// CHECK:      #line 40 "[[FILE]]"
+// CHECK-NEXT: template <class T> T *Box<T>::get(T *p) {
+// CHECK:      #line 41 "[[FILE]]"
+// CHECK-NEXT: template <> int *Box<int>::get(int *p) {
 
-// A class nested in a class template: the outer class gets the positional
-// arguments, the nested one keeps its name.
+// A class nested in a class template.
 template <class U> struct Outer {
   struct In { U *g(U *p); };
 };
 template <class U> U *Outer<U>::In::g(U *p) { return p; }
-// CHECK:      template <typename __TTP_0_0>
-// CHECK-NEXT: ::boost::brelm_ptr<__TTP_0_0> Outer<__TTP_0_0>::In::g(::boost::node_proxy const & __y, ::boost::brelm_ptr<__TTP_0_0> p){{$}}
+// CHECK:      template <class U> U *Outer<U>::In::g(U *p) {
 
-// A dependent member type in the head gets "typename"; a non-type
-// parameter keeps its type.
+// A dependent member type in the head and a non-type parameter, written
+// outside the class's namespace.
 namespace ns {
 template <class T, int N> struct Arr {
   typedef T value_type;
@@ -64,8 +62,10 @@ template <class T, int N> struct Arr {
 }
 template <class T, int N>
 typename ns::Arr<T, N>::value_type ns::Arr<T, N>::first() { return v[0]; }
-// CHECK:      template <typename __TTP_0_0, int __TTP_0_1>
-// CHECK-NEXT: typename ns::Arr<__TTP_0_0, __TTP_0_1>::value_type ns::Arr<__TTP_0_0, __TTP_0_1>::first(::boost::node_proxy const & __y){{$}}
+// CHECK:      } // namespace ns
+// CHECK-EMPTY:
+// CHECK-NEXT: #line 63 "[[FILE]]"
+// CHECK-NEXT: template <class T, int N> typename ns::Arr<T, N>::value_type ns::Arr<T, N>::first() {
 
 // Instantiation emission prints members of class templates with their
 // specialisations: the out-of-class definitions of the template are dropped.

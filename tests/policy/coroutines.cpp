@@ -69,7 +69,7 @@ Gen squares(int n) {
 // CHECK-NEXT: {
 // CHECK-NEXT:     {
 // CHECK-NEXT:         for (int i = 1; i <= n; ++i)
-// CHECK-NEXT:             co_await Publish{i * i};
+// CHECK-NEXT:             co_await Publish{__y(), i * i};
 
 Task add(int a) {
   int b = co_await Ready{a + 1};

@@ -1,7 +1,9 @@
 // brelm_array<E, N> in the shapes of converted code: string literals,
 // element lists, `new T[N]`, the lambda and written-bound forms, nesting,
-// decay, arithmetic, copies, size_of in bounds, structured bindings and
-// deduction of N. Each value printed is what the raw program prints.
+// decay, arithmetic, copies, size_of in bounds, structured bindings,
+// deduction of N, and braced element lists given for array members in a
+// class's braced initialiser. Each value printed is what the raw program
+// prints.
 //
 // RUN: %rt-cxx %s -o %t.clang && %t.clang | FileCheck %s
 // RUN: %rt-gxx -O2 %s -o %t.gcc && %t.gcc | FileCheck %s
@@ -16,13 +18,7 @@
 #include <string>
 #include <string_view>
 
-namespace __vultix_union {
-template <class T> inline void destroy(void *p) { static_cast<T *>(p)->~T(); }
-template <class T> inline void copy(void *d, void const *s) { ::new (d) T(*static_cast<T const *>(s)); }
-} // namespace __vultix_union
-
-static inline ::boost::node_proxy const & __x() { static ::boost::node_proxy __z(__FILE__, __func__, __LINE__); return __z; }
-static inline ::boost::node_proxy const & __y() { static ::boost::node_proxy const & __z = __x(); return __z; }
+#include "Inputs/framing.hpp"
 
 // Inline layout: sizes and offsets of the original program.
 struct Rec { char tag; ::boost::brelm_array<int , 3> v; ::boost::brelm_array<::boost::brelm_ptr<int> , 2> ps; };
@@ -33,6 +29,15 @@ static_assert(sizeof(::boost::brelm_array<::boost::brelm_array<int , 3> , 2>) ==
 static_assert(std::is_trivially_copyable_v<Rec>);
 
 enum Color { RED, GREEN, BLUE };
+
+// struct Pt { int x, y; }; a converted class: its constructors take the proxy.
+struct Pt {
+    int x;
+    int y;
+    Pt(::boost::node_proxy const & __y) : x{}, y{} { }
+    Pt() : Pt(::__y()) { }
+    Pt(::boost::node_proxy const & __y, int const & __f_x, int const & __f_y) : x{__f_x}, y{__f_y} { }
+};
 
 // A global array: the lambda form captures nothing at namespace scope.
 ::boost::brelm_array<int , 3> g = ::boost::brelm_array<int , 3> (__y(), new ::boost::node<std::array<int, 3>>(::boost::emplace_tag{}, []{ return std::array<int, 3>{{7, 8, 9}}; }));
@@ -180,5 +185,17 @@ int main()
     ::boost::brelm_ptr<char const> kept = ::boost::brelm_array<char const, 6>(__y(), new (__y()) ::boost::node<std::array<char const, 6>>{"still"}) + 1;
     printf("%s\n", static_cast<char const *>(kept));
     // CHECK-NEXT: till
+
+    // struct Pt { int x, y; }; struct Poly { Pt pts[2]; int w[3]; void *slots[2]; };
+    // Poly p{{{1, 2}, {3, 4}}, {5, 6}}; new Poly{...}: the members' lists
+    // reach the member-wise constructor in braces; missing elements are
+    // value-initialised. An array of untyped pointers still adopts its node.
+    auto pts = [](::boost::brelm_array<Pt , 2> const & a) { return a[0].x + a[1].y * 10; };
+    auto ws = [](::boost::brelm_array<int , 3> const & a) { return a[0] * 100 + a[1] * 10 + a[2]; };
+    printf("%d %d\n", pts({{__y(), 1, 2}, {__y(), 3, 4}}), ws({5, 6}));
+    // CHECK-NEXT: 41 560
+    ::boost::brelm_array<::boost::brelm_ptr<void> , 2> slots{__y(), new (__y()) ::boost::node<std::array<::boost::brelm_ptr<void>, 2>>{::boost::brelm_ptr<void>{__y()}, ::boost::brelm_ptr<void>{__y(), &i0}}};
+    printf("%d %d\n", slots[0] == nullptr, slots[1] == &i0);
+    // CHECK-NEXT: 1 1
     return 0;
 }

@@ -1,7 +1,8 @@
 // The pointer casts of converted code: the four runtime casts (whose template
 // argument is the whole smart-pointer type), static_cast_ and
-// reinterpret_cast_ of templates, wraps of raw casts, and pointer-to-integer
-// casts through the raw pointer.
+// reinterpret_cast_ of templates, wraps of raw casts, pointer-to-integer
+// casts through the raw pointer, and const_pointer_cast through two levels
+// of pointers.
 //
 // RUN: %rt-cxx %s -o %t.clang && %t.clang | FileCheck %s
 // RUN: %rt-gxx -O2 %s -o %t.gcc && %t.gcc | FileCheck %s
@@ -12,13 +13,7 @@
 #include <cstdlib>
 #include <utility>
 
-namespace __vultix_union {
-template <class T> inline void destroy(void *p) { static_cast<T *>(p)->~T(); }
-template <class T> inline void copy(void *d, void const *s) { ::new (d) T(*static_cast<T const *>(s)); }
-} // namespace __vultix_union
-
-static inline ::boost::node_proxy const & __x() { static ::boost::node_proxy __z(__FILE__, __func__, __LINE__); return __z; }
-static inline ::boost::node_proxy const & __y() { static ::boost::node_proxy const & __z = __x(); return __z; }
+#include "Inputs/framing.hpp"
 
 struct Base { int b = 1; virtual ~Base() = default; };
 struct Other { long o = 7; virtual ~Other() = default; };
@@ -112,5 +107,13 @@ int main()
     Wrapper w{__y(), 4};
     printf("%d %d %d\n", ((int)(pi)), w.value, unused_value(__y(), w));
     // CHECK-NEXT: 3 4 0
+
+    // `const_cast<char **>(names)` with `const char *const *names`: the
+    // pointees are smart pointers that differ in their pointee's const.
+    ::boost::brelm_array<::boost::brelm_ptr<const char> , 2> names = ::boost::brelm_array<::boost::brelm_ptr<const char> , 2> (__y(), new ::boost::node<std::array<::boost::brelm_ptr<const char>, 2>>(::boost::emplace_tag{}, [&]{ return std::array<::boost::brelm_ptr<const char>, 2>{{"ab", "cde"}}; }));
+    ::boost::brelm_ptr<::boost::brelm_ptr<const char> const> cnames{__y(), names};
+    ::boost::brelm_ptr<::boost::brelm_ptr<char>> wnames = ::boost::const_pointer_cast<::boost::brelm_ptr<::boost::brelm_ptr<char>>>(cnames);
+    printf("%s %d\n", static_cast<char *>(wnames[1]), wnames == static_cast<void *>(names.data()));
+    // CHECK-NEXT: cde 1
     return 0;
 }

@@ -1,21 +1,17 @@
 // make, assign, operand, subscript, proxy_wrap, proxy_call,
-// proxy_invoke_result and size_of in the shapes of converted templates.
+// proxy_invoke_result and size_of in the shapes of converted templates, and
+// make of a class whose parameter takes a smart pointer's raw value only.
 //
 // RUN: %rt-cxx %s -o %t.clang && %t.clang | FileCheck %s
 // RUN: %rt-gxx -O2 %s -o %t.gcc && %t.gcc | FileCheck %s
 // RUN: %rt-cxx %rt-san %s -o %t.san && %t.san | FileCheck %s
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
-namespace __vultix_union {
-template <class T> inline void destroy(void *p) { static_cast<T *>(p)->~T(); }
-template <class T> inline void copy(void *d, void const *s) { ::new (d) T(*static_cast<T const *>(s)); }
-} // namespace __vultix_union
-
-static inline ::boost::node_proxy const & __x() { static ::boost::node_proxy __z(__FILE__, __func__, __LINE__); return __z; }
-static inline ::boost::node_proxy const & __y() { static ::boost::node_proxy const & __z = __x(); return __z; }
+#include "Inputs/framing.hpp"
 
 // A converted class: every constructor takes the proxy.
 struct Money {
@@ -28,6 +24,14 @@ struct Money {
 struct Euro : Money { Euro(::boost::node_proxy const & __y, long c) : Money(__y(), c) { } };
 
 struct Agg { int a; double b; };
+
+// A converted class that takes a std::string: a smart pointer to characters
+// reaches it only as the raw pointer.
+struct Titled {
+    std::string title;
+    int n;
+    Titled(::boost::node_proxy const & __y, std::string t, int k) : title(std::move(t)), n(k) { }
+};
 
 // A subscript operator that takes the proxy, under its wrapper name.
 struct Table {
@@ -156,5 +160,12 @@ int main()
     Rec rec;
     printf("%zu %zu %zu %zu %zu\n", sized.size(), Tag<::boost::size_of_t<long>::value>::value, ::boost::size_of(rec.a), ::boost::size_of(rec.next), ::boost::size_of(*p2));
     // CHECK-NEXT: 3 8 12 8 4
+
+    // Smart pointer and array arguments for a std::string parameter.
+    ::boost::brelm_ptr<char const> chars = ::boost::brelm_array<char const, 4>(__y(), new (__y()) ::boost::node<std::array<char const, 4>>{"abc"});
+    Titled t1 = ::boost::make<Titled>()(__y(), chars, 1);
+    std::shared_ptr<Titled> t2 = ::boost::proxy_make_shared<Titled>(__y(), ::boost::brelm_array<char const, 3>(__y(), new (__y()) ::boost::node<std::array<char const, 3>>{"de"}), 2);
+    printf("%s %d %s %d\n", t1.title.c_str(), t1.n, t2->title.c_str(), t2->n);
+    // CHECK-NEXT: abc 1 de 2
     return 0;
 }

@@ -1,6 +1,7 @@
 // node<T> and the allocation functions that take the proxy: every node form
 // of a converted `new`, a class's own allocator used for its nodes, the raw
-// and placement forms, explicit calls, and the factories for system owners.
+// and placement forms, explicit calls (also with the nothrow and alignment
+// tags), and the factories for system owners.
 //
 // RUN: %rt-cxx %s -o %t.clang && %t.clang | FileCheck %s
 // RUN: %rt-gxx -O2 %s -o %t.gcc && %t.gcc | FileCheck %s
@@ -12,13 +13,7 @@
 #include <memory>
 #include <vector>
 
-namespace __vultix_union {
-template <class T> inline void destroy(void *p) { static_cast<T *>(p)->~T(); }
-template <class T> inline void copy(void *d, void const *s) { ::new (d) T(*static_cast<T const *>(s)); }
-} // namespace __vultix_union
-
-static inline ::boost::node_proxy const & __x() { static ::boost::node_proxy __z(__FILE__, __func__, __LINE__); return __z; }
-static inline ::boost::node_proxy const & __y() { static ::boost::node_proxy const & __z = __x(); return __z; }
+#include "Inputs/framing.hpp"
 
 struct Pair { int a; int b; };
 
@@ -184,6 +179,21 @@ int main()
     std::unique_ptr<Pinned> up = ::boost::proxy_make_unique<Pinned>(__y(), 6);
     printf("%d %d %d\n", us->a + us->b, sp->a + sp->b, up->v);
     // CHECK-NEXT: 5 9 6
+
+    // The standard tags with the proxy second: new (std::nothrow) of a
+    // scalar and an array, and explicit nothrow and aligned calls.
+    ::boost::brelm_ptr<int> nt = ::boost::brelm_ptr<int>{__y(), new (__y(), std::nothrow) int{8}};
+    ::boost::brelm_ptr<int> nta = ::boost::brelm_ptr<int>{__y(), new (__y(), std::nothrow) int[3]()};
+    void * rn = ::operator new(8, __y(), std::nothrow);
+    void * rna = ::operator new[](8, __y(), std::nothrow);
+    void * ral = ::operator new(64, __y(), std::align_val_t(64));
+    void * raln = ::operator new[](64, __y(), std::align_val_t(64), std::nothrow);
+    printf("%d %d %d %d %d\n", *nt, nta[2], rn != nullptr && rna != nullptr, (int)(reinterpret_cast<std::uintptr_t>(ral) % 64), (int)(reinterpret_cast<std::uintptr_t>(raln) % 64));
+    // CHECK-NEXT: 8 0 1 0 0
+    ::operator delete(rn);
+    ::operator delete[](rna);
+    ::operator delete(ral, std::align_val_t(64));
+    ::operator delete[](raln, std::align_val_t(64));
     return 0;
     // CHECK-NEXT: ~S
     // CHECK-NOT: ~S

@@ -1,24 +1,20 @@
 // The union functions in the wrapper text of lowered unions: activation,
 // stores (keeping the bytes of trivial members, so type punning works as in
-// C), copies of the enclosing class through the copier, destruction, and
-// members that cannot be copied.
+// C), copies of the enclosing class through the copier, destruction,
+// members that cannot be copied, and classes in storage that was never
+// constructed (malloc), whose destroyer slots hold garbage.
 //
 // RUN: %rt-cxx %s -o %t.clang && %t.clang | FileCheck %s
 // RUN: %rt-gxx -O2 %s -o %t.gcc && %t.gcc | FileCheck %s
 // RUN: %rt-cxx %rt-san %s -o %t.san && %t.san | FileCheck %s
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 
-namespace __vultix_union {
-template <class T> inline void destroy(void *p) { static_cast<T *>(p)->~T(); }
-template <class T> inline void copy(void *d, void const *s) { ::new (d) T(*static_cast<T const *>(s)); }
-} // namespace __vultix_union
-
-static inline ::boost::node_proxy const & __x() { static ::boost::node_proxy __z(__FILE__, __func__, __LINE__); return __z; }
-static inline ::boost::node_proxy const & __y() { static ::boost::node_proxy const & __z = __x(); return __z; }
+#include "Inputs/framing.hpp"
 
 // A converted class copied with the proxy.
 struct Tracked {
@@ -217,5 +213,25 @@ int main()
     ::boost::union_store(::std::addressof(v.__union_1_.u), ::std::addressof(v.__union_1_), v.__union_1_dtor, v.__union_1_copier, std::make_unique<int>(6));
     printf("%d\n", * v.__union_1_.u);
     // CHECK-NEXT: 6
+
+    // `(IF *)malloc(sizeof(IF))` and `(Value *)malloc(...)`: the destroyer
+    // slots hold garbage bytes; the first store or activation must not call
+    // them.
+    void * raw = malloc(sizeof(IF));
+    memset(raw, 0x5a, sizeof(IF));
+    IF * fresh = static_cast<IF *>(raw);
+    ::boost::union_store(::std::addressof(fresh->__union_0_.f), ::std::addressof(fresh->__union_0_), fresh->__union_0_dtor, fresh->__union_0_copier, 1.5f);
+    printf("%g\n", fresh->__union_0_.f);
+    // CHECK-NEXT: 1.5
+    free(raw);
+    raw = malloc(sizeof(Value));
+    memset(raw, 0x31, sizeof(Value));
+    Value * cell = static_cast<Value *>(raw);
+    (cell->__union_1_live_g0(__y()), cell->__union_1_.a = 8);
+    ::boost::union_store(::std::addressof(cell->__union_1_.s), ::std::addressof(cell->__union_1_), cell->__union_1_dtor, cell->__union_1_copier, std::string("kept"));
+    printf("%s\n", cell->__union_1_.s.c_str());
+    // CHECK-NEXT: kept
+    cell->__union_1_destroy();
+    free(raw);
     return 0;
 }

@@ -4,6 +4,7 @@
 // templates do not reach the body printers in the output yet, so each case
 // parses a template and asks the Emitter for the text of one expression).
 
+#include "ParsedUnit.h"
 #include "emitter/Emitter.h"
 
 #include "clang/AST/RecursiveASTVisitor.h"
@@ -17,59 +18,10 @@
 #include <vector>
 
 using namespace clang;
+using vultix_test::Parsed;
 
 namespace {
 
-class Collector : public RecursiveASTVisitor<Collector> {
-public:
-  bool VisitExpr(Expr *e) {
-    exprs.push_back(e);
-    return true;
-  }
-  bool VisitCXXMethodDecl(CXXMethodDecl *m) {
-    methods.push_back(m);
-    return true;
-  }
-  std::vector<const Expr *> exprs;
-  std::vector<const CXXMethodDecl *> methods;
-};
-
-class Parsed {
-public:
-  explicit Parsed(const std::string &code) {
-    unit = tooling::buildASTFromCodeWithArgs(code, {"-std=c++20"}, "input.cpp");
-    EXPECT_TRUE(unit && !unit->getDiagnostics().hasErrorOccurred()) << code;
-    emitter = std::make_unique<Emitter>(unit->getASTContext(), stream,
-                                        &unit->getPreprocessor(), nullptr,
-                                        nullptr, nullptr);
-    collector.TraverseDecl(unit->getASTContext().getTranslationUnitDecl());
-  }
-
-  Emitter &e() { return *emitter; }
-
-  template <class T> const T *first() {
-    for (const Expr *e : collector.exprs)
-      if (const auto *t = dyn_cast<T>(e))
-        return t;
-    ADD_FAILURE() << "no such expression";
-    return nullptr;
-  }
-
-  const CXXMethodDecl *method(llvm::StringRef name) {
-    for (const CXXMethodDecl *m : collector.methods)
-      if (m->getIdentifier() && m->getName() == name)
-        return m;
-    ADD_FAILURE() << "no method " << name.str();
-    return nullptr;
-  }
-
-private:
-  std::unique_ptr<ASTUnit> unit;
-  std::string text;
-  llvm::raw_string_ostream stream{text};
-  std::unique_ptr<Emitter> emitter;
-  Collector collector;
-};
 
 // The early declaration of a called function repeats what its definition
 // will say: namespaces (inline ones too), linkage, storage, a constexpr that became "const",

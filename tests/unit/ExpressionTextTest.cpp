@@ -4,6 +4,7 @@
 // printers in the output yet, so each case parses a template and asks the
 // Emitter for the text of one expression of its body.
 
+#include "ParsedUnit.h"
 #include "emitter/Emitter.h"
 
 #include "clang/AST/RecursiveASTVisitor.h"
@@ -17,58 +18,10 @@
 #include <vector>
 
 using namespace clang;
+using vultix_test::Parsed;
 
 namespace {
 
-// Every expression of the translation unit, templates included, in
-// traversal order.
-class ExprCollector : public RecursiveASTVisitor<ExprCollector> {
-public:
-  bool VisitExpr(Expr *e) {
-    exprs.push_back(e);
-    return true;
-  }
-  std::vector<const Expr *> exprs;
-};
-
-class Parsed {
-public:
-  explicit Parsed(const std::string &code) {
-    unit = tooling::buildASTFromCodeWithArgs(code, {"-std=c++20"}, "input.cpp");
-    EXPECT_TRUE(unit && !unit->getDiagnostics().hasErrorOccurred()) << code;
-    emitter = std::make_unique<Emitter>(unit->getASTContext(), stream,
-                                        &unit->getPreprocessor(), nullptr,
-                                        nullptr, nullptr);
-    collector.TraverseDecl(unit->getASTContext().getTranslationUnitDecl());
-  }
-
-  Emitter &e() { return *emitter; }
-
-  // The first expression of class T.
-  template <class T> const T *first() {
-    for (const Expr *e : collector.exprs)
-      if (const auto *t = dyn_cast<T>(e))
-        return t;
-    ADD_FAILURE() << "no such expression";
-    return nullptr;
-  }
-
-  // Every expression of class T.
-  template <class T> std::vector<const T *> all() {
-    std::vector<const T *> found;
-    for (const Expr *e : collector.exprs)
-      if (const auto *t = dyn_cast<T>(e))
-        found.push_back(t);
-    return found;
-  }
-
-private:
-  std::unique_ptr<ASTUnit> unit;
-  std::string text;
-  llvm::raw_string_ostream stream{text};
-  std::unique_ptr<Emitter> emitter;
-  ExprCollector collector;
-};
 
 // The operands of a fold are converted like any other expression: a call
 // of a converted function receives the proxy inside the fold too.

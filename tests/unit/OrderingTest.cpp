@@ -3,6 +3,7 @@
 // capture pass records for calls, and the walks over statements, types and
 // template arguments that the template printers ask.
 
+#include "ParsedUnit.h"
 #include "emitter/Emitter.h"
 
 #include "clang/AST/ExprCXX.h"
@@ -18,88 +19,35 @@
 #include <vector>
 
 using namespace clang;
+using vultix_test::Parsed;
 
 namespace {
 
-class Collector : public RecursiveASTVisitor<Collector> {
-public:
-  bool shouldVisitTemplateInstantiations() const { return true; }
-  bool shouldVisitImplicitCode() const { return true; }
-  bool VisitDecl(Decl *d) {
-    decls.push_back(d);
-    return true;
-  }
-  std::vector<Decl *> decls;
-};
+// The calls in a function's body, in source order.
+std::vector<const CallExpr *> calls(Parsed &p, const std::string &function) {
+  std::vector<const CallExpr *> found;
+  std::function<void(const Stmt *)> walk = [&](const Stmt *s) {
+    if (!s)
+      return;
+    if (const auto *call = dyn_cast<CallExpr>(s))
+      found.push_back(call);
+    for (const Stmt *child : s->children())
+      walk(child);
+  };
+  walk(p.body(function));
+  return found;
+}
 
-// One parsed translation unit with an Emitter writing into `text`.
-class Parsed {
-public:
-  explicit Parsed(const std::string &code) {
-    unit = tooling::buildASTFromCodeWithArgs(code, {"-std=c++20"}, "input.cpp");
-    EXPECT_TRUE(unit && !unit->getDiagnostics().hasErrorOccurred());
-    stream = std::make_unique<llvm::raw_string_ostream>(text);
-    emitter = std::make_unique<Emitter>(unit->getASTContext(), *stream,
-                                        &unit->getPreprocessor(), nullptr,
-                                        nullptr, nullptr);
-    collector.TraverseDecl(unit->getASTContext().getTranslationUnitDecl());
-  }
+// The early declarations a capture pass records for the calls in
+// `function`.
+void captureCalls(Parsed &p, const std::string &function) {
+  p.e().capturePass = true;
+  for (const CallExpr *call : calls(p, function))
+    p.e().collectEarlyDeclsForCall(call);
+  p.e().capturePass = false;
+}
 
-  Emitter &e() { return *emitter; }
-  std::string output() {
-    stream->flush();
-    return text;
-  }
 
-  template <class T = NamedDecl> const T *find(const std::string &name) {
-    for (Decl *d : collector.decls)
-      if (const auto *t = dyn_cast<T>(d))
-        if (t->getQualifiedNameAsString() == name) {
-          if (const auto *record = dyn_cast<CXXRecordDecl>(t))
-            if (!record->isThisDeclarationADefinition())
-              continue;
-          return t;
-        }
-    ADD_FAILURE() << "declaration not found: " << name;
-    return nullptr;
-  }
-
-  const Stmt *body(const std::string &function) {
-    const auto *fn = find<FunctionDecl>(function);
-    return fn ? fn->getBody() : nullptr;
-  }
-
-  // The calls in a function's body, in source order.
-  std::vector<const CallExpr *> calls(const std::string &function) {
-    std::vector<const CallExpr *> found;
-    std::function<void(const Stmt *)> walk = [&](const Stmt *s) {
-      if (!s)
-        return;
-      if (const auto *call = dyn_cast<CallExpr>(s))
-        found.push_back(call);
-      for (const Stmt *child : s->children())
-        walk(child);
-    };
-    walk(body(function));
-    return found;
-  }
-
-  // The early declarations a capture pass records for the calls in
-  // `function`.
-  void captureCalls(const std::string &function) {
-    emitter->capturePass = true;
-    for (const CallExpr *call : calls(function))
-      emitter->collectEarlyDeclsForCall(call);
-    emitter->capturePass = false;
-  }
-
-private:
-  std::unique_ptr<ASTUnit> unit;
-  std::string text;
-  std::unique_ptr<llvm::raw_string_ostream> stream;
-  std::unique_ptr<Emitter> emitter;
-  Collector collector;
-};
 
 // --- Requalification of deferred method text ------------------------------
 
@@ -229,11 +177,11 @@ TEST(EarlyDeclarations, FreeFunctionsMatchTheirDefinitions) {
   Emitter &e = p.e();
 
   // Outside the capture pass nothing is recorded.
-  for (const CallExpr *call : p.calls("user"))
+  for (const CallExpr *call : calls(p, "user"))
     e.collectEarlyDeclsForCall(call);
   EXPECT_TRUE(e.earlyDeclarations.empty());
 
-  p.captureCalls("user");
+  captureCalls(p, "user");
   std::map<std::string, std::string> expected = {
       {"a::b::f(::boost::node_proxy const &, ::boost::brelm_ptr<int>)",
        "namespace a { namespace b { int f(::boost::node_proxy const &, "
@@ -261,8 +209,8 @@ TEST(EarlyDeclarations, ConstexprKeptWhenConstantEvaluated) {
   )");
   Emitter &e = p.e();
   e.constantEvaluatedFunctions.insert(
-      p.find<FunctionDecl>("k")->getCanonicalDecl());
-  p.captureCalls("user");
+      p.definition<FunctionDecl>("k")->getCanonicalDecl());
+  captureCalls(p, "user");
   ASSERT_EQ(e.earlyDeclarations.size(), 1u);
   EXPECT_EQ(e.earlyDeclarations.begin()->second, "constexpr int k(int);\n");
 }
@@ -284,15 +232,15 @@ TEST(EarlyDeclarations, FunctionTemplatesAndTheirClassTemplates) {
     }
   )");
   Emitter &e = p.e();
-  p.captureCalls("user");
+  captureCalls(p, "user");
   const auto &map = e.earlyDeclarations;
   auto has = [&](const std::string &key) { return map.count(key) != 0; };
-  ASSERT_TRUE(has("n::g|typename __TTP_0_0|::boost::node_proxy const & __y, "
-                  "::boost::brelm_ptr<__TTP_0_0> __a0"));
-  EXPECT_EQ(map.at("n::g|typename __TTP_0_0|::boost::node_proxy const & __y, "
-                   "::boost::brelm_ptr<__TTP_0_0> __a0"),
+  // Templates are printed unconverted for now: the declaration has no
+  // proxy parameter.
+  ASSERT_TRUE(has("n::g|typename __TTP_0_0|::boost::brelm_ptr<__TTP_0_0> __a0"));
+  EXPECT_EQ(map.at("n::g|typename __TTP_0_0|::boost::brelm_ptr<__TTP_0_0> __a0"),
             "namespace n { template <typename __TTP_0_0> "
-            "::boost::brelm_ptr<__TTP_0_0> g(::boost::node_proxy const & __y, "
+            "::boost::brelm_ptr<__TTP_0_0> g("
             "::boost::brelm_ptr<__TTP_0_0> __a0); }\n");
   // The class template of the result, with the enumeration its non-type
   // parameter needs; the enumeration entries come first.
@@ -308,7 +256,7 @@ TEST(EarlyDeclarations, FunctionTemplatesAndTheirClassTemplates) {
     EXPECT_EQ(entry.first.find("deduced"), std::string::npos) << entry.first;
   // The templates that received an early declaration.
   EXPECT_TRUE(e.earlyDeclaredTemplates.count(
-      p.find<FunctionTemplateDecl>("n::g")));
+      p.definition<FunctionTemplateDecl>("n::g")));
 }
 
 TEST(EarlyDeclarations, TagsAndUsedRecords) {
@@ -318,13 +266,13 @@ TEST(EarlyDeclarations, TagsAndUsedRecords) {
     void user(n::E *e, Global g, n::R r[2]) {}
   )");
   Emitter &e = p.e();
-  const auto *user = p.find<FunctionDecl>("user");
+  const auto *user = p.definition<FunctionDecl>("user");
   for (const ParmVarDecl *param : user->parameters())
     e.addEarlyTagDecl(param->getType());
   // An enumeration in a namespace goes onto the prelude list once; one at
   // global scope does not.  Classes get a declaration line.
   ASSERT_EQ(e.preludeDecls.size(), 1u);
-  EXPECT_EQ(e.preludeDecls[0], p.find<EnumDecl>("n::E"));
+  EXPECT_EQ(e.preludeDecls[0], p.definition<EnumDecl>("n::E"));
   EXPECT_EQ(e.earlyDeclarations.at("!n::R"), "namespace n { struct R; }\n");
   e.addEarlyTagDecl(user->getParamDecl(0)->getType());
   EXPECT_EQ(e.preludeDecls.size(), 1u);
@@ -333,9 +281,9 @@ TEST(EarlyDeclarations, TagsAndUsedRecords) {
   e.markRecordUsed(user->getParamDecl(2)->getOriginalType()
                        ->getAsArrayTypeUnsafe()->getElementType());
   e.markRecordUsed(QualType(p.e().context.getCanonicalTagType(
-      p.find<CXXRecordDecl>("n::R"))));
+      p.definition<CXXRecordDecl>("n::R"))));
   EXPECT_EQ(std::count(e.preludeDecls.begin(), e.preludeDecls.end(),
-                       p.find<CXXRecordDecl>("n::R")),
+                       p.definition<CXXRecordDecl>("n::R")),
             1);
 }
 
@@ -354,7 +302,7 @@ TEST(Demand, TypesDeclareWhatTheirTextNeeds) {
     n::RecPtr recPtr;
   )");
   Emitter &e = p.e();
-  auto type = [&](const char *name) { return p.find<VarDecl>(name)->getType(); };
+  auto type = [&](const char *name) { return p.definition<VarDecl>(name)->getType(); };
 
   // While a class body is printed nothing is written.
   e.namespaceSwitchLock = 1;
@@ -392,9 +340,9 @@ TEST(Demand, VariablesNotPrintedYet) {
   const Stmt *body = p.body("use");
   EXPECT_TRUE(e.refersToUnprintedGlobal(body));
   // Printed with its initialiser, or forward-declared: declared.
-  e.printedDecls.insert(p.find<VarDecl>("early"));
-  e.forwardDeclaredVars.insert(p.find<VarDecl>("late")->getCanonicalDecl());
-  e.forwardDeclaredVars.insert(p.find<VarDecl>("kept")->getCanonicalDecl());
+  e.printedDecls.insert(p.definition<VarDecl>("early"));
+  e.forwardDeclaredVars.insert(p.definition<VarDecl>("late")->getCanonicalDecl());
+  e.forwardDeclaredVars.insert(p.definition<VarDecl>("kept")->getCanonicalDecl());
   EXPECT_FALSE(e.refersToUnprintedGlobal(body));
   EXPECT_FALSE(e.refersToUnprintedGlobal(nullptr));
 }
@@ -429,7 +377,7 @@ TEST(StatementWalks, CallsMethodsAndMemberTemplates) {
     int viaOther(D d) { return d.other(); }
   )");
   auto init = [&](const char *name) {
-    return p.find<VarDecl>(name)->getInit();
+    return p.definition<VarDecl>(name)->getInit();
   };
   EXPECT_FALSE(Emitter::containsCallOrConstruction(init("lit")));
   EXPECT_TRUE(Emitter::containsCallOrConstruction(init("call")));
@@ -437,7 +385,7 @@ TEST(StatementWalks, CallsMethodsAndMemberTemplates) {
   EXPECT_TRUE(Emitter::containsCallOrConstruction(init("built")));
   EXPECT_FALSE(Emitter::containsCallOrConstruction(nullptr));
 
-  const auto *c = p.find<CXXRecordDecl>("C");
+  const auto *c = p.definition<CXXRecordDecl>("C");
   EXPECT_TRUE(Emitter::refersToMethodOf(c, p.body("viaPlain")));
   EXPECT_FALSE(Emitter::refersToMemberTemplateOf(p.body("viaPlain"), c));
   EXPECT_TRUE(Emitter::refersToMemberTemplateOf(p.body("viaTemplate"), c));
@@ -459,7 +407,7 @@ TEST(StatementWalks, MemberTemplateSpecializations) {
   )");
   std::vector<std::string> seen;
   Emitter::forEachMemberTemplateSpecialization(
-      p.find<CXXRecordDecl>("C"),
+      p.definition<CXXRecordDecl>("C"),
       [](void *data, const FunctionDecl *fn) {
         auto *names = static_cast<std::vector<std::string> *>(data);
         std::string text;
@@ -486,10 +434,10 @@ TEST(StatementWalks, EmittableTypesAndUsedSpecializations) {
     int callsTemplate() { return tf(1); }
   )");
   Emitter &e = p.e();
-  QualType closureType = p.find<TypeAliasDecl>("Closure")->getUnderlyingType();
-  QualType wcType = p.find<VarDecl>("wc")->getType();
+  QualType closureType = p.definition<TypeAliasDecl>("Closure")->getUnderlyingType();
+  QualType wcType = p.definition<VarDecl>("wc")->getType();
   EXPECT_TRUE(e.isEmittableType(QualType()));
-  EXPECT_TRUE(e.isEmittableType(p.find<VarDecl>("wi")->getType()));
+  EXPECT_TRUE(e.isEmittableType(p.definition<VarDecl>("wi")->getType()));
   EXPECT_FALSE(e.isEmittableType(closureType));
   EXPECT_FALSE(e.isEmittableType(wcType));
   EXPECT_FALSE(e.typeArgsAreEmittable(nullptr));
@@ -500,7 +448,7 @@ TEST(StatementWalks, EmittableTypesAndUsedSpecializations) {
 
   // The specialisations a body uses as objects, other than the one printed.
   const auto *wi = cast<ClassTemplateSpecializationDecl>(
-      p.find<VarDecl>("wi")->getType()->getAsCXXRecordDecl());
+      p.definition<VarDecl>("wi")->getType()->getAsCXXRecordDecl());
   llvm::SmallVector<QualType, 4> used;
   e.collectUsedSpecializationTypes(p.body("use"), wi, used);
   ASSERT_FALSE(used.empty());
@@ -509,12 +457,9 @@ TEST(StatementWalks, EmittableTypesAndUsedSpecializations) {
   for (QualType type : used)
     EXPECT_NE(type->getAsCXXRecordDecl(), wi);
 
+  // Templates are printed unconverted for now: a called function template
+  // takes no proxy, so none is collected.
   llvm::SmallVector<const FunctionTemplateDecl *, 2> templates;
-  e.collectUnprintedCalledTemplates(p.body("callsTemplate"), templates);
-  ASSERT_FALSE(templates.empty());
-  EXPECT_EQ(templates[0]->getName(), "tf");
-  templates.clear();
-  e.forwardDeclaredClassTemplates.insert("tf");
   e.collectUnprintedCalledTemplates(p.body("callsTemplate"), templates);
   EXPECT_TRUE(templates.empty());
 }

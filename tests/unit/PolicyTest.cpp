@@ -4,6 +4,7 @@
 // small translation unit and asks the Emitter about its declarations.
 
 #include "bodies/OperatorTable.h"
+#include "ParsedUnit.h"
 #include "emitter/Emitter.h"
 
 #include "clang/AST/RecursiveASTVisitor.h"
@@ -20,84 +21,10 @@
 #include <vector>
 
 using namespace clang;
+using vultix_test::Parsed;
 
 namespace {
 
-// Every declaration of a translation unit, instantiations and lambda
-// classes included.
-class Collector : public RecursiveASTVisitor<Collector> {
-public:
-  bool shouldVisitTemplateInstantiations() const { return true; }
-  bool shouldVisitImplicitCode() const { return true; }
-  bool shouldVisitLambdaBody() const { return true; }
-  bool VisitDecl(Decl *d) {
-    decls.push_back(d);
-    return true;
-  }
-  std::vector<Decl *> decls;
-};
-
-// One parsed translation unit with an Emitter over it.  Headers under
-// /sys are system headers: their declarations lie outside the converted
-// code.
-class Parsed {
-public:
-  explicit Parsed(const std::string &code,
-                  const tooling::FileContentMappings &systemHeaders = {},
-                  const char *standard = "-std=c++20") {
-    unit = tooling::buildASTFromCodeWithArgs(
-        code, {standard, "-isystem", "/sys"}, "input.cpp", "clang-tool",
-        std::make_shared<PCHContainerOperations>(),
-        tooling::getClangStripDependencyFileAdjuster(), systemHeaders);
-    EXPECT_TRUE(unit && !unit->getDiagnostics().hasErrorOccurred());
-    emitter = std::make_unique<Emitter>(unit->getASTContext(), llvm::nulls(),
-                                        &unit->getPreprocessor(), nullptr,
-                                        nullptr, nullptr);
-    collector.TraverseDecl(unit->getASTContext().getTranslationUnitDecl());
-  }
-
-  Emitter &e() { return *emitter; }
-
-  // The first declaration of kind T that the predicate accepts.
-  template <class T>
-  const T *findIf(const std::function<bool(const T *)> &accept) {
-    for (Decl *d : collector.decls)
-      if (const auto *t = dyn_cast<T>(d))
-        if (accept(t))
-          return t;
-    ADD_FAILURE() << "declaration not found";
-    return nullptr;
-  }
-
-  // By qualified name; for classes, the definition.
-  template <class T = NamedDecl> const T *find(const std::string &name) {
-    return findIf<T>([&](const T *t) {
-      if (t->getQualifiedNameAsString() != name)
-        return false;
-      if (const auto *record = dyn_cast<CXXRecordDecl>(t))
-        return record->isThisDeclarationADefinition();
-      return true;
-    });
-  }
-
-  // By unqualified name, for local declarations.
-  template <class T = NamedDecl> const T *named(const std::string &name) {
-    return findIf<T>([&](const T *t) { return t->getName() == name; });
-  }
-
-  const CXXRecordDecl *record(const std::string &name) {
-    return find<CXXRecordDecl>(name);
-  }
-  QualType varType(const std::string &name) {
-    const VarDecl *var = named<VarDecl>(name);
-    return var ? var->getType() : QualType();
-  }
-
-private:
-  std::unique_ptr<ASTUnit> unit;
-  std::unique_ptr<Emitter> emitter;
-  Collector collector;
-};
 
 using Visited = llvm::SmallPtrSet<const CXXRecordDecl *, 8>;
 
@@ -347,7 +274,7 @@ TEST(RecordQueries, ExplicitSpecifier) {
   EXPECT_EQ(Emitter::explicitSpecifierText(ctor("int", true)), "");
   EXPECT_EQ(Emitter::explicitSpecifierText(ctor("double", false)), "");
   EXPECT_EQ(Emitter::explicitSpecifierText(ctor("char", false)), "");
-  EXPECT_EQ(Emitter::explicitSpecifierText(p.find<CXXConversionDecl>(
+  EXPECT_EQ(Emitter::explicitSpecifierText(p.definition<CXXConversionDecl>(
                 "S::operator bool")),
             "explicit ");
   EXPECT_EQ(Emitter::explicitSpecifierText(nullptr), "");
@@ -458,21 +385,21 @@ TEST(RecordQueries, ContextsAndSmallPredicates) {
   EXPECT_FALSE(Emitter::isOutsideLambdaClass(callOperator));
   EXPECT_TRUE(Emitter::isOutsideLambdaClass(localMethod));
 
-  EXPECT_EQ(p.e().arrayElementRecord(p.varType("grid")), p.record("Outer"));
-  EXPECT_EQ(p.e().arrayElementRecord(p.varType("array")), nullptr);
+  EXPECT_EQ(p.e().arrayElementRecord(p.typeOf("grid")), p.record("Outer"));
+  EXPECT_EQ(p.e().arrayElementRecord(p.typeOf("array")), nullptr);
 
-  EXPECT_TRUE(Emitter::isDeclaredInline(p.find<FunctionDecl>("declared_inline")));
-  EXPECT_TRUE(Emitter::isDeclaredInline(p.find<FunctionDecl>("later_inline")));
-  EXPECT_TRUE(Emitter::isDeclaredInline(p.find<FunctionDecl>("implicit_inline")));
-  EXPECT_FALSE(Emitter::isDeclaredInline(p.find<FunctionDecl>("not_inline")));
-  EXPECT_FALSE(Emitter::isDeclaredInline(p.find<FunctionDecl>("main")));
+  EXPECT_TRUE(Emitter::isDeclaredInline(p.definition<FunctionDecl>("declared_inline")));
+  EXPECT_TRUE(Emitter::isDeclaredInline(p.definition<FunctionDecl>("later_inline")));
+  EXPECT_TRUE(Emitter::isDeclaredInline(p.definition<FunctionDecl>("implicit_inline")));
+  EXPECT_FALSE(Emitter::isDeclaredInline(p.definition<FunctionDecl>("not_inline")));
+  EXPECT_FALSE(Emitter::isDeclaredInline(p.definition<FunctionDecl>("main")));
 
-  QualType pointer = p.named<ParmVarDecl>("a")->getType();
+  QualType pointer = p.find<ParmVarDecl>("a")->getType();
   EXPECT_TRUE(Emitter::isScalarType(pointer));
   EXPECT_TRUE(Emitter::isScalarType(p.e().context.IntTy));
-  EXPECT_FALSE(Emitter::isScalarType(p.varType("grid")));
+  EXPECT_FALSE(Emitter::isScalarType(p.typeOf("grid")));
   EXPECT_FALSE(Emitter::isScalarType(
-      p.e().context.getBaseElementType(p.varType("grid"))));
+      p.e().context.getBaseElementType(p.typeOf("grid"))));
 }
 
 // --- Pointer decision --------------------------------------------------------
@@ -508,11 +435,11 @@ TEST(ConvertedPointer, WhichPointersBecomeSmartPointers) {
       {"value", false},
   };
   for (const Case &c : cases)
-    EXPECT_EQ(e.isConvertedPointerType(p.varType(c.name)), c.converted) << c.name;
+    EXPECT_EQ(e.isConvertedPointerType(p.typeOf(c.name)), c.converted) << c.name;
 
   // Raw outside bodies, and in a body annotated raw.
   e.rawOutsideBody = true;
-  EXPECT_FALSE(e.isConvertedPointerType(p.varType("plain")));
+  EXPECT_FALSE(e.isConvertedPointerType(p.typeOf("plain")));
   e.rawOutsideBody = false;
 }
 
@@ -524,14 +451,14 @@ TEST(ConvertedPointer, RawBodyFollowsTheFunctionAnnotation) {
     int *pointer;
   )");
   Emitter &e = p.e();
-  QualType pointer = p.varType("pointer");
+  QualType pointer = p.typeOf("pointer");
   e.statementDepth = 1;
-  e.currentFunction = p.find<FunctionDecl>("raw");
+  e.currentFunction = p.definition<FunctionDecl>("raw");
   EXPECT_FALSE(e.isConvertedPointerType(pointer));
-  e.currentFunction = p.find<FunctionDecl>("converted");
+  e.currentFunction = p.definition<FunctionDecl>("converted");
   e.rawOutsideBody = true;
   EXPECT_TRUE(e.isConvertedPointerType(pointer));
-  e.currentFunction = p.find<FunctionDecl>("plain");
+  e.currentFunction = p.definition<FunctionDecl>("plain");
   EXPECT_FALSE(e.isConvertedPointerType(pointer));
   e.rawOutsideBody = false;
   EXPECT_TRUE(e.isConvertedPointerType(pointer));
@@ -562,7 +489,7 @@ TEST(ConvertedPointer, TemplateArgumentsHoldingPointers) {
                {"seven", true},   {"eight", false}};
   for (const Case &c : cases)
     EXPECT_EQ(e.templateArgsHoldConvertedPointer(
-                  p.varType(c.name)->getAs<TemplateSpecializationType>(), 0),
+                  p.typeOf(c.name)->getAs<TemplateSpecializationType>(), 0),
               c.holds)
         << c.name;
 }
@@ -590,9 +517,9 @@ TEST(RawDecisions, RecordsTemplatesAndCallbacks) {
   EXPECT_TRUE(e.isRawRecord(spec("std::atomic")));
   EXPECT_FALSE(e.isRawRecord(spec("atomic")));
   EXPECT_TRUE(e.isRawRecord(spec("Kept")));
-  EXPECT_TRUE(e.isRawClassTemplate(p.find<ClassTemplateDecl>("Kept")));
-  EXPECT_TRUE(e.isRawClassTemplate(p.find<ClassTemplateDecl>("std::atomic")));
-  EXPECT_FALSE(e.isRawClassTemplate(p.find<ClassTemplateDecl>("atomic")));
+  EXPECT_TRUE(e.isRawClassTemplate(p.definition<ClassTemplateDecl>("Kept")));
+  EXPECT_TRUE(e.isRawClassTemplate(p.definition<ClassTemplateDecl>("std::atomic")));
+  EXPECT_FALSE(e.isRawClassTemplate(p.definition<ClassTemplateDecl>("atomic")));
   // A raw class is not itself a raw declaration for its members.
   const auto *method = p.findIf<CXXMethodDecl>([](const CXXMethodDecl *m) {
     return m->getName() == "method" && m->isThisDeclarationADefinition();
@@ -600,7 +527,7 @@ TEST(RawDecisions, RecordsTemplatesAndCallbacks) {
   EXPECT_FALSE(e.isRawDecl(method));
   EXPECT_TRUE(e.isRawFunctionOrClass(method));
 
-  const auto *callback = p.find<FunctionDecl>("callback");
+  const auto *callback = p.definition<FunctionDecl>("callback");
   EXPECT_FALSE(e.isRawCallback(callback));
   EXPECT_TRUE(e.isConvertedParam(callback, 0));
   e.rawCallbacks.insert(callback->getCanonicalDecl());
@@ -635,7 +562,9 @@ TEST(RawDecisions, AnnotationsReachInstantiationsFromThePattern) {
             -1);
   EXPECT_FALSE(e.takesProxy(instance("quiet", "int")));
   EXPECT_FALSE(e.takesProxy(instance("loud", "int")));
-  EXPECT_TRUE(e.takesProxy(instance("loud", "double")));
+  // Templates are printed unconverted for now: no specialisation takes the
+  // proxy, annotated or not.
+  EXPECT_FALSE(e.takesProxy(instance("loud", "double")));
   EXPECT_EQ(e.lookupAnnotationPair(p.findIf<FunctionTemplateDecl>(
                                        [](const FunctionTemplateDecl *t) {
                                          return t->getName() == "loud";
@@ -655,7 +584,7 @@ TEST(ProxyDecision, ConstantEvaluatedFunctions) {
   )");
   Emitter &e = p.e();
   const FunctionDecl *pattern =
-      p.find<FunctionTemplateDecl>("square")->getTemplatedDecl();
+      p.definition<FunctionTemplateDecl>("square")->getTemplatedDecl();
   const FunctionDecl *ofInt = p.findIf<FunctionDecl>([](const FunctionDecl *f) {
     return f->getName() == "square" && f->isFunctionTemplateSpecialization() &&
            f->getReturnType()->isIntegerType();
@@ -672,10 +601,10 @@ TEST(ProxyDecision, ConstantEvaluatedFunctions) {
   e.constantEvaluatedFunctions.insert(pattern->getCanonicalDecl());
   EXPECT_TRUE(e.isConstantEvaluated(ofDouble));
 
-  const FunctionDecl *plain = p.find<FunctionDecl>("plain");
+  const FunctionDecl *plain = p.definition<FunctionDecl>("plain");
   e.constantEvaluatedFunctions.insert(plain->getCanonicalDecl());
   EXPECT_FALSE(e.isConvertedParam(plain, 0));
-  EXPECT_TRUE(e.isConvertedParam(p.find<FunctionDecl>("unused"), 0));
+  EXPECT_TRUE(e.isConvertedParam(p.definition<FunctionDecl>("unused"), 0));
   EXPECT_EQ(e.decisionCommentText(plain),
             "/* vultix: VULTIX_NO_PROXY (constexpr), VULTIX_RAW_PARAMS (constexpr "
             "used in a constant expression), VULTIX_CONVERTED_BODY */");
@@ -689,14 +618,14 @@ TEST(ProxyDecision, ClosuresCalledBySystemCode) {
   )");
   Emitter &e = p.e();
   auto callOperator = [&](const char *var) {
-    const CXXRecordDecl *closure = p.varType(var)->getAsCXXRecordDecl();
+    const CXXRecordDecl *closure = p.typeOf(var)->getAsCXXRecordDecl();
     return p.findIf<CXXMethodDecl>([closure](const CXXMethodDecl *m) {
       return m->getParent() == closure && m->getOverloadedOperator() == OO_Call;
     });
   };
   EXPECT_TRUE(e.takesProxy(callOperator("handler")));
   e.systemCalledClosures.insert(
-      p.varType("handler")->getAsCXXRecordDecl()->getCanonicalDecl());
+      p.typeOf("handler")->getAsCXXRecordDecl()->getCanonicalDecl());
   EXPECT_FALSE(e.takesProxy(callOperator("handler")));
   EXPECT_TRUE(e.takesProxy(callOperator("other")));
   // A lambda's body opens its proxy even without taking one.
@@ -816,15 +745,15 @@ TEST(ProxyBraceInit, OnlyClassesAndSmartPointersGetTheProxy) {
       {"user_written", "{__y()}"}, {"refusing", "{}"},
   };
   for (const Case &c : cases)
-    EXPECT_EQ(e.proxyBraceInitText(p.varType(c.name)), c.text) << c.name;
+    EXPECT_EQ(e.proxyBraceInitText(p.typeOf(c.name)), c.text) << c.name;
   EXPECT_EQ(e.proxyBraceInitText(p.e().context.DoubleTy), "{}");
   // Inside a template: a parameter may still be a class; a specialisation
   // of a class template is judged by its pattern.
-  EXPECT_EQ(e.proxyBraceInitText(p.varType("value")), "{__y()}");
-  EXPECT_EQ(e.proxyBraceInitText(p.varType("box")), "{}");
+  EXPECT_EQ(e.proxyBraceInitText(p.typeOf("value")), "{__y()}");
+  EXPECT_EQ(e.proxyBraceInitText(p.typeOf("box")), "{}");
   // A pointer printed raw is no smart pointer either.
   e.rawOutsideBody = true;
-  EXPECT_EQ(e.proxyBraceInitText(p.varType("pointer")), "{}");
+  EXPECT_EQ(e.proxyBraceInitText(p.typeOf("pointer")), "{}");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // printer), and what waits for a closure class.  Each test parses a small
 // translation unit and asks the Emitter directly.
 
+#include "ParsedUnit.h"
 #include "emitter/Emitter.h"
 
 #include "clang/AST/RecursiveASTVisitor.h"
@@ -18,59 +19,10 @@
 #include <vector>
 
 using namespace clang;
+using vultix_test::Parsed;
 
 namespace {
 
-class Collector : public RecursiveASTVisitor<Collector> {
-public:
-  bool shouldVisitTemplateInstantiations() const { return true; }
-  bool shouldVisitImplicitCode() const { return true; }
-  bool VisitDecl(Decl *d) {
-    decls.push_back(d);
-    return true;
-  }
-  std::vector<Decl *> decls;
-};
-
-class Parsed {
-public:
-  explicit Parsed(const std::string &code) {
-    unit = tooling::buildASTFromCodeWithArgs(code, {"-std=c++20"}, "input.cpp");
-    EXPECT_TRUE(unit && !unit->getDiagnostics().hasErrorOccurred()) << code;
-    emitter = std::make_unique<Emitter>(unit->getASTContext(), stream,
-                                        &unit->getPreprocessor(), nullptr,
-                                        nullptr, nullptr);
-    collector.TraverseDecl(unit->getASTContext().getTranslationUnitDecl());
-  }
-
-  Emitter &e() { return *emitter; }
-
-  template <class T = NamedDecl>
-  const T *find(const std::string &name,
-                const std::function<bool(const T *)> &accept = nullptr) {
-    for (Decl *d : collector.decls)
-      if (const auto *t = dyn_cast<T>(d))
-        if ((t->getQualifiedNameAsString() == name ||
-             t->getNameAsString() == name) &&
-            (!accept || accept(t)))
-          return t;
-    ADD_FAILURE() << "no declaration " << name;
-    return nullptr;
-  }
-
-  std::string printed() {
-    std::string result = text;
-    text.clear();
-    return result;
-  }
-
-private:
-  std::unique_ptr<ASTUnit> unit;
-  std::string text;
-  llvm::raw_string_ostream stream{text};
-  std::unique_ptr<Emitter> emitter;
-  Collector collector;
-};
 
 // The lines of a text without the #line directives and empty lines.
 std::string withoutLineDirectives(const std::string &text) {

@@ -2,6 +2,7 @@
 // their callers (template, record and body printers) are still to come.
 // Each test parses a small translation unit and asks the Emitter.
 
+#include "ParsedUnit.h"
 #include "emitter/Emitter.h"
 
 #include "clang/AST/RecursiveASTVisitor.h"
@@ -16,67 +17,10 @@
 #include <vector>
 
 using namespace clang;
+using vultix_test::Parsed;
 
 namespace {
 
-class Collector : public RecursiveASTVisitor<Collector> {
-public:
-  bool shouldVisitTemplateInstantiations() const { return true; }
-  bool shouldVisitImplicitCode() const { return true; }
-  bool VisitDecl(Decl *d) {
-    decls.push_back(d);
-    return true;
-  }
-  std::vector<Decl *> decls;
-};
-
-// One parsed translation unit with an Emitter that prints into `text`.
-class Parsed {
-public:
-  explicit Parsed(const std::string &code) {
-    unit = tooling::buildASTFromCodeWithArgs(code, {"-std=c++20"}, "input.cpp");
-    EXPECT_TRUE(unit && !unit->getDiagnostics().hasErrorOccurred()) << code;
-    emitter = std::make_unique<Emitter>(unit->getASTContext(), stream,
-                                        &unit->getPreprocessor(), nullptr,
-                                        nullptr, nullptr);
-    collector.TraverseDecl(unit->getASTContext().getTranslationUnitDecl());
-  }
-
-  Emitter &e() { return *emitter; }
-
-  // The first declaration of kind T with that name (qualified or not).
-  template <class T = NamedDecl>
-  const T *find(const std::string &name,
-                const std::function<bool(const T *)> &accept = nullptr) {
-    for (Decl *d : collector.decls)
-      if (const auto *t = dyn_cast<T>(d))
-        if ((t->getQualifiedNameAsString() == name ||
-             t->getNameAsString() == name) &&
-            (!accept || accept(t)))
-          return t;
-    ADD_FAILURE() << "no declaration " << name;
-    return nullptr;
-  }
-
-  // The declared type of a variable, field or parameter.
-  QualType typeOf(const std::string &name) {
-    const auto *d = find<DeclaratorDecl>(name);
-    return d ? d->getType() : QualType();
-  }
-
-  std::string printed() {
-    std::string result = text;
-    text.clear();
-    return result;
-  }
-
-private:
-  std::unique_ptr<ASTUnit> unit;
-  std::string text;
-  llvm::raw_string_ostream stream{text};
-  std::unique_ptr<Emitter> emitter;
-  Collector collector;
-};
 
 // ---------------------------------------------------------------------------
 // Renaming of template parameters in finished text.

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <map>
 #include <mutex>
 #include <string>
@@ -86,6 +87,27 @@ template <class E, std::size_t I, std::size_t M> constexpr E copy_element(std::a
         return E();
 }
 
+// The elements of a braced list `{a, b}` given for an array (a member's
+// item in a class's braced initialiser), padded with value-initialised
+// elements as aggregate initialisation pads.
+template <class E, std::size_t I> E list_element(std::initializer_list<E> items)
+{
+    if (I < items.size())
+        return items.begin()[I];
+    if constexpr (std::is_default_constructible_v<E>)
+        return E();
+    else
+        fail("braced list with too few elements for an array whose elements cannot be value-initialised");
+}
+
+template <class E, std::size_t N, std::size_t... I>
+std::array<E, N> from_list(std::initializer_list<E> items, std::index_sequence<I...>)
+{
+    if (items.size() > N)
+        fail("braced list of %zu elements for an array of %zu", items.size(), N);
+    return std::array<E, N>{{list_element<E, I>(items)...}};
+}
+
 template <class E, std::size_t N, std::size_t M, std::size_t... I>
 constexpr std::array<E, N> widen(std::array<E, M> const &from, std::index_sequence<I...>)
 {
@@ -124,6 +146,18 @@ public:
     brelm_array(node_proxy const &, node<std::array<E2, M>> *n) : v_{}
     {
         delete n;
+    }
+
+    // `{a, b, c}` where a converted class's braced initialiser gives an
+    // array member its elements. Not for element types that also convert
+    // from both the proxy and a node pointer: `{__y(), new (__y()) node}`
+    // must stay the node adoption above.
+    brelm_array(std::initializer_list<E> items)
+        requires(std::is_copy_constructible_v<E> &&
+                 !(std::is_convertible_v<node_proxy const &, E> &&
+                   std::is_convertible_v<node<std::array<E, N>> *, E>))
+        : v_(rt_detail::from_list<E, N>(items, std::make_index_sequence<N>{}))
+    {
     }
 
     // Elements built by a callable returning std::array<E, N>.

@@ -42,9 +42,32 @@ template <class P, class X> P reinterpret_pointer_cast(X &&x)
     return P(rt_detail::reinterpret_to<typename P::element_type>(rt_detail::raw_value(std::forward<X>(x))));
 }
 
+namespace rt_detail {
+
+// Types that differ only in the qualifiers of what smart pointers inside
+// them point at: `brelm_ptr<char const>` and `brelm_ptr<char>` have one
+// layout, as `const char *` and `char *` have.
+template <class A, class B> inline constexpr bool same_but_qualifiers = std::is_same_v<A, B>;
+template <class A, class B>
+inline constexpr bool same_but_qualifiers<brelm_ptr<A>, brelm_ptr<B>> =
+    same_but_qualifiers<std::remove_cv_t<A>, std::remove_cv_t<B>>;
+
+} // namespace rt_detail
+
 template <class P, class X> P const_pointer_cast(X &&x)
 {
-    return P(const_cast<typename P::element_type *>(rt_detail::raw_value(std::forward<X>(x))));
+    using To = typename P::element_type;
+    auto *raw = rt_detail::raw_value(std::forward<X>(x));
+    using From = std::remove_pointer_t<decltype(raw)>;
+    if constexpr (requires { const_cast<To *>(raw); })
+        return P(const_cast<To *>(raw));
+    else {
+        // `const_cast<char **>(const char *const *p)`: the pointees are
+        // smart pointers whose own pointees differ in qualifiers only.
+        static_assert(rt_detail::same_but_qualifiers<std::remove_cv_t<From>, std::remove_cv_t<To>>,
+                      "const_pointer_cast between unrelated types");
+        return P(reinterpret_cast<To *>(const_cast<void *>(static_cast<const volatile void *>(raw))));
+    }
 }
 
 // `::boost::static_cast_<T>(x)`: static_cast to a template parameter that

@@ -20,7 +20,24 @@ template <class T> struct make;
 
 namespace rt_detail {
 
-enum class make_way { none, reference, pointer, array, proxy, plain, brace };
+enum class make_way { none, reference, pointer, array, proxy, plain, brace, proxy_raw, plain_raw };
+
+template <class A>
+inline constexpr bool is_smart_arg = is_brelm_ptr<std::remove_cvref_t<A>> || is_brelm_array<std::remove_cvref_t<A>>;
+
+// An argument with its smart pointers and arrays turned into the raw
+// pointers the original passed: a class of system code converts from
+// those only (`std::string` from `const char *`), not from a smart pointer,
+// which would need a second user conversion.
+template <class A> decltype(auto) unwrapped(A &&a)
+{
+    if constexpr (is_smart_arg<A>)
+        return raw_value(std::forward<A>(a));
+    else
+        return std::forward<A>(a);
+}
+
+template <class A> using unwrapped_t = decltype(unwrapped(std::declval<A>()));
 
 // How make<T>()(proxy, args...) builds its value, in order of preference.
 template <class T, class... A> consteval make_way choose_make()
@@ -43,6 +60,10 @@ template <class T, class... A> consteval make_way choose_make()
         return make_way::plain;
     } else if constexpr (requires(A &&...a) { T{std::forward<A>(a)...}; }) {
         return make_way::brace;
+    } else if constexpr ((is_smart_arg<A> || ...) && std::is_constructible_v<T, node_proxy const &, unwrapped_t<A>...>) {
+        return make_way::proxy_raw;
+    } else if constexpr ((is_smart_arg<A> || ...) && std::is_constructible_v<T, unwrapped_t<A>...>) {
+        return make_way::plain_raw;
     } else {
         return make_way::none;
     }
@@ -60,7 +81,8 @@ std::array<E, sizeof...(I)> make_each(node_proxy const &proxy, std::index_sequen
 // T accepts it. A reference T gives back its argument; a smart pointer is
 // null without an argument and converts its argument as a C cast would; a
 // runtime array without an argument value-initialises every element with
-// make; otherwise T(proxy, args...), T(args...), then T{args...}.
+// make; otherwise T(proxy, args...), T(args...), T{args...}, then the first
+// two with smart pointer and array arguments passed as raw pointers.
 template <class T> struct make
 {
     template <class... A>
@@ -85,6 +107,10 @@ template <class T> struct make
             return T(proxy, std::forward<A>(args)...);
         } else if constexpr (way == make_way::plain) {
             return T(std::forward<A>(args)...);
+        } else if constexpr (way == make_way::proxy_raw) {
+            return T(proxy, rt_detail::unwrapped(std::forward<A>(args))...);
+        } else if constexpr (way == make_way::plain_raw) {
+            return T(rt_detail::unwrapped(std::forward<A>(args))...);
         } else {
             return T{std::forward<A>(args)...};
         }

@@ -204,6 +204,43 @@ inline void *operator new[](std::size_t size, std::align_val_t align, ::boost::n
 {
     return ::operator new[](size, align);
 }
+// Explicit calls and placement forms written with the standard tags, the
+// proxy second: `::operator new(n, __y(), std::nothrow)`,
+// `new (__y(), std::nothrow) T`, `::operator new(n, __y(), std::align_val_t(a))`.
+inline void *operator new(std::size_t size, ::boost::node_proxy const &, std::nothrow_t const &tag) noexcept
+{
+    return ::operator new(size, tag);
+}
+inline void *operator new[](std::size_t size, ::boost::node_proxy const &, std::nothrow_t const &tag) noexcept
+{
+    return ::operator new[](size, tag);
+}
+inline void *operator new(std::size_t size, ::boost::node_proxy const &, std::align_val_t align)
+{
+    return ::operator new(size, align);
+}
+inline void *operator new[](std::size_t size, ::boost::node_proxy const &, std::align_val_t align)
+{
+    return ::operator new[](size, align);
+}
+inline void *operator new(std::size_t size, ::boost::node_proxy const &, std::align_val_t align,
+                          std::nothrow_t const &tag) noexcept
+{
+    return ::operator new(size, align, tag);
+}
+inline void *operator new[](std::size_t size, ::boost::node_proxy const &, std::align_val_t align,
+                            std::nothrow_t const &tag) noexcept
+{
+    return ::operator new[](size, align, tag);
+}
+inline void operator delete(void *p, ::boost::node_proxy const &, std::nothrow_t const &) noexcept
+{
+    ::operator delete(p);
+}
+inline void operator delete[](void *p, ::boost::node_proxy const &, std::nothrow_t const &) noexcept
+{
+    ::operator delete[](p);
+}
 inline void operator delete(void *p, ::boost::node_proxy const &) noexcept { ::operator delete(p); }
 inline void operator delete[](void *p, ::boost::node_proxy const &) noexcept { ::operator delete[](p); }
 inline void operator delete(void *p, std::align_val_t align, ::boost::node_proxy const &) noexcept

@@ -9,7 +9,9 @@
 #include "make.hpp"
 
 #include <memory>
+#include <mutex>
 #include <new>
+#include <set>
 #include <type_traits>
 
 namespace boost {
@@ -26,6 +28,41 @@ template <class T> void begin_member(T *p, node_proxy const &proxy)
 {
     if constexpr (!std::is_trivially_default_constructible_v<T>)
         ::new (storage_of(p)) T(make<T>()(proxy));
+}
+
+// The destroyers that stores and activations have installed. A class placed
+// in storage from malloc or realloc was never constructed: its destroyer
+// slot holds whatever bytes were there. Before a store calls the destroyer
+// of the active member, a value that no union ever installed is taken for
+// such garbage, that is for "no member active".
+inline std::mutex &destroyer_lock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+inline std::set<void (*)(void *)> &installed_destroyers()
+{
+    static auto *destroyers = new std::set<void (*)(void *)>;
+    return *destroyers;
+}
+
+inline void note_destroyer(void (*dtor)(void *))
+{
+    std::lock_guard<std::mutex> guard(destroyer_lock());
+    installed_destroyers().insert(dtor);
+}
+
+inline bool is_installed_destroyer(void (*dtor)(void *))
+{
+    std::lock_guard<std::mutex> guard(destroyer_lock());
+    return installed_destroyers().count(dtor) != 0;
+}
+
+// The active member's destroyer, or null when the slot holds garbage.
+inline void (*active_destroyer(void (*dtor)(void *)))(void *)
+{
+    return dtor && is_installed_destroyer(dtor) ? dtor : nullptr;
 }
 
 } // namespace rt_detail
@@ -75,11 +112,12 @@ void union_make_live(S *storage, void (*&dtor)(void *), void (*&copier)(void *, 
 {
     if (dtor == member_dtor)
         return;
-    if (dtor)
-        dtor(rt_detail::storage_of(storage));
+    if (auto *active = rt_detail::active_destroyer(dtor))
+        active(rt_detail::storage_of(storage));
     dtor = nullptr;
     copier = nullptr;
     member_init(rt_detail::storage_of(storage), proxy);
+    rt_detail::note_destroyer(member_dtor);
     dtor = member_dtor;
     copier = member_copier;
 }
@@ -90,11 +128,12 @@ template <class T, class S, class V>
 T &union_store(T *field, S *storage, void (*&dtor)(void *), void (*&copier)(void *, void const *), V &&value)
 {
     if (dtor != &union_destroy<T>) {
-        if (dtor)
-            dtor(rt_detail::storage_of(storage));
+        if (auto *active = rt_detail::active_destroyer(dtor))
+            active(rt_detail::storage_of(storage));
         dtor = nullptr;
         copier = nullptr;
         rt_detail::begin_member(field, *node_proxy::top_node_proxy());
+        rt_detail::note_destroyer(&union_destroy<T>);
         dtor = &union_destroy<T>;
         copier = &union_copy<T>;
     }

@@ -1,0 +1,663 @@
+// What code outside the conversion calls back or writes through.
+//
+// System headers and filtered files are printed as they are: they cannot
+// pass the proxy, hold a smart pointer or call a converted call operator.
+// Before anything is printed, one walk over the whole translation unit
+// (template instantiations included) learns
+//  - which converted functions are handed to such code as callbacks: they
+//    keep their written signature (no proxy, raw parameters);
+//  - which converted variables such code writes through a pointer to them:
+//    they stay raw pointers;
+//  - which lambda closures and function-object classes such code invokes:
+//    their call operator takes no proxy;
+//  - which parameters of converted functions receive a raw pointer from it.
+// The visitor only gathers; the findings become the Emitter's sets after
+// the walk and are read-only from then on.
+
+#include "emitter/Emitter.h"
+
+#include "clang/AST/DeclCXX.h"
+#include "clang/AST/DeclTemplate.h"
+#include "clang/AST/Expr.h"
+#include "clang/AST/ExprCXX.h"
+#include "clang/AST/RecursiveASTVisitor.h"
+#include "llvm/Support/raw_ostream.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace clang;
+
+namespace {
+
+// Standard class templates that call function objects given as template
+// arguments from their own code: the template's qualified name and the
+// zero-based positions of those arguments (deleter, hash and equality,
+// comparison).  Null when the template is not listed.
+const std::vector<int> *stdFunctorArgPositions(const std::string &name) {
+  static const std::map<std::string, std::vector<int>> StdFunctorArgTable = {
+      {"std::unique_ptr", {1}},
+      {"std::unordered_map", {2, 3}},
+      {"std::unordered_multimap", {2, 3}},
+      {"std::unordered_set", {1, 2}},
+      {"std::unordered_multiset", {1, 2}},
+      {"std::map", {2}},
+      {"std::multimap", {2}},
+      {"std::set", {1}},
+      {"std::multiset", {1}},
+      {"std::priority_queue", {2}},
+  };
+  auto found = StdFunctorArgTable.find(name);
+  return found == StdFunctorArgTable.end() ? nullptr : &found->second;
+}
+
+// Whether the type is, or has among its type template arguments (up to
+// `depth` levels down), one of the function pointer types in `wanted`.
+bool mentionsFunctionPointer(QualType type, const std::vector<QualType> &wanted,
+                             int depth) {
+  if (type.isNull())
+    return false;
+  QualType canonical = type.getCanonicalType();
+  if (const auto *pointer = canonical->getAs<PointerType>();
+      pointer && pointer->getPointeeType()->isFunctionType())
+    return std::find(wanted.begin(), wanted.end(), canonical) != wanted.end();
+  if (depth <= 0)
+    return false;
+  const auto *spec = dyn_cast_or_null<ClassTemplateSpecializationDecl>(
+      canonical->getAsCXXRecordDecl());
+  if (!spec)
+    return false;
+  for (const TemplateArgument &arg : spec->getTemplateArgs().asArray())
+    if (arg.getKind() == TemplateArgument::Type &&
+        mentionsFunctionPointer(arg.getAsType(), wanted, depth - 1))
+      return true;
+  return false;
+}
+
+// Whether a parameter of a member of a class outside the conversion holds
+// a function pointer type that the converted code wrote as the class's
+// template argument (`std::vector<int (*)(int)>::push_back`): the output
+// spells that type with the proxy, so the function is stored for converted
+// code to call, not called back.
+bool storesConvertedFunctionPointer(const FunctionDecl *callee,
+                                    unsigned index) {
+  const auto *method = dyn_cast<CXXMethodDecl>(callee);
+  if (!method || index >= callee->getNumParams())
+    return false;
+  const auto *spec = dyn_cast<ClassTemplateSpecializationDecl>(method->getParent());
+  if (!spec)
+    return false;
+  std::vector<QualType> written;
+  std::function<void(QualType, int)> gather = [&](QualType type, int depth) {
+    QualType canonical = type.getCanonicalType();
+    if (const auto *pointer = canonical->getAs<PointerType>();
+        pointer && pointer->getPointeeType()->isFunctionType()) {
+      written.push_back(canonical);
+      return;
+    }
+    const auto *inner = dyn_cast_or_null<ClassTemplateSpecializationDecl>(
+        canonical->getAsCXXRecordDecl());
+    if (!inner || depth <= 0)
+      return;
+    for (const TemplateArgument &arg : inner->getTemplateArgs().asArray())
+      if (arg.getKind() == TemplateArgument::Type)
+        gather(arg.getAsType(), depth - 1);
+  };
+  for (const TemplateArgument &arg : spec->getTemplateArgs().asArray())
+    if (arg.getKind() == TemplateArgument::Type)
+      gather(arg.getAsType(), 2);
+  if (written.empty())
+    return false;
+  QualType paramType = callee->getParamDecl(index)->getType().getNonReferenceType();
+  return mentionsFunctionPointer(paramType, written, 3);
+}
+
+// A converted variable bound to a pointer parameter by reference or by
+// address: it stays raw only when that parameter does.
+struct ParamBinding {
+  const VarDecl *variable;
+  unsigned paramIndex;
+  const FunctionDecl *function;
+};
+
+const Expr *stripped(const Expr *e) {
+  return e ? e->IgnoreParenImpCasts() : nullptr;
+}
+
+bool isAddressOf(const Expr *e) {
+  const auto *unary = dyn_cast_or_null<UnaryOperator>(e);
+  return unary && unary->getOpcode() == UO_AddrOf;
+}
+
+// The operand of `&x`, stripped, when it names a declaration.
+const DeclRefExpr *addressedDeclRef(const Expr *e) {
+  const Expr *s = stripped(e);
+  if (!isAddressOf(s))
+    return nullptr;
+  return dyn_cast_or_null<DeclRefExpr>(
+      stripped(cast<UnaryOperator>(s)->getSubExpr()));
+}
+
+bool isPointerToPointer(QualType type) {
+  const auto *pointer = type.getCanonicalType()->getAs<PointerType>();
+  return pointer && pointer->getPointeeType().getCanonicalType()->isPointerType();
+}
+
+// A field of a class template specialisation, at any depth of nesting.
+bool isFieldOfSpecialization(const Decl *d) {
+  if (!isa<FieldDecl>(d))
+    return false;
+  for (const DeclContext *dc = d->getDeclContext(); dc; dc = dc->getParent())
+    if (isa<ClassTemplateSpecializationDecl>(dc))
+      return true;
+  return false;
+}
+
+class RawCallbackVisitor : public RecursiveASTVisitor<RawCallbackVisitor> {
+  using Base = RecursiveASTVisitor<RawCallbackVisitor>;
+
+public:
+  std::function<bool(const Decl *)> outsideConvertedPredicate;
+  std::function<bool(const Decl *)> rawDeclPredicate;
+  std::function<bool(const FunctionDecl *, unsigned)> paramForwardedPredicate;
+  std::vector<const FunctionDecl *> callbackFunctions;
+  std::vector<const VarDecl *> escapedVariables;
+  std::vector<const CXXRecordDecl *> closureClasses;
+  std::vector<std::pair<const FunctionDecl *, unsigned>> rawParams;
+  std::vector<ParamBinding> paramBindings;
+
+  bool shouldVisitTemplateInstantiations() const { return true; }
+
+  bool TraverseTemplateArgument(const TemplateArgument &arg) {
+    recordTemplateArgument(arg, nullptr);
+    return Base::TraverseTemplateArgument(arg);
+  }
+  bool TraverseTemplateArgumentLoc(const TemplateArgumentLoc &loc) {
+    recordTemplateArgument(loc.getArgument(), loc.getSourceExpression());
+    return Base::TraverseTemplateArgumentLoc(loc);
+  }
+
+  bool VisitCXXConstructExpr(CXXConstructExpr *e);
+  bool VisitCXXMethodDecl(CXXMethodDecl *method);
+  bool VisitBinaryOperator(BinaryOperator *e);
+  bool VisitInitListExpr(InitListExpr *e);
+  bool VisitCallExpr(CallExpr *e);
+  bool VisitTemplateSpecializationType(TemplateSpecializationType *type);
+
+private:
+  bool declaredOutside(const Decl *d) const {
+    return outsideConvertedPredicate(d);
+  }
+  void recordFunction(const FunctionDecl *fn) {
+    if (fn && !declaredOutside(fn))
+      callbackFunctions.push_back(fn->getCanonicalDecl());
+  }
+  bool parameterIsRaw(const ParmVarDecl *param) const;
+  void recordTemplateArgument(const TemplateArgument &arg,
+                              const Expr *written);
+  void collectFunctionRefs(const Expr *e);
+  void collectEscapingCallables(const Stmt *s);
+  void recordCallableClass(QualType type);
+  void recordNestedCallableClasses(QualType type);
+  void recordForwardedMethods(const FunctionDecl *callee,
+                              llvm::ArrayRef<const Expr *> args);
+};
+
+bool RawCallbackVisitor::parameterIsRaw(const ParmVarDecl *param) const {
+  if (rawDeclPredicate(param))
+    return true;
+  QualType type = param->getType();
+  for (int step = 0; step < 8; ++step) {
+    const auto *typedefType = type->getAs<TypedefType>();
+    if (!typedefType)
+      return false;
+    const TypedefNameDecl *typedefDecl = typedefType->getDecl();
+    if (!typedefDecl)
+      return false;
+    if (rawDeclPredicate(typedefDecl))
+      return true;
+    QualType underlying = typedefDecl->getUnderlyingType();
+    if (underlying == type)
+      return false;
+    type = underlying;
+  }
+  return false;
+}
+
+void RawCallbackVisitor::recordTemplateArgument(const TemplateArgument &arg,
+                                                const Expr *written) {
+  if (arg.getKind() == TemplateArgument::Declaration) {
+    recordFunction(dyn_cast_or_null<FunctionDecl>(arg.getAsDecl()));
+    return;
+  }
+  if (arg.getKind() != TemplateArgument::Expression)
+    return;
+  const Expr *e = stripped(written ? written : arg.getAsExpr());
+  while (isAddressOf(e))
+    e = stripped(cast<UnaryOperator>(e)->getSubExpr());
+  if (const auto *ref = dyn_cast_or_null<DeclRefExpr>(e)) {
+    recordFunction(dyn_cast<FunctionDecl>(ref->getDecl()));
+  } else if (const auto *lookup = dyn_cast_or_null<UnresolvedLookupExpr>(e)) {
+    for (const NamedDecl *d : lookup->decls()) {
+      if (const auto *fn = dyn_cast<FunctionDecl>(d))
+        recordFunction(fn);
+      else if (const auto *tmpl = dyn_cast<FunctionTemplateDecl>(d))
+        recordFunction(tmpl->getTemplatedDecl());
+    }
+  }
+}
+
+// Functions named directly, through `&` or through either arm of `?:`.
+void RawCallbackVisitor::collectFunctionRefs(const Expr *e) {
+  while (e) {
+    e = stripped(e);
+    if (const auto *ref = dyn_cast<DeclRefExpr>(e)) {
+      if (const auto *fn = dyn_cast<FunctionDecl>(ref->getDecl()))
+        recordFunction(fn);
+      return;
+    }
+    if (const auto *conditional = dyn_cast<ConditionalOperator>(e)) {
+      collectFunctionRefs(conditional->getTrueExpr());
+      e = conditional->getFalseExpr();
+      continue;
+    }
+    if (isAddressOf(e)) {
+      e = cast<UnaryOperator>(e)->getSubExpr();
+      continue;
+    }
+    return;
+  }
+}
+
+// Everything callable that flows into an expression handed to code outside
+// the conversion: named functions, lambdas, variables holding a lambda.
+// The callee of a call is not followed: only its result flows on.
+void RawCallbackVisitor::collectEscapingCallables(const Stmt *s) {
+  if (!s)
+    return;
+  if (const auto *lambda = dyn_cast<LambdaExpr>(s)) {
+    closureClasses.push_back(lambda->getLambdaClass());
+    return;
+  }
+  if (const auto *ref = dyn_cast<DeclRefExpr>(s)) {
+    const ValueDecl *d = ref->getDecl();
+    if (const auto *fn = dyn_cast<FunctionDecl>(d))
+      recordFunction(fn);
+    else if (const auto *var = dyn_cast<VarDecl>(d))
+      if (const auto *lambda = dyn_cast_or_null<LambdaExpr>(stripped(var->getInit())))
+        closureClasses.push_back(lambda->getLambdaClass());
+    return;
+  }
+  if (const auto *binary = dyn_cast<BinaryOperator>(s)) {
+    switch (binary->getOpcode()) {
+    case BO_Assign:
+    case BO_MulAssign:
+    case BO_DivAssign:
+    case BO_RemAssign:
+    case BO_AddAssign:
+    case BO_SubAssign:
+    case BO_ShlAssign:
+    case BO_ShrAssign:
+    case BO_AndAssign:
+    case BO_XorAssign:
+    case BO_OrAssign:
+    case BO_Comma:
+      collectEscapingCallables(binary->getRHS());
+      return;
+    default:
+      return;
+    }
+  }
+  if (const auto *unary = dyn_cast<UnaryOperator>(s)) {
+    if (unary->getOpcode() == UO_AddrOf || unary->getOpcode() == UO_Deref)
+      for (const Stmt *child : unary->children())
+        collectEscapingCallables(child);
+    return;
+  }
+  if (const auto *call = dyn_cast<CallExpr>(s)) {
+    if (const auto *member = dyn_cast<CXXMemberCallExpr>(call))
+      if (isa_and_nonnull<CXXConversionDecl>(member->getMethodDecl()))
+        collectEscapingCallables(member->getImplicitObjectArgument());
+    // A converted callee takes its callable arguments in the converted form
+    // (function pointers with the proxy) and is looked at where it is
+    // called; only the arguments of other callees flow on
+    // (`qsort(..., std::move(cmp))`), while `printf("%d", apply(f, 1))`
+    // hands over a number, not `f`.
+    const auto *callee = dyn_cast_or_null<FunctionDecl>(call->getCalleeDecl());
+    if (callee && !declaredOutside(callee))
+      return;
+    for (const Expr *arg : call->arguments())
+      collectEscapingCallables(arg);
+    return;
+  }
+  for (const Stmt *child : s->children())
+    collectEscapingCallables(child);
+}
+
+// A converted class whose own declarations include a call operator; a
+// specialisation brings its pattern along.
+void RawCallbackVisitor::recordCallableClass(QualType type) {
+  if (type.isNull())
+    return;
+  QualType canonical = type.getCanonicalType();
+  if (!isa<RecordType, InjectedClassNameType>(canonical))
+    return;
+  const auto *record =
+      dyn_cast<CXXRecordDecl>(cast<TagType>(canonical)->getDecl());
+  if (!record)
+    return;
+  if (const CXXRecordDecl *definition = record->getDefinition())
+    record = definition;
+  if (!record->isCompleteDefinition() || declaredOutside(record))
+    return;
+  for (const Decl *member : record->decls()) {
+    const auto *method = dyn_cast<CXXMethodDecl>(member);
+    if (!method || method->getOverloadedOperator() != OO_Call)
+      continue;
+    closureClasses.push_back(record);
+    if (const CXXRecordDecl *pattern = record->getTemplateInstantiationPattern())
+      closureClasses.push_back(pattern);
+    return;
+  }
+}
+
+// `typename Outer::Compare` at a function-object position: every converted
+// class of that name declared in Outer with a call operator of its own.
+void RawCallbackVisitor::recordNestedCallableClasses(QualType type) {
+  const auto *dependent = dyn_cast<DependentNameType>(type.getTypePtr());
+  if (!dependent)
+    dependent = dyn_cast<DependentNameType>(type.getCanonicalType().getTypePtr());
+  if (!dependent)
+    return;
+  NestedNameSpecifier qualifier = dependent->getQualifier();
+  if (qualifier.getKind() != NestedNameSpecifier::Kind::Type)
+    return;
+  const CXXRecordDecl *outer = qualifier.getAsType()->getAsCXXRecordDecl();
+  const IdentifierInfo *name = dependent->getIdentifier();
+  if (!outer || !outer->isCompleteDefinition() || !name)
+    return;
+  for (const Decl *member : outer->decls()) {
+    const auto *nested = dyn_cast<CXXRecordDecl>(member);
+    if (!nested || nested->getIdentifier() != name ||
+        !nested->isCompleteDefinition() || declaredOutside(nested))
+      continue;
+    bool callable = false;
+    for (const Decl *d : nested->decls())
+      if (const auto *method = dyn_cast<CXXMethodDecl>(d))
+        if (method->getOverloadedOperator() == OO_Call) {
+          callable = true;
+          break;
+        }
+    if (!callable)
+      continue;
+    closureClasses.push_back(nested);
+    if (const CXXRecordDecl *pattern = nested->getTemplateInstantiationPattern())
+      closureClasses.push_back(pattern);
+  }
+}
+
+// `&Class::handler` passed at a position that the converted callee hands on
+// to code outside the conversion.
+void RawCallbackVisitor::recordForwardedMethods(
+    const FunctionDecl *callee, llvm::ArrayRef<const Expr *> args) {
+  unsigned count = std::min<size_t>(args.size(), callee->getNumParams());
+  for (unsigned i = 0; i < count; ++i) {
+    if (!args[i])
+      continue;
+    const DeclRefExpr *ref = addressedDeclRef(args[i]);
+    const auto *method = ref ? dyn_cast<CXXMethodDecl>(ref->getDecl()) : nullptr;
+    if (method && !declaredOutside(method) &&
+        paramForwardedPredicate(callee, i))
+      recordFunction(method);
+  }
+}
+
+// An override of a virtual function declared outside the conversion
+// (std::exception::what, a library's handler interface) is called through
+// that declaration: it must keep its signature, or it overrides nothing.
+bool RawCallbackVisitor::VisitCXXMethodDecl(CXXMethodDecl *method) {
+  if (!method->isVirtual() || declaredOutside(method))
+    return true;
+  std::vector<const CXXMethodDecl *> pending(method->overridden_methods().begin(),
+                                             method->overridden_methods().end());
+  while (!pending.empty()) {
+    const CXXMethodDecl *overridden = pending.back();
+    pending.pop_back();
+    if (declaredOutside(overridden)) {
+      recordFunction(method);
+      break;
+    }
+    pending.insert(pending.end(), overridden->overridden_methods().begin(),
+                   overridden->overridden_methods().end());
+  }
+  return true;
+}
+
+bool RawCallbackVisitor::VisitCXXConstructExpr(CXXConstructExpr *e) {
+  const CXXConstructorDecl *ctor = e->getConstructor();
+  if (!ctor)
+    return true;
+  if (declaredOutside(ctor)) {
+    // A converted function, lambda or function object handed to the
+    // constructor of a class outside the conversion (std::function,
+    // std::thread, a deleter of std::unique_ptr) is called back by it.
+    for (unsigned i = 0; i < e->getNumArgs(); ++i) {
+      const Expr *arg = e->getArg(i);
+      if (!storesConvertedFunctionPointer(ctor, i))
+        collectEscapingCallables(arg);
+      if (const Expr *s = stripped(arg))
+        recordCallableClass(s->getType().getNonReferenceType());
+    }
+    return true;
+  }
+  llvm::SmallVector<const Expr *, 8> args(e->arguments());
+  recordForwardedMethods(ctor, args);
+  return true;
+}
+
+bool RawCallbackVisitor::VisitBinaryOperator(BinaryOperator *e) {
+  if (e->getOpcode() != BO_Assign)
+    return true;
+  const Expr *lhs = stripped(e->getLHS());
+  const ValueDecl *target = nullptr;
+  if (const auto *member = dyn_cast<MemberExpr>(lhs))
+    target = member->getMemberDecl();
+  else if (const auto *ref = dyn_cast<DeclRefExpr>(lhs))
+    target = ref->getDecl();
+  if (!target || !declaredOutside(target))
+    return true;
+  const auto *pointer = target->getType().getCanonicalType()->getAs<PointerType>();
+  if (!pointer || !pointer->getPointeeType().getCanonicalType()->isFunctionType())
+    return true;
+  collectEscapingCallables(e->getRHS());
+  return true;
+}
+
+bool RawCallbackVisitor::VisitInitListExpr(InitListExpr *e) {
+  if (e->getType().isNull())
+    return true;
+  QualType canonical = e->getType().getCanonicalType();
+  if (!isa<RecordType, InjectedClassNameType>(canonical))
+    return true;
+  const TagDecl *tag = cast<TagType>(canonical)->getDecl();
+  if (const TagDecl *definition = tag->getDefinition())
+    tag = definition;
+  if (declaredOutside(tag))
+    collectEscapingCallables(e);
+  return true;
+}
+
+bool RawCallbackVisitor::VisitCallExpr(CallExpr *e) {
+  const Expr *calleeExpr = e->getCallee();
+  const auto *callee = dyn_cast_or_null<FunctionDecl>(
+      calleeExpr ? calleeExpr->getReferencedDeclOfCallee() : nullptr);
+  if (!callee)
+    return true;
+  unsigned n = e->getNumArgs();
+  unsigned positions = std::min(n, callee->getNumParams());
+  const FunctionDecl *canonicalCallee = callee->getCanonicalDecl();
+
+  // Arguments for parameters kept raw.
+  for (unsigned i = 0; i < positions; ++i)
+    if (parameterIsRaw(callee->getParamDecl(i)))
+      collectEscapingCallables(e->getArg(i));
+
+  // Templates constrained on invocability take whatever is callable.
+  if (const FunctionTemplateDecl *primary = callee->getPrimaryTemplate())
+    if (const TemplateParameterList *params = primary->getTemplateParameters())
+      for (const NamedDecl *param : *params) {
+        const auto *nonType = dyn_cast<NonTypeTemplateParmDecl>(param);
+        if (!nonType ||
+            nonType->getType().getAsString().find("is_invocable") ==
+                std::string::npos)
+          continue;
+        for (unsigned i = 0; i < n; ++i)
+          if (e->getArg(i))
+            collectFunctionRefs(e->getArg(i));
+        break;
+      }
+
+  // Pointers bound to a reference-to-pointer parameter.
+  for (unsigned i = 0; i < positions; ++i) {
+    QualType paramType = callee->getParamDecl(i)->getType();
+    const auto *reference = paramType->getAs<LValueReferenceType>();
+    if (!reference)
+      continue;
+    QualType pointee = reference->getPointeeType();
+    if (!pointee.getCanonicalType()->isPointerType() ||
+        pointee.isLocalConstQualified() ||
+        pointee.getCanonicalType().isConstQualified())
+      continue;
+    const Expr *arg = stripped(e->getArg(i));
+    const ValueDecl *referenced = nullptr;
+    if (const auto *member = dyn_cast_or_null<MemberExpr>(arg))
+      referenced = member->getMemberDecl();
+    else if (const auto *ref = dyn_cast_or_null<DeclRefExpr>(arg))
+      referenced = ref->getDecl();
+    if (referenced && declaredOutside(referenced) &&
+        !isFieldOfSpecialization(referenced))
+      rawParams.push_back({canonicalCallee, i});
+    if (const auto *ref = dyn_cast_or_null<DeclRefExpr>(arg))
+      if (const auto *var = dyn_cast<VarDecl>(ref->getDecl());
+          var && !declaredOutside(var))
+        paramBindings.push_back({var, i, canonicalCallee});
+  }
+
+  // Addresses of pointers passed to pointer-to-pointer parameters.
+  for (unsigned i = 0; i < positions; ++i) {
+    if (!isPointerToPointer(callee->getParamDecl(i)->getType()))
+      continue;
+    if (const DeclRefExpr *ref = addressedDeclRef(e->getArg(i)))
+      if (const auto *var = dyn_cast<VarDecl>(ref->getDecl());
+          var && !declaredOutside(var))
+        paramBindings.push_back({var, i, canonicalCallee});
+  }
+
+  if (!declaredOutside(callee)) {
+    llvm::SmallVector<const Expr *, 8> args(e->arguments());
+    recordForwardedMethods(callee, args);
+    return true;
+  }
+
+  // The callee lies outside the conversion: whatever callable reaches it
+  // is called back from there.
+  for (unsigned i = 0; i < n; ++i) {
+    const Expr *arg = e->getArg(i);
+    if (!storesConvertedFunctionPointer(callee, i))
+      collectEscapingCallables(arg);
+    if (const Expr *s = stripped(arg))
+      recordCallableClass(s->getType().getNonReferenceType());
+  }
+  for (unsigned i = 0; i < positions; ++i) {
+    if (!isPointerToPointer(callee->getParamDecl(i)->getType()))
+      continue;
+    const Expr *arg = stripped(e->getArg(i));
+    if (const auto *ref = dyn_cast_or_null<DeclRefExpr>(arg)) {
+      // The enclosing function's own parameter is handed on: it stays raw.
+      if (const auto *param = dyn_cast<ParmVarDecl>(ref->getDecl()))
+        if (const auto *owner =
+                dyn_cast_or_null<FunctionDecl>(param->getDeclContext()))
+          for (unsigned j = 0; j < owner->getNumParams(); ++j)
+            if (owner->getParamDecl(j) == param)
+              rawParams.push_back({owner->getCanonicalDecl(), j});
+    } else if (const DeclRefExpr *ref = addressedDeclRef(arg)) {
+      if (const auto *var = dyn_cast<VarDecl>(ref->getDecl()))
+        escapedVariables.push_back(var);
+    }
+  }
+  return true;
+}
+
+bool RawCallbackVisitor::VisitTemplateSpecializationType(
+    TemplateSpecializationType *type) {
+  TemplateDecl *tmpl = type->getTemplateName().getAsTemplateDecl();
+  if (!tmpl)
+    return true;
+  if (isa<TypeAliasTemplateDecl>(tmpl) && type->isTypeAlias()) {
+    if (const auto *aliased =
+            type->getAliasedType()->getAs<TemplateSpecializationType>())
+      VisitTemplateSpecializationType(
+          const_cast<TemplateSpecializationType *>(aliased));
+    return true;
+  }
+  if (!declaredOutside(tmpl))
+    return true;
+  const std::vector<int> *positions =
+      stdFunctorArgPositions(tmpl->getQualifiedNameAsString());
+  if (!positions)
+    return true;
+  llvm::ArrayRef<TemplateArgument> args = type->template_arguments();
+  for (int position : *positions) {
+    if (position < 0 || static_cast<size_t>(position) >= args.size() ||
+        args[position].getKind() != TemplateArgument::Type)
+      continue;
+    QualType argType = args[position].getAsType();
+    recordCallableClass(argType);
+    recordNestedCallableClasses(argType);
+  }
+  return true;
+}
+
+} // namespace
+
+void Emitter::runRawCallbackPrepass() {
+  RawCallbackVisitor visitor;
+  // Templates are printed as written for now: they call back like code
+  // outside the conversion.
+  visitor.outsideConvertedPredicate = [this](const Decl *d) {
+    return isOutsideConvertedCode(d->getLocation()) ||
+           printedByTemplateStandIn(d);
+  };
+  visitor.rawDeclPredicate = [this](const Decl *d) {
+    return d && isRawDecl(d);
+  };
+  visitor.paramForwardedPredicate = [this](const FunctionDecl *fn,
+                                           unsigned index) {
+    return isParamForwardedToUnconvertedCode(fn, index);
+  };
+  visitor.TraverseDecl(context.getTranslationUnitDecl());
+
+  for (const VarDecl *var : visitor.escapedVariables)
+    rawVariables.insert(var->getCanonicalDecl());
+  for (const CXXRecordDecl *record : visitor.closureClasses)
+    if (record)
+      systemCalledClosures.insert(record->getCanonicalDecl());
+  for (const auto &param : visitor.rawParams)
+    rawParameters.insert(param);
+  // Decided once the raw parameters are known; a variable made raw here
+  // does not make further parameters raw.
+  for (const ParamBinding &binding : visitor.paramBindings)
+    if (rawParameters.count({binding.function, binding.paramIndex}))
+      rawVariables.insert(binding.variable->getCanonicalDecl());
+  for (const FunctionDecl *fn : visitor.callbackFunctions)
+    rawCallbacks.insert(fn);
+
+  if (std::getenv("VULTIX_DEBUG_RAWCB"))
+    for (const FunctionDecl *fn : rawCallbacks)
+      llvm::errs() << "[rawcb] " << fn->getQualifiedNameAsString() << "\n";
+}

@@ -1,0 +1,133 @@
+// The functions that must stay evaluable at compile time.  A constant
+// expression that calls a function of the converted code (the initialiser
+// of a constexpr variable, an enumerator's value, a static_assert, a case
+// label, an array bound, a template argument, ...) needs that function, and
+// everything it calls, kept constexpr with raw parameters and no proxy.
+// The set is gathered once per unit, before anything is printed.
+
+#include "emitter/Emitter.h"
+#include "emitter/Switches.h"
+
+#include "clang/AST/DeclCXX.h"
+#include "clang/AST/DeclTemplate.h"
+#include "clang/AST/ExprCXX.h"
+#include "clang/AST/RecursiveASTVisitor.h"
+#include "llvm/Support/raw_ostream.h"
+
+#include <vector>
+
+using namespace clang;
+
+namespace {
+
+class SeedVisitor : public RecursiveASTVisitor<SeedVisitor> {
+public:
+  std::vector<const FunctionDecl *> seeds;
+
+  bool VisitVarDecl(VarDecl *var) {
+    if (!isa<ParmVarDecl>(var) && var->isConstexpr() && var->getInit())
+      collectReferencedFunctions(var->getInit());
+    return true;
+  }
+
+  bool VisitEnumConstantDecl(EnumConstantDecl *e) {
+    if (e->getInitExpr())
+      collectReferencedFunctions(e->getInitExpr());
+    return true;
+  }
+
+  // The other places the language evaluates at compile time: the front end
+  // marks most of them (case labels, array bounds, template arguments,
+  // `if constexpr`, noexcept and explicit operands, bit-field widths) with a
+  // constant-expression node; a static_assert's condition is one too.
+  bool VisitConstantExpr(ConstantExpr *e) {
+    collectReferencedFunctions(e->getSubExpr());
+    return true;
+  }
+
+  bool VisitStaticAssertDecl(StaticAssertDecl *d) {
+    collectReferencedFunctions(d->getAssertExpr());
+    return true;
+  }
+
+  void collectReferencedFunctions(const Stmt *s);
+
+private:
+  void addFunction(const FunctionDecl *fn) {
+    if (fn)
+      seeds.push_back(fn->getCanonicalDecl());
+  }
+  void addInstantiatedFrom(const FunctionDecl *fn) {
+    if (fn)
+      if (const FunctionDecl *from = fn->getInstantiatedFromMemberFunction())
+        seeds.push_back(from->getCanonicalDecl());
+  }
+};
+
+void SeedVisitor::collectReferencedFunctions(const Stmt *s) {
+  if (!s)
+    return;
+  bool templatesFollowed = Emitter::instantiationsDisabled();
+  if (const auto *member = dyn_cast<MemberExpr>(s)) {
+    if (const auto *method = dyn_cast<CXXMethodDecl>(member->getMemberDecl())) {
+      addFunction(method);
+      if (templatesFollowed)
+        addInstantiatedFrom(method);
+    }
+  } else if (const auto *construct = dyn_cast<CXXConstructExpr>(s)) {
+    if (const CXXConstructorDecl *ctor = construct->getConstructor()) {
+      addFunction(ctor);
+      if (templatesFollowed)
+        addInstantiatedFrom(ctor);
+    }
+  } else if (const auto *ref = dyn_cast<DeclRefExpr>(s)) {
+    if (const auto *fn = dyn_cast<FunctionDecl>(ref->getDecl())) {
+      addFunction(fn);
+      if (templatesFollowed) {
+        if (const FunctionTemplateDecl *primary = fn->getPrimaryTemplate())
+          addFunction(primary->getTemplatedDecl());
+        addInstantiatedFrom(fn);
+      }
+    }
+  } else if (const auto *lookup = dyn_cast<UnresolvedLookupExpr>(s)) {
+    if (templatesFollowed)
+      for (const NamedDecl *found : lookup->decls()) {
+        const NamedDecl *d = found->getUnderlyingDecl();
+        if (const auto *tmpl = dyn_cast<FunctionTemplateDecl>(d))
+          addFunction(tmpl->getTemplatedDecl());
+        else if (const auto *fn = dyn_cast<FunctionDecl>(d))
+          addFunction(fn);
+      }
+  }
+  for (const Stmt *child : s->children())
+    collectReferencedFunctions(child);
+}
+
+} // namespace
+
+void Emitter::runSeedPrepass() {
+  SeedVisitor visitor;
+  visitor.TraverseDecl(context.getTranslationUnitDecl());
+
+  static const bool debug = envIsSet("VULTIX_DEBUG_SEED");
+  if (debug)
+    for (const FunctionDecl *fn : visitor.seeds)
+      llvm::errs() << "[seed] " << fn->getQualifiedNameAsString() << "\n";
+  if (visitor.seeds.empty())
+    return;
+
+  // Close the set over the bodies of its members; each body is read once.
+  std::vector<const FunctionDecl *> work = visitor.seeds;
+  while (!work.empty()) {
+    const FunctionDecl *fn = work.back();
+    work.pop_back();
+    if (!constantEvaluatedFunctions.insert(fn).second)
+      continue;
+    const FunctionDecl *definition = nullptr;
+    if (fn->hasBody(definition) && definition) {
+      SeedVisitor body;
+      body.collectReferencedFunctions(definition->getBody());
+      work.insert(work.end(), body.seeds.begin(), body.seeds.end());
+    }
+  }
+}
