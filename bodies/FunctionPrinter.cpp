@@ -46,25 +46,6 @@ struct FunctionScope {
   }
 };
 
-// Whether the class (or a base, whose destructor it overrides) names a
-// coroutine promise (a member `promise_type`), so that coroutines return
-// its objects.  Its destructor keeps the default exception specification:
-// g++ 12 fails with an internal error on a coroutine whose return object
-// may throw from its destructor.
-bool isCoroutineReturnObject(const CXXRecordDecl *record, int depth = 0) {
-  if (!record || depth > 16 || !record->hasDefinition())
-    return false;
-  record = record->getDefinition();
-  IdentifierInfo &name = record->getASTContext().Idents.get("promise_type");
-  for (const NamedDecl *member : record->lookup(DeclarationName(&name)))
-    if (isa<TypeDecl>(member))
-      return true;
-  for (const CXXBaseSpecifier &base : record->bases())
-    if (isCoroutineReturnObject(base.getType()->getAsCXXRecordDecl(), depth + 1))
-      return true;
-  return false;
-}
-
 bool isAllocationOperator(const FunctionDecl *fn) {
   switch (fn->getOverloadedOperator()) {
   case OO_New:
@@ -412,10 +393,8 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
     *out << methodQualifiersText(fn);
 
   // 12. Exception specification and trailing return type.
-  if (isa<CXXDestructorDecl>(fn)) {
-    if (!fn->isDefaulted() && !fn->getCanonicalDecl()->isDeleted() &&
-        !isCoroutineReturnObject(record))
-      *out << " noexcept(false)";
+  if (const auto *dtor = dyn_cast<CXXDestructorDecl>(fn)) {
+    *out << destructorExceptionSpecText(dtor);
   } else {
     *out << writtenExceptionSpecText(fn);
   }

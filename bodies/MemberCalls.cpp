@@ -150,8 +150,11 @@ std::string Emitter::rewriteMemberCall(const CXXMemberCallExpr *call) {
     if (const auto *binary = dyn_cast<BinaryOperator>(callee);
         binary && binary->isPtrMemOp()) {
       QualType type = binary->getRHS()->getType();
+      // Spelled canonically: a typedef of the member pointer prints as its
+      // name, which does not show the proxy.
       proxy = !type->isDependentType() &&
-              typeText(type).find("::boost::node_proxy const &") !=
+              typeText(type.getCanonicalType())
+                      .find("::boost::node_proxy const &") !=
                   std::string::npos;
     }
   int proxyAt = proxy ? 0 : -1;

@@ -480,9 +480,7 @@ void Emitter::printDeferredMethod(const CXXMethodDecl *method) {
   // decides, also when the definition is defaulted here.
   *out << methodQualifiersText(method);
   if (isDtor) {
-    const FunctionDecl *first = method->getFirstDecl();
-    if (!first->isDefaulted() && !first->isDeleted())
-      *out << " noexcept(false)";
+    *out << destructorExceptionSpecText(cast<CXXDestructorDecl>(method));
   } else {
     *out << writtenExceptionSpecText(method);
   }

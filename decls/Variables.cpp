@@ -384,11 +384,19 @@ void Emitter::printVar(const VarDecl *var, bool localScope,
           if (style == VarDecl::CallInit) {
             *out << "(";
             if (const auto *construct = dyn_cast<CXXConstructExpr>(bare)) {
+              // Each argument as the constructor of the library class
+              // takes it: converted pointers and arrays handed over raw.
               bool first = true;
-              for (const Expr *arg : construct->arguments()) {
+              for (unsigned i = 0; i < construct->getNumArgs(); ++i) {
+                const Expr *arg = construct->getArg(i);
                 if (isa<CXXDefaultArgExpr>(arg))
                   continue;
-                *out << (first ? "" : ", ") << exprText(arg);
+                // A new-expression knows its owner already.
+                *out << (first ? "" : ", ")
+                     << (isa<CXXNewExpr>(arg->IgnoreParenImpCasts())
+                             ? exprText(arg)
+                             : convertArgument(construct->getConstructor(),
+                                               i, arg));
                 first = false;
               }
             } else {

@@ -198,6 +198,12 @@ public:
   static std::string explicitSpecifierText(const clang::FunctionDecl *fn);
   static bool isDelegatingInitializer(const clang::CXXCtorInitializer *init,
                                       const clang::CXXRecordDecl *record);
+  // The exception specification printed on a destructor, and whether the
+  // one the output gives a class is noexcept.
+  std::string destructorExceptionSpecText(const clang::CXXDestructorDecl *dtor,
+                                          int depth = 0);
+  bool destructorPrintedNoexcept(const clang::CXXRecordDecl *record,
+                                 int depth = 0);
   bool specializationUsesLateType(const clang::FunctionDecl *fn) const;
   // Whether the class is printed deriving from ::boost::shared_node_base.
   bool needsSharedNodeBase(const clang::CXXRecordDecl *record, int depth);

@@ -434,3 +434,85 @@ void Emitter::forwardDeclareMethodCallees(const CXXRecordDecl *record) {
     if (method->doesThisDeclarationHaveABody())
       forwardDeclareCalledFunction(method->getBody());
 }
+
+namespace {
+
+// Whether the class (or a base, whose destructor it overrides) names a
+// coroutine promise (a member `promise_type`), so that coroutines return
+// its objects.  Its destructor keeps the default exception specification:
+// g++ 12 fails with an internal error on a coroutine whose return object
+// may throw from its destructor.
+bool isCoroutineReturnObject(const CXXRecordDecl *record, int depth = 0) {
+  if (!record || depth > 16 || !record->hasDefinition())
+    return false;
+  record = record->getDefinition();
+  IdentifierInfo &name = record->getASTContext().Idents.get("promise_type");
+  for (const NamedDecl *member : record->lookup(DeclarationName(&name)))
+    if (isa<TypeDecl>(member))
+      return true;
+  for (const CXXBaseSpecifier &base : record->bases())
+    if (isCoroutineReturnObject(base.getType()->getAsCXXRecordDecl(), depth + 1))
+      return true;
+  return false;
+}
+
+bool isUserWrittenDestructor(const CXXDestructorDecl *dtor) {
+  const FunctionDecl *first = dtor->getFirstDecl();
+  return !dtor->isImplicit() && !first->isDefaulted() && !first->isDeleted();
+}
+
+} // namespace
+
+// Whether the destructor the output gives the class is noexcept.  A
+// destructor the user wrote may throw in the output (see
+// destructorMayThrow); an implicit or defaulted one may throw when a base
+// or a member's may; a class outside the conversion keeps its own.
+bool Emitter::destructorPrintedNoexcept(const CXXRecordDecl *record,
+                                        int depth) {
+  if (!record || depth > 16 || !record->hasDefinition())
+    return true;
+  record = record->getDefinition();
+  const CXXDestructorDecl *dtor = record->getDestructor();
+  if (dtor && isOutsideConvertedCode(record->getLocation())) {
+    const auto *proto = dtor->getType()->getAs<FunctionProtoType>();
+    return !proto || proto->canThrow() != CT_Can;
+  }
+  if (dtor && isUserWrittenDestructor(dtor))
+    return destructorExceptionSpecText(dtor, depth + 1) != " noexcept(false)";
+  for (const CXXBaseSpecifier &base : record->bases())
+    if (!destructorPrintedNoexcept(base.getType()->getAsCXXRecordDecl(),
+                                   depth + 1))
+      return false;
+  for (const FieldDecl *field : record->fields()) {
+    QualType type = context.getBaseElementType(field->getType());
+    if (const CXXRecordDecl *member = type->getAsCXXRecordDecl())
+      if (!destructorPrintedNoexcept(member, depth + 1))
+        return false;
+  }
+  return true;
+}
+
+// A destructor the user wrote is printed noexcept(false) (the runtime may
+// report from it), unless that would be looser than a virtual destructor
+// it overrides, which compilers reject: then it says noexcept, since
+// another base or a member may make the unwritten specification looser
+// too.  The return object of coroutines keeps the unwritten one.
+std::string Emitter::destructorExceptionSpecText(const CXXDestructorDecl *dtor,
+                                                 int depth) {
+  if (!dtor || !isUserWrittenDestructor(dtor) || depth > 16)
+    return std::string();
+  const CXXRecordDecl *record = dtor->getParent();
+  if (isCoroutineReturnObject(record))
+    return std::string();
+  for (const CXXBaseSpecifier &base : record->bases()) {
+    const CXXRecordDecl *baseRecord = base.getType()->getAsCXXRecordDecl();
+    if (!baseRecord || !baseRecord->hasDefinition())
+      continue;
+    const CXXDestructorDecl *baseDtor =
+        baseRecord->getDefinition()->getDestructor();
+    if (baseDtor && baseDtor->isVirtual() &&
+        destructorPrintedNoexcept(baseRecord, depth + 1))
+      return " noexcept";
+  }
+  return " noexcept(false)";
+}

@@ -2,7 +2,9 @@
 // deduce their parameter types: ranges of an array of strings (a pointer to
 // pointers) and of ints given to assign, insert, sort and max_element,
 // std::swap and std::exchange of pointer variables, and a system method
-// whose default argument is left to the library.
+// whose default argument is left to the library; library classes built
+// with parentheses from converted ranges, and a call through a typedef of a
+// member function pointer.
 // RUN: %e2e %s
 // RUN: %vultix %s -- -std=c++20 | FileCheck %s
 #include <algorithm>
@@ -19,6 +21,18 @@ struct Job {
 };
 
 static bool shorter(const char *a, const char *b) { return strlen(a) < strlen(b); }
+
+struct Meter {
+  int v = 5;
+  int get(int a) { return v + a; }
+};
+typedef int (Meter::*MeterGetter)(int);
+struct Reader {
+  Meter m;
+  MeterGetter h = &Meter::get;
+  int run() { return (m.*h)(1); }
+  // CHECK: return (this->m .* this->h)(__y(), 1);
+};
 
 int main() {
   const char *words[] = {"ccc", "a", "bbbb", "dd"};
@@ -51,5 +65,12 @@ int main() {
   printf("released %d\n", !job);
   job.reset(new Job(4));
   printf("job %d\n", job->id);
+  int range[3] = {1, 2, 3};
+  std::vector<int> fromRange(range, range + 3);
+  // CHECK: fromRange(static_cast<int *>(range), static_cast<int *>(range + 3));
+  const char *text = "hello";
+  std::string prefix(text, text + 3);
+  Reader reader;
+  printf("%zu %d %s %d\n", fromRange.size(), fromRange[2], prefix.c_str(), reader.run());
   return 0;
 }
