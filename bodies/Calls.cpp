@@ -202,18 +202,7 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
     const TemplateArgumentList *args = fn->getTemplateSpecializationArgs();
     if ((flag || !isOutsideConvertedCode(fn->getLocation())) && args &&
         args->size() > 0 && !hasPointerLikeTemplateArgs(args)) {
-      std::string list;
-      auto add = [&](const TemplateArgument &arg) {
-        list += (list.empty() ? "" : ", ") + templateArgText(arg, flag);
-      };
-      for (const TemplateArgument &arg : args->asArray()) {
-        if (arg.getKind() == TemplateArgument::Pack)
-          for (const TemplateArgument &element : arg.pack_elements())
-            add(element);
-        else
-          add(arg);
-      }
-      text += "<" + list + ">";
+      text += templateArgListText(*args, flag);
       written = false;
     }
     if (written && ref && ref->hasExplicitTemplateArgs()) {

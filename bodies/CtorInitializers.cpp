@@ -7,6 +7,7 @@
 // initialisers.
 
 #include "emitter/Emitter.h"
+#include "bodies/UnwrapInitializer.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/ExprCXX.h"
@@ -14,22 +15,6 @@
 
 using namespace clang;
 
-// The expression without the nodes that do not change what it initialises.
-static const Expr *strippedInitializer(const Expr *e) {
-  while (e) {
-    const Expr *next = e->IgnoreImplicit()->IgnoreParenImpCasts();
-    if (const auto *cleanups = dyn_cast<ExprWithCleanups>(next))
-      next = cleanups->getSubExpr();
-    else if (const auto *cast = dyn_cast<CXXFunctionalCastExpr>(next))
-      next = cast->getSubExpr();
-    else if (const auto *defaultInit = dyn_cast<CXXDefaultInitExpr>(next))
-      next = defaultInit->getExpr();
-    if (next == e)
-      break;
-    e = next;
-  }
-  return e;
-}
 
 static bool isConvertedClass(Emitter &e, QualType type) {
   const CXXRecordDecl *record = type.getCanonicalType()->getAsCXXRecordDecl();
@@ -144,7 +129,7 @@ bool Emitter::printCtorInitializers(const CXXConstructorDecl *ctor,
     *out << name;
     QualType type = field->getType();
     QualType canonical = type.getCanonicalType();
-    const Expr *e = strippedInitializer(x);
+    const Expr *e = unwrapInitializer(x);
     const Expr *bare = x ? x->IgnoreParens() : nullptr;
 
     if (const auto *construct = dyn_cast_or_null<CXXConstructExpr>(e)) {

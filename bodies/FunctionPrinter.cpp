@@ -19,6 +19,7 @@
 
 #include "bodies/ParamListFlags.h"
 #include "emitter/Emitter.h"
+#include "policy/FunctionKinds.h"
 #include "emitter/Switches.h"
 
 #include "clang/AST/DeclCXX.h"
@@ -47,15 +48,7 @@ struct FunctionScope {
 };
 
 bool isAllocationOperator(const FunctionDecl *fn) {
-  switch (fn->getOverloadedOperator()) {
-  case OO_New:
-  case OO_Delete:
-  case OO_Array_New:
-  case OO_Array_Delete:
-    return true;
-  default:
-    return false;
-  }
+  return policy::isAllocationForm(fn->getOverloadedOperator());
 }
 
 // Removes the template argument list that follows the first "name<" in

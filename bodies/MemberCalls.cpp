@@ -110,18 +110,7 @@ std::string Emitter::rewriteMemberCall(const CXXMemberCallExpr *call) {
           !memberTemplateArityDiffers(
               dyn_cast<CXXRecordDecl>(function->getDeclContext()),
               function->getName(), args->size(), 0)) {
-        std::string list;
-        auto add = [&](const TemplateArgument &arg) {
-          list += (list.empty() ? "" : ", ") + templateArgText(arg, true);
-        };
-        for (const TemplateArgument &arg : args->asArray()) {
-          if (arg.getKind() == TemplateArgument::Pack)
-            for (const TemplateArgument &element : arg.pack_elements())
-              add(element);
-          else
-            add(arg);
-        }
-        text += "<" + list + ">";
+        text += templateArgListText(*args, true);
       } else if (member->hasExplicitTemplateArgs()) {
         std::string list;
         for (const TemplateArgumentLoc &loc : member->template_arguments())

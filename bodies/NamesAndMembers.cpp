@@ -109,18 +109,7 @@ std::string Emitter::rewriteDeclRefExpr(const DeclRefExpr *e) {
       const TemplateArgumentList *specArgs =
           fn->getTemplateSpecializationArgs();
       if (convert && specArgs && fn->getPrimaryTemplate()) {
-        std::string args;
-        auto add = [&](const TemplateArgument &arg) {
-          args += (args.empty() ? "" : ", ") + templateArgText(arg, true);
-        };
-        for (const TemplateArgument &arg : specArgs->asArray()) {
-          if (arg.getKind() == TemplateArgument::Pack)
-            for (const TemplateArgument &element : arg.pack_elements())
-              add(element);
-          else
-            add(arg);
-        }
-        text += "<" + args + ">";
+        text += templateArgListText(*specArgs, true);
       } else if (e->hasExplicitTemplateArgs()) {
         bool flag = convert && !fn->getPrimaryTemplate();
         text += writtenArgsText(e->template_arguments(),

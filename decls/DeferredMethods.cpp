@@ -14,6 +14,7 @@
 
 #include "bodies/ParamListFlags.h"
 #include "emitter/Emitter.h"
+#include "policy/FunctionKinds.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/DeclTemplate.h"
@@ -27,15 +28,7 @@ using namespace clang;
 namespace {
 
 bool isAllocationOperator(const FunctionDecl *fn) {
-  switch (fn->getOverloadedOperator()) {
-  case OO_New:
-  case OO_Delete:
-  case OO_Array_New:
-  case OO_Array_Delete:
-    return true;
-  default:
-    return false;
-  }
+  return policy::isAllocationForm(fn->getOverloadedOperator());
 }
 
 // The template parameter list a class contributes to the heads of its

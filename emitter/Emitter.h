@@ -324,6 +324,10 @@ public:
   // Template-argument text (types/TemplateArgs.cpp).
   std::string templateArgText(const clang::TemplateArgument &arg,
                               bool convertTypes);
+  // "<" + every argument of a specialisation through templateArgText,
+  // the elements of packs one by one, + ">".
+  std::string templateArgListText(const clang::TemplateArgumentList &args,
+                                  bool converted);
   void printTemplateArgList(llvm::raw_ostream &os,
                             const clang::TemplateArgumentList &args);
   static void printTemplateArgument(const clang::TemplateArgument &arg,

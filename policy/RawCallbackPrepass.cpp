@@ -294,24 +294,10 @@ void RawCallbackVisitor::collectEscapingCallables(const Stmt *s) {
     return;
   }
   if (const auto *binary = dyn_cast<BinaryOperator>(s)) {
-    switch (binary->getOpcode()) {
-    case BO_Assign:
-    case BO_MulAssign:
-    case BO_DivAssign:
-    case BO_RemAssign:
-    case BO_AddAssign:
-    case BO_SubAssign:
-    case BO_ShlAssign:
-    case BO_ShrAssign:
-    case BO_AndAssign:
-    case BO_XorAssign:
-    case BO_OrAssign:
-    case BO_Comma:
+    // What an assignment stores or a comma yields.
+    if (binary->isAssignmentOp() || binary->isCommaOp())
       collectEscapingCallables(binary->getRHS());
-      return;
-    default:
-      return;
-    }
+    return;
   }
   if (const auto *unary = dyn_cast<UnaryOperator>(s)) {
     if (unary->getOpcode() == UO_AddrOf || unary->getOpcode() == UO_Deref)

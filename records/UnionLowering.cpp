@@ -8,6 +8,7 @@
 // how it is activated.
 
 #include "emitter/Emitter.h"
+#include "bodies/UnwrapInitializer.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/ExprCXX.h"
@@ -329,22 +330,6 @@ static bool isConvertedMemberType(Emitter &e, QualType type) {
   return false;
 }
 
-// The initialiser without the wrappers that do not change its meaning.
-static const Expr *unwrapInitializer(const Expr *e) {
-  while (e) {
-    const Expr *next = e->IgnoreImplicit()->IgnoreParenImpCasts();
-    if (const auto *cleanups = dyn_cast<ExprWithCleanups>(next))
-      next = cleanups->getSubExpr();
-    else if (const auto *cast = dyn_cast<CXXFunctionalCastExpr>(next))
-      next = cast->getSubExpr();
-    else if (const auto *defaultInit = dyn_cast<CXXDefaultInitExpr>(next))
-      next = defaultInit->getExpr();
-    if (next == e)
-      break;
-    e = next;
-  }
-  return e;
-}
 
 void Emitter::printUnionActivations() {
   std::vector<const CXXCtorInitializer *> held;

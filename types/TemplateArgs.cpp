@@ -162,3 +162,19 @@ std::string Emitter::qualifiedFunctionName(const FunctionDecl *fn) {
   }
   return stripAnonymousPrefixes(fn->getQualifiedNameAsString());
 }
+
+std::string Emitter::templateArgListText(const TemplateArgumentList &args,
+                                         bool converted) {
+  std::string list;
+  auto add = [&](const TemplateArgument &arg) {
+    list += (list.empty() ? "" : ", ") + templateArgText(arg, converted);
+  };
+  for (const TemplateArgument &arg : args.asArray()) {
+    if (arg.getKind() == TemplateArgument::Pack)
+      for (const TemplateArgument &element : arg.pack_elements())
+        add(element);
+    else
+      add(arg);
+  }
+  return "<" + list + ">";
+}
