@@ -206,6 +206,20 @@ std::string Emitter::rewriteBuiltinBinary(const BinaryOperator *bo) {
     // 1. nullptr.
     if (isa<CXXNullPtrLiteralExpr>(S))
       return exprText(lhs) + " = nullptr";
+    // A plain-signature function or lambda stored in a converted function
+    // pointer (not in a field of a structure outside the conversion, which
+    // keeps its plain type).
+    const ValueDecl *target = nullptr;
+    if (const auto *member = dyn_cast<MemberExpr>(lhs->IgnoreParenImpCasts()))
+      target = member->getMemberDecl();
+    else if (const auto *ref = dyn_cast<DeclRefExpr>(lhs->IgnoreParenImpCasts()))
+      target = ref->getDecl();
+    const auto *targetVariable = dyn_cast_or_null<VarDecl>(target);
+    if (target && !constant && !isOutsideConvertedCode(target->getLocation()) &&
+        !(targetVariable && isRawVariable(targetVariable)))
+      if (std::string wrapper = proxyDroppingWrapperText(rhs, leftType);
+          !wrapper.empty())
+        return exprText(lhs) + " = " + wrapper;
     // 2. A dependent left side that names a dependent type.
     if (leftType->isDependentType() && !isa<InitListExpr>(S) && !constant) {
       QualType bare = leftType.getNonReferenceType();

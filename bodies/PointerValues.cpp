@@ -238,6 +238,30 @@ bool isPointerSource(const Expr *stripped) {
   return unary && unary->getOpcode() == UO_AddrOf;
 }
 
+// A value reached from a pointer parameter of main (argv, envp): main keeps
+// the signature the system calls it with, so these pointers are raw.
+bool isRawMainValue(const Expr *e) {
+  for (;;) {
+    e = e->IgnoreParenImpCasts();
+    if (const auto *subscript = dyn_cast<ArraySubscriptExpr>(e))
+      e = subscript->getBase();
+    else if (const auto *unary = dyn_cast<UnaryOperator>(e);
+             unary && unary->getOpcode() == UO_Deref)
+      e = unary->getSubExpr();
+    else if (const auto *binary = dyn_cast<BinaryOperator>(e);
+             binary && binary->isAdditiveOp() &&
+             binary->getLHS()->getType()->isPointerType())
+      e = binary->getLHS();
+    else
+      break;
+  }
+  const auto *ref = dyn_cast<DeclRefExpr>(e);
+  const auto *param = ref ? dyn_cast<ParmVarDecl>(ref->getDecl()) : nullptr;
+  const auto *function =
+      param ? dyn_cast<FunctionDecl>(param->getDeclContext()) : nullptr;
+  return function && function->isMain() && param->getType()->isPointerType();
+}
+
 bool isCallLike(const Expr *e) {
   return isa<CallExpr, UserDefinedLiteral>(e);
 }
@@ -282,6 +306,47 @@ QualType parameterTypeAt(const FunctionDecl *fn, unsigned index,
 
 } // namespace
 
+// A function or lambda that keeps its written signature (code outside the
+// conversion calls it back; lambdas keep the one written) given where a
+// converted function pointer is expected, which takes the proxy: a
+// captureless wrapper that drops the proxy converts to that pointer.
+// Empty for anything else.
+std::string Emitter::proxyDroppingWrapperText(const Expr *value,
+                                              QualType target) {
+  if (!value || target.isNull() || !target->isFunctionPointerType() ||
+      typeText(target).find("::boost::node_proxy const &") == std::string::npos)
+    return std::string();
+  const Expr *named = value->IgnoreParenImpCasts();
+  // A lambda converted to a function pointer, implicitly or with unary +.
+  if (const auto *plus = dyn_cast<UnaryOperator>(named);
+      plus && plus->getOpcode() == UO_Plus)
+    named = plus->getSubExpr()->IgnoreParenImpCasts();
+  if (const auto *conversion = dyn_cast<CXXMemberCallExpr>(named);
+      conversion && isa_and_nonnull<CXXConversionDecl>(conversion->getMethodDecl()))
+    named = conversion->getImplicitObjectArgument()->IgnoreImplicit()
+                ->IgnoreParenImpCasts();
+  std::string callable;
+  if (const auto *lambda = dyn_cast<LambdaExpr>(named)) {
+    if (lambda->capture_size() == 0)
+      callable = "(" + exprText(lambda) + ")";
+  } else {
+    if (const auto *address = dyn_cast<UnaryOperator>(named);
+        address && address->getOpcode() == UO_AddrOf)
+      named = address->getSubExpr()->IgnoreParens();
+    if (const auto *ref = dyn_cast<DeclRefExpr>(named))
+      if (const auto *function = dyn_cast<FunctionDecl>(ref->getDecl());
+          function && !isa<CXXMethodDecl>(function) &&
+          !isOutsideConvertedCode(function->getLocation()) &&
+          !takesProxy(function))
+        callable = exprText(ref);
+  }
+  if (callable.empty())
+    return std::string();
+  return "[](::boost::node_proxy const &, auto... __a) -> decltype(auto) "
+         "{ return " +
+         callable + "(__a...); }";
+}
+
 std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
                                      const Expr *arg) {
   if (!callee)
@@ -316,25 +381,9 @@ std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
                   isParamForwardedToUnconvertedCode(callee, index)))
     lambdaArgumentRaw = true;
 
-  // A function that keeps its written signature (code outside the
-  // conversion calls it back) handed where a converted function pointer is
-  // expected, which takes the proxy: a captureless wrapper that drops the
-  // proxy converts to that pointer.
-  if (hasParam && !outside && R->isFunctionPointerType()) {
-    const Expr *named = stripped;
-    if (const auto *address = dyn_cast<UnaryOperator>(named);
-        address && address->getOpcode() == UO_AddrOf)
-      named = address->getSubExpr()->IgnoreParens();
-    if (const auto *ref = dyn_cast<DeclRefExpr>(named))
-      if (const auto *function = dyn_cast<FunctionDecl>(ref->getDecl());
-          function && !isa<CXXMethodDecl>(function) &&
-          !isOutsideConvertedCode(function->getLocation()) &&
-          !takesProxy(function) &&
-          typeText(R).find("::boost::node_proxy const &") != std::string::npos)
-        return "[](::boost::node_proxy const &, auto... __a) -> "
-               "decltype(auto) { return " +
-               exprText(ref) + "(__a...); }";
-  }
+  if (hasParam && !outside)
+    if (std::string wrapper = proxyDroppingWrapperText(arg, R); !wrapper.empty())
+      return wrapper;
 
   // Literal zero and nullptr.
   if (hasParam && !constant && isa<IntegerLiteral>(stripped) &&
@@ -346,7 +395,9 @@ std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
       (!hasParam || !convertedPointer(R)))
     return "nullptr";
 
-  bool pointerSource = isPointerSource(stripped);
+  bool pointerSource = isPointerSource(stripped) ||
+                       (stripped->getType()->isPointerType() &&
+                        isRawMainValue(stripped));
 
   // Parameters of dependent type.
   if (hasParam && R->isDependentType() && !isa<StringLiteral>(stripped)) {

@@ -179,6 +179,20 @@ void Emitter::printVar(const VarDecl *var, bool localScope,
   QualType canonical = type.getCanonicalType();
   const Expr *init = var->getInit();
 
+  // A pointer to a function handed to code outside the conversion keeps
+  // its written type: that code calls it without the proxy.
+  if (isFunctionPointerType(type) && isRawVariable(var)) {
+    std::string declarator;
+    llvm::raw_string_ostream stream(declarator);
+    type.print(stream, context.getPrintingPolicy(), name);
+    *out << declarator;
+    if (init)
+      *out << " = " << exprText(init);
+    if (!omitTerminator)
+      *out << ";\n";
+    return;
+  }
+
   // Pointers to functions take the proxy parameter first.
   if (isFunctionPointerType(type)) {
     if (const auto *proto =
@@ -191,8 +205,10 @@ void Emitter::printVar(const VarDecl *var, bool localScope,
       if (proto->isVariadic())
         *out << ", ...";
       *out << ")";
-      if (init)
-        *out << " = " << exprText(init);
+      if (init) {
+        std::string wrapper = proxyDroppingWrapperText(init, type);
+        *out << " = " << (wrapper.empty() ? exprText(init) : wrapper);
+      }
       if (!omitTerminator)
         *out << ";\n";
       return;

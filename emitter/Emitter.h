@@ -541,6 +541,10 @@ public:
   // `index` of `callee` (null when the call names no function).
   std::string convertArgument(const clang::FunctionDecl *callee,
                               unsigned index, const clang::Expr *arg);
+  // A proxy-dropping wrapper around a plain-signature function or lambda
+  // given where a converted function pointer is expected; else empty.
+  std::string proxyDroppingWrapperText(const clang::Expr *value,
+                                       clang::QualType target);
   // An argument of a function outside the conversion whose parameter
   // deduces its type or is a class: a string literal stays a literal and a
   // converted pointer is passed raw.  Empty when the argument is converted

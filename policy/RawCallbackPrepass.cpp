@@ -558,6 +558,16 @@ bool RawCallbackVisitor::VisitCallExpr(CallExpr *e) {
       collectEscapingCallables(arg);
     if (const Expr *s = stripped(arg))
       recordCallableClass(s->getType().getNonReferenceType());
+    // A local pointer to a function handed over keeps its plain type, and
+    // what it was set to is called back.
+    if (const auto *ref = dyn_cast_or_null<DeclRefExpr>(stripped(arg)))
+      if (const auto *var = dyn_cast<VarDecl>(ref->getDecl());
+          var && !isa<ParmVarDecl>(var) && var->isLocalVarDecl() &&
+          var->getType()->isFunctionPointerType()) {
+        escapedVariables.push_back(var);
+        if (var->getInit())
+          collectEscapingCallables(var->getInit());
+      }
   }
   for (unsigned i = 0; i < positions; ++i) {
     if (!isPointerToPointer(callee->getParamDecl(i)->getType()))

@@ -9,7 +9,9 @@
 // handler; converted functions handed to the program's own function
 // templates, which are printed as written; and a function that code
 // outside the conversion calls back handed to a converted function pointer
-// parameter as well.
+// parameter as well; lambdas (which keep their written signature) stored
+// in converted function pointers, and a local function pointer handed to
+// qsort, which keeps its plain type.
 // RUN: %e2e %s
 #include <algorithm>
 #include <cstdio>
@@ -115,6 +117,24 @@ int main() {
 
   int three[3] = {1, 2, 3};
   std::printf("templates %d %d\n", callWith(quadruple, 4), foldAll(three, 3, plus));
+
+  int (*viaLambda)(int) = [](int x) { return x + 100; };
+  int (*assigned)(int) = nullptr;
+  assigned = [](int x) { return x * 3; };
+  int (*byValue)(const void *, const void *) = [](const void *a, const void *b) {
+    return *static_cast<const int *>(a) - *static_cast<const int *>(b);
+  };
+  int four[4] = {4, 2, 3, 1};
+  qsort(four, 4, sizeof(int), byValue);
+  int (*later)(const void *, const void *) = nullptr;
+  later = [](const void *a, const void *b) {
+    return *static_cast<const int *>(b) - *static_cast<const int *>(a);
+  };
+  int three2[3] = {1, 3, 2};
+  qsort(three2, 3, sizeof(int), later);
+  std::printf("later %d\n", three2[0]);
+  std::printf("lambdas %d %d %d %d %d\n", viaLambda(1), assigned(2),
+              applyTo([](int v) { return v - 7; }, 5), applyTo(viaLambda, 0), four[0]);
 
   std::function<int(int)> both = decrement;
   std::printf("both %d %d %d\n", both(3), applyTo(decrement, 10), applyTo(&decrement, 1));
