@@ -105,6 +105,11 @@ std::string Emitter::rewriteNamedCast(const CXXNamedCastExpr *e) {
       return pointerSizedText(*this, D, op);
     if (isConvertedPointer(*this, S))
       return integerFromPointerText(*this, D, S, op);
+    // An array as an integer: through the pointer it decays to, which the
+    // runtime's array converts to.
+    if (S->isArrayType() && !S->isDependentType() &&
+        op->getType()->isPointerType())
+      return integerFromPointerText(*this, D, op->getType(), op);
   }
   return kw + "<" + typeText(D) + ">(" + exprText(op) + ")";
 }
@@ -149,6 +154,11 @@ std::string Emitter::rewriteCStyleCast(const CStyleCastExpr *e) {
     }
     if (isConvertedPointer(*this, S))
       return integerFromPointerText(*this, D, S, op);
+    // An array as an integer: through the pointer it decays to, which the
+    // runtime's array converts to.
+    if (S->isArrayType() && !S->isDependentType() &&
+        op->getType()->isPointerType())
+      return integerFromPointerText(*this, D, op->getType(), op);
   }
   return "(" + D.getAsString(context.getPrintingPolicy()) + ")" + exprText(op);
 }

@@ -639,6 +639,27 @@ Emitter::rewrittenOperandText(const CXXRewrittenBinaryOperator *e,
   const Expr *semantic = e->getSemanticForm()->IgnoreImplicit();
   if (const auto *negation = dyn_cast<UnaryOperator>(semantic))
     semantic = negation->getSubExpr()->IgnoreImplicit();
+  // `a < b` through `operator<=>`: `(a <=> b) < 0`, or `0 < (b <=> a)`
+  // when the operands were swapped.
+  // The comparison with 0 is a built-in operator or a call of the
+  // ordering type's operator.
+  auto spaceship = [](const Expr *x) {
+    const auto *call = dyn_cast<CXXOperatorCallExpr>(x->IgnoreImplicit());
+    return call && call->getOperator() == OO_Spaceship ? call : nullptr;
+  };
+  if (const auto *comparison = dyn_cast<BinaryOperator>(semantic)) {
+    if (const auto *inner = spaceship(comparison->getLHS()))
+      semantic = inner;
+    else if (const auto *inner = spaceship(comparison->getRHS()))
+      semantic = inner;
+  } else if (const auto *comparison = dyn_cast<CXXOperatorCallExpr>(semantic);
+             comparison && comparison->getOperator() != OO_Spaceship) {
+    for (const Expr *arg : comparison->arguments())
+      if (const auto *inner = spaceship(arg)) {
+        semantic = inner;
+        break;
+      }
+  }
   if (const auto *call = dyn_cast<CXXOperatorCallExpr>(semantic))
     if (const auto *F = dyn_cast_or_null<FunctionDecl>(call->getCalleeDecl())) {
       bool member = isa<CXXMethodDecl>(F);
