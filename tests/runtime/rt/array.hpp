@@ -131,6 +131,15 @@ public:
 
     constexpr brelm_array() : v_{} {}
 
+    // An array of E read as an array of const E, as a `const E (&)[N]`
+    // parameter reads it: the same object, no copy.
+    template <class C = E>
+        requires(!std::is_const_v<C>)
+    operator brelm_array<C const, N> const &() const noexcept
+    {
+        return *reinterpret_cast<brelm_array<C const, N> const *>(this);
+    }
+
     // `A(__y(), new (__y()) node<std::array<E, N>>{...})`: takes the
     // node's elements and deletes the node. Elements that cannot be moved
     // are value-initialised instead.

@@ -31,6 +31,13 @@ template <class T> inline constexpr bool is_brelm_ptr<brelm_ptr<T>> = true;
 template <class T> inline constexpr bool is_brelm_array = false;
 template <class E, std::size_t N> inline constexpr bool is_brelm_array<brelm_array<E, N>> = true;
 
+// A row type read as the same row of const elements: `brelm_array<E, N>`
+// as `brelm_array<E const, N>` (the layout is the same).
+template <class Row, class ConstRow> inline constexpr bool is_const_row_of = false;
+template <class E, std::size_t N>
+    requires(!std::is_const_v<E>)
+inline constexpr bool is_const_row_of<brelm_array<E, N>, brelm_array<E const, N>> = true;
+
 template <class T> inline constexpr bool is_node = false;
 template <class T> inline constexpr bool is_node<node<T>> = true;
 
@@ -166,6 +173,21 @@ public:
     template <class U>
         requires std::is_convertible_v<U *, T *>
     brelm_ptr(brelm_ptr<U> const volatile &p) noexcept : p_(p.get())
+    {
+    }
+
+    // Rows read as rows of const elements: `const int (*)[2]` pointing into
+    // an `int [2][2]`, or set from a pointer to its rows. The same object.
+    template <class Row, std::size_t N>
+        requires rt_detail::is_const_row_of<Row, std::remove_cv_t<T>>
+    brelm_ptr(brelm_array<Row, N> &rows) noexcept
+        : p_(reinterpret_cast<T *>(rows.data()))
+    {
+    }
+    template <class Row>
+        requires rt_detail::is_const_row_of<Row, std::remove_cv_t<T>>
+    brelm_ptr(brelm_ptr<Row> const &rows) noexcept
+        : p_(reinterpret_cast<T *>(rows.get()))
     {
     }
 
