@@ -334,7 +334,7 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
       (!method || isOutsideLambdaClass(fn)) && !keepsConstexpr &&
       !fn->isDefaulted();
   if (!isCtorOrDtor) {
-    QualType returnType = fn->getReturnType();
+    QualType returnType = printedReturnType(fn);
     if (fn->getConstexprKind() == ConstexprSpecKind::Consteval)
       *out << "consteval ";
     else if (keepsConstexpr)

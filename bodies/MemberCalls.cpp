@@ -196,6 +196,16 @@ std::string Emitter::rewriteMemberCall(const CXXMemberCallExpr *call) {
     }
     args += (args.empty() ? "" : ", ") + argText;
   }
+  // A covariant override is printed returning the overridden method's
+  // smart pointer: the caller that knows the derived class casts it back.
+  if (method) {
+    QualType printed = printedReturnType(method);
+    if (!context.hasSameType(printed.getCanonicalType(),
+                             method->getReturnType().getCanonicalType()))
+      return "::boost::static_pointer_cast<" +
+             applyNameSubstitutions(pointerTypeText(method->getReturnType())) +
+             ">(" + text + "(" + args + "))";
+  }
   return text + "(" + args + ")";
 }
 

@@ -405,7 +405,7 @@ void Emitter::printDeferredMethod(const CXXMethodDecl *method) {
   bool trailing = proto && proto->hasTrailingReturn();
   std::string trailingText;
   if (!isDtor && !isConversion) {
-    QualType returnType = method->getReturnType();
+    QualType returnType = printedReturnType(method);
     std::string text;
     if (isAlloc) {
       text = returnType.getAsString(context.getPrintingPolicy());

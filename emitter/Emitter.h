@@ -202,6 +202,9 @@ public:
   // one the output gives a class is noexcept.
   std::string destructorExceptionSpecText(const clang::CXXDestructorDecl *dtor,
                                           int depth = 0);
+  // The return type a method is printed with: a covariant override of a
+  // method returning a pointer returns what the overridden method returns.
+  clang::QualType printedReturnType(const clang::FunctionDecl *fn);
   bool destructorPrintedNoexcept(const clang::CXXRecordDecl *record,
                                  int depth = 0);
   bool specializationUsesLateType(const clang::FunctionDecl *fn) const;

@@ -516,3 +516,31 @@ std::string Emitter::destructorExceptionSpecText(const CXXDestructorDecl *dtor,
   }
   return " noexcept(false)";
 }
+
+// The return type a method is printed with.  A covariant override
+// returning a pointer to a derived class returns the smart pointer to the
+// class the overridden method returns: smart pointers to different classes
+// are not covariant.  Its callers get the derived pointer back by a cast.
+QualType Emitter::printedReturnType(const FunctionDecl *fn) {
+  QualType own = fn->getReturnType();
+  const auto *method = dyn_cast<CXXMethodDecl>(fn);
+  if (!method || !own->isPointerType() || !isConvertedPointerType(own))
+    return own;
+  QualType result = own;
+  for (int depth = 0; depth < 32; ++depth) {
+    const CXXMethodDecl *next = nullptr;
+    for (const CXXMethodDecl *overridden : method->overridden_methods())
+      if (!isOutsideConvertedCode(overridden->getLocation())) {
+        next = overridden;
+        break;
+      }
+    if (!next)
+      break;
+    method = next;
+    QualType base = method->getReturnType();
+    if (base->isPointerType() &&
+        !context.hasSameType(base.getCanonicalType(), result.getCanonicalType()))
+      result = base;
+  }
+  return result;
+}
