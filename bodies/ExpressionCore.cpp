@@ -143,7 +143,10 @@ std::string Emitter::rewriteExpr(const Expr *e) {
       if (isa<FieldDecl, ObjCIvarDecl, ObjCAtDefsFieldDecl>(ref->getDecl()))
         return "::boost::size_of_t<" +
                applyNameSubstitutions(typeText(ref->getType())) + ">::value";
-    return "::boost::size_of(" + exprText(argument) + ")";
+    // The operand of sizeof is not evaluated: `p = malloc(sizeof *p)` must
+    // not read the null p.  Its converted type is asked for instead.
+    return "::boost::size_of_t<std::remove_reference_t<decltype(" +
+           exprText(argument) + ")>>::value";
   }
 
   case Stmt::StringLiteralClass:

@@ -80,7 +80,7 @@ void library(char *s, int *a, int n) {
 // CHECK:         ::boost::brelm_ptr<char> part = ::boost::brelm_ptr<char>{__y(), ::vultix::strndup(__y(), s, 2)};
 // CHECK:         ::vultix::memcpy(__y(), a, a + 1, ::boost::size_of_t<int>::value);
 // CHECK:         ::vultix::memset(__y(), a, 0, ::boost::size_of_t<int>::value);
-// CHECK:         ::vultix::memset(__y(), local, 0, ::boost::size_of(local));
+// CHECK:         ::vultix::memset(__y(), local, 0, ::boost::size_of_t<std::remove_reference_t<decltype(local)>>::value);
 // CHECK:         ::vultix::free(__y(), copy);
 // CHECK:         ::vultix::free(__y(), part);
 // CHECK:         mine::free(__y(), a);

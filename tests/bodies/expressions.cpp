@@ -56,7 +56,7 @@ void expressions(int a, int b, int c, int *p, int *q, bool k) {
 // CHECK:        int h = 16;
 // CHECK:        char ch = 'x';
 // CHECK:        int s1 = ::boost::size_of_t<int *>::value;
-// CHECK:        int s2 = ::boost::size_of(a);
+// CHECK:        int s2 = ::boost::size_of_t<std::remove_reference_t<decltype(a)>>::value;
 // CHECK:        int s3 = ::boost::size_of_t<int>::value;
 // CHECK:        ::boost::brelm_ptr<int> n = ::boost::brelm_ptr<int>{__y(), ::boost::brelm_ptr<::std::nullptr_t>(__y(), nullptr)};
 // CHECK:        int r1 = ((a + b)) * c;
