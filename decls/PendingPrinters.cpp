@@ -63,9 +63,14 @@ Emitter::resolveDependentMemberCallee(const CXXDependentScopeMemberExpr *) {
   calleeUnresolved = false;
   return nullptr;
 }
-std::pair<bool, bool> Emitter::callTakesProxyInInstantiations(const CallExpr *) {
+std::pair<bool, bool> Emitter::callTakesProxyInInstantiations(const CallExpr *call) {
   resolvedCallee = nullptr;
-  instantiationsDisagree = false;
+  // Without the instantiations, a member named on a dependent object (a
+  // generic lambda's `b.get()`) is settled by the compiler of the output:
+  // the adaptive form passes the proxy when the member takes it.
+  instantiationsDisagree =
+      call && call->getCallee() &&
+      isa<CXXDependentScopeMemberExpr>(call->getCallee()->IgnoreParenImpCasts());
   return {false, false};
 }
 std::optional<bool>
