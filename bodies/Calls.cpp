@@ -217,10 +217,14 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
     rawOutsideBody = savedRaw;
   } else {
     text = exprText(callee);
-    if (!fn)
+    if (!fn) {
       if (const auto *pointer =
               stripDereferences(strippedCallee)->getType()->getAs<PointerType>())
         functionPointerCall = pointer->getPointeeType()->isFunctionType();
+      // `(*op)(a)` with `op` a pointer to a function pointer.
+      if (strippedCallee->getType()->isFunctionPointerType())
+        functionPointerCall = true;
+    }
   }
 
   // Whether the proxy leads the arguments, and whether the call must be
@@ -248,7 +252,11 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
                   !namesFunctionPointerType(target->getType()));
     }
     if (!excluded) {
-      if (namesFunctionPointerType(target->getType()))
+      // `(*op)(a)` through a pointer to a function pointer: the callee
+      // itself is the converted function pointer.
+      if (namesFunctionPointerType(target->getType()) ||
+          (target != strippedCallee &&
+           namesFunctionPointerType(strippedCallee->getType())))
         addProxy = true;
       else if (const auto *ref = dyn_cast<DeclRefExpr>(target))
         addProxy = autoVarBindsProxyFunction(ref);

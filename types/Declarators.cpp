@@ -40,6 +40,10 @@ std::string Emitter::pointerTypeText(QualType type) {
   if (pointee.getCanonicalType()->isPointerType() &&
       isConvertedPointerType(pointee))
     inner = pointerTypeText(pointee);
+  // A pointer to a pointer to a function points at what the converted
+  // function pointers are: ones that take the proxy.
+  else if (isFunctionPointerType(pointee) && rawParamDepth == 0)
+    inner = typeText(pointee, false);
   else if (isConstantArray(pointee))
     inner = arrayTypeText(pointee);
   else

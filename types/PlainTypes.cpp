@@ -277,13 +277,18 @@ std::string Emitter::spellType(QualType type) {
     }
     QualType pointee = member->getPointeeType();
     if (const auto *proto = pointee->getAs<FunctionProtoType>()) {
-      std::string text = plainTypeText(proto->getReturnType()) + " (" +
+      // The members of a converted class take the proxy and converted
+      // values: so does a pointer to them.
+      auto memberTypeText = [&](QualType type) {
+        return convertedClass ? typeText(type) : plainTypeText(type);
+      };
+      std::string text = memberTypeText(proto->getReturnType()) + " (" +
                          qualifier + "::*)(";
       std::vector<std::string> params;
       if (convertedClass)
         params.push_back("::boost::node_proxy const &");
       for (QualType param : proto->getParamTypes())
-        params.push_back(plainTypeText(param));
+        params.push_back(memberTypeText(param));
       // The variadic part and noexcept belong to the type: without them the
       // pointer does not match the member it points to.
       if (proto->isVariadic())
