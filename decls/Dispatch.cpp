@@ -237,6 +237,24 @@ void Emitter::printDeclByKind(const Decl *d) {
   case Decl::VarTemplate:
     printVarTemplate(cast<VarTemplateDecl>(d));
     return;
+  case Decl::Concept:
+    printConcept(cast<ConceptDecl>(d));
+    return;
+  // Nothing in these converts; they are kept, not lost.
+  case Decl::FileScopeAsm:
+    emitLineDirective(d->getLocation());
+    *out << indentText();
+    d->print(*out, policy, indent);
+    *out << ";\n";
+    return;
+  case Decl::UsingEnum: {
+    const auto *u = cast<UsingEnumDecl>(d);
+    emitLineDirective(u->getLocation());
+    *out << indentText() << "using enum "
+         << plainTypeText(context.getCanonicalTagType(u->getEnumDecl()))
+         << ";\n";
+    return;
+  }
   default:
     return;
   }

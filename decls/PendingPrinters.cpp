@@ -365,6 +365,11 @@ void Emitter::printAliasTemplate(const TypeAliasTemplateDecl *tmpl) {
 void Emitter::printVarTemplate(const VarTemplateDecl *tmpl) {
   printAsWritten(*this, tmpl);
 }
+// A concept names no pointer and no function of its own: it stays as
+// written (its constraints apply to the unconverted templates).
+void Emitter::printConcept(const ConceptDecl *concept_) {
+  printAsWritten(*this, concept_);
+}
 // Constructor templates print in their class as written; their
 // definitions are part of that text.
 void Emitter::printCtorTemplateDecl(const FunctionTemplateDecl *tmpl) {

@@ -718,6 +718,7 @@ public:
                              bool fromPrelude);
   void printAliasTemplate(const clang::TypeAliasTemplateDecl *tmpl);
   void printVarTemplate(const clang::VarTemplateDecl *tmpl);
+  void printConcept(const clang::ConceptDecl *concept_);
   // A non-type template parameter's declarator under its positional name
   // (records/TemplateParams.cpp).
   std::string templateParamText(const clang::NonTypeTemplateParmDecl *param);
