@@ -16,9 +16,13 @@
 using namespace clang;
 
 
+// A class of the converted code.  A class template's specialisation is
+// printed as written: like a class outside the conversion, it has no proxy
+// constructors.
 static bool isConvertedClass(Emitter &e, QualType type) {
   const CXXRecordDecl *record = type.getCanonicalType()->getAsCXXRecordDecl();
-  return record && !e.isOutsideConvertedCode(record->getLocation());
+  return record && !e.isOutsideConvertedCode(record->getLocation()) &&
+         !e.printedByTemplateStandIn(record);
 }
 
 // Whether the braced list was written empty: the front end fills the list
@@ -91,7 +95,8 @@ bool Emitter::printCtorInitializers(const CXXConstructorDecl *ctor,
             baseRecord = tmpl->getTemplatedDecl();
       bool wroteProxy = false;
       if (isa_and_nonnull<ParenListExpr>(x) && !constantContext && baseRecord &&
-          !isOutsideConvertedCode(baseRecord->getLocation())) {
+          !isOutsideConvertedCode(baseRecord->getLocation()) &&
+          !printedByTemplateStandIn(baseRecord)) {
         *out << "__y()";
         wroteProxy = true;
       } else if (const auto *construct =
@@ -222,6 +227,16 @@ bool Emitter::printCtorInitializers(const CXXConstructorDecl *ctor,
 
     bool convertedPointer =
         canonical->isPointerType() && isConvertedPointerType(type);
+    // A braced list for an aggregate that takes no proxy is the member's
+    // whole initialiser: a second pair of braces would hand the list to its
+    // first member.
+    if (list && canonical->isRecordType() && !convertedClass) {
+      std::string text = exprText(x);
+      if (!text.empty() && text.front() == '{') {
+        *out << text;
+        continue;
+      }
+    }
     bool paren = x && !list && !canonical->isRecordType() && !convertedPointer &&
                  !canonical->isArrayType();
     *out << (paren ? "(" : "{");

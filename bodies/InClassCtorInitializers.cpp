@@ -41,9 +41,13 @@ bool argumentListText(Emitter &e, const Expr *x, std::string &text) {
   return false;
 }
 
+// A class of the converted code.  A class template's specialisation is
+// printed as written: like a class outside the conversion, it has no proxy
+// constructors.
 bool isConvertedRecordType(Emitter &e, QualType type) {
   const CXXRecordDecl *record = type.getCanonicalType()->getAsCXXRecordDecl();
-  return record && !e.isOutsideConvertedCode(record->getLocation());
+  return record && !e.isOutsideConvertedCode(record->getLocation()) &&
+         !e.printedByTemplateStandIn(record);
 }
 
 // A construction of the member's own class by a constructor that is not a
@@ -169,11 +173,15 @@ void Emitter::printInClassCtorInitializers(const CXXConstructorDecl *ctor) {
     if (!argumentListText(*this, x, args))
       args = exprText(init->getInit());
     *out << lead();
+    // A class template's specialisation is printed as written: it has no
+    // proxy constructors.
+    bool baseTakesProxy =
+        !base || (converted && !printedByTemplateStandIn(base));
     if (type->isDependentType() && !args.empty() && proxied)
       *out << printed << "{::boost::make<" << printed << ">()(__y(), " << args
            << ")}\n";
     else
-      *out << printed << "{" << ((!base || converted) && proxied ? "__y(), " : "")
+      *out << printed << "{" << (baseTakesProxy && proxied ? "__y(), " : "")
            << args << "}\n";
   }
 
@@ -186,7 +194,8 @@ void Emitter::printInClassCtorInitializers(const CXXConstructorDecl *ctor) {
     if (!record)
       continue;
     if (initialisedBases.count(baseKey(type)) ||
-        isOutsideConvertedCode(record->getLocation()))
+        isOutsideConvertedCode(record->getLocation()) ||
+        printedByTemplateStandIn(record))
       continue;
     *out << lead() << recordTypeText(type) << proxyBraceInitText(type) << "\n";
   }

@@ -87,6 +87,15 @@ static std::string convertedClassInitText(Emitter &e, const VarDecl *var,
   const Expr *I = var->getInit();
   QualType T = var->getType();
   const Expr *E = strippedInitializer(I);
+  // A class template's specialisation is printed as written: like a class
+  // outside the conversion, it has no proxy constructors.
+  bool standIn = e.printedByTemplateStandIn(record);
+  // The written arguments after the proxy, when the class takes it.
+  auto withProxy = [&](const std::string &args) {
+    if (standIn)
+      return args;
+    return args.empty() ? std::string("__y()") : "__y(), " + args;
+  };
   auto sameClass = [&](QualType type) {
     const CXXRecordDecl *other =
         type.getNonReferenceType()->getAsCXXRecordDecl();
@@ -120,8 +129,8 @@ static std::string convertedClassInitText(Emitter &e, const VarDecl *var,
         // temporary would run the class's copy constructor again when the
         // class has no move constructor of its own.
         if (sameClass(A->getType()))
-          return N + "{__y(), " + e.exprText(A) + "}";
-        return wrap("__y(), " + e.constructionArgText(ctor, 0, A));
+          return N + "{" + withProxy(e.exprText(A)) + "}";
+        return wrap(withProxy(e.constructionArgText(ctor, 0, A)));
       }
       if (e.constantContext) {
         const auto *empty = dyn_cast<InitListExpr>(e.skipExprWrappers(A));
@@ -153,19 +162,34 @@ static std::string convertedClassInitText(Emitter &e, const VarDecl *var,
           T.getUnqualifiedType()))
     return e.exprText(list->getInit(0));
   if (list && list->isPRValue()) {
-    std::string args = "__y()";
-    for (unsigned i = 0; i < list->getNumInits(); ++i) {
+    std::string args;
+    unsigned count = list->getNumInits();
+    // The members the list leaves out are value-initialised by the class
+    // itself.
+    if (standIn)
+      while (count > 0 &&
+             isa<ImplicitValueInitExpr>(list->getInit(count - 1)))
+        --count;
+    for (unsigned i = 0; i < count; ++i) {
       std::string item = e.memberLiteralText(list, i);
-      args += ", " + (item.empty()
-                          ? e.pointerSourceText(list->getInit(i), false)
-                          : item);
+      args += (i ? ", " : "") +
+              (item.empty() ? e.pointerSourceText(list->getInit(i), false)
+                            : item);
     }
-    return N + "{" + args + "}";
+    return N + "{" + withProxy(args) + "}";
   }
   // C++20's `S s(1, 2)` of an aggregate: the values as the member-wise
   // constructor's arguments.
   if (const auto *parenList =
           dyn_cast<CXXParenListInitExpr>(e.skipExprWrappers(I))) {
+    // Without the proxy the values stay in parentheses, which convert
+    // them as the source did.
+    if (standIn) {
+      std::string args;
+      for (const Expr *value : parenList->getUserSpecifiedInitExprs())
+        args += (args.empty() ? "" : ", ") + e.exprText(value);
+      return N + "(" + args + ")";
+    }
     std::string args = "__y()";
     for (const Expr *value : parenList->getInitExprs())
       args += ", " + (isa<ImplicitValueInitExpr>(value)
@@ -186,12 +210,12 @@ static std::string convertedClassInitText(Emitter &e, const VarDecl *var,
   else if (const auto *unresolved = dyn_cast<CXXUnresolvedConstructExpr>(E))
     values.assign(unresolved->arg_begin(), unresolved->arg_end());
   if (!values.empty()) {
-    std::string args = "__y()";
+    std::string args;
     for (const Expr *value : values)
-      args += ", " + e.exprText(value);
-    return N + "{" + args + "}";
+      args += (args.empty() ? "" : ", ") + e.exprText(value);
+    return N + "{" + withProxy(args) + "}";
   }
-  return N + "{__y(), " + e.exprText(I) + "}";
+  return N + "{" + withProxy(e.exprText(I)) + "}";
 }
 
 std::string Emitter::varInitText(const VarDecl *var) {
@@ -263,6 +287,16 @@ std::string Emitter::varInitText(const VarDecl *var) {
   if (const CXXRecordDecl *record = canonical->getAsCXXRecordDecl()) {
     const auto *construct = dyn_cast<CXXConstructExpr>(E);
     if (isOutsideConvertedCode(record->getLocation())) {
+      // C++20's `S s(1, 2)` of an aggregate: the values the source wrote,
+      // under the type's name, as one initialiser.
+      if (const auto *parenList =
+              dyn_cast<CXXParenListInitExpr>(skipExprWrappers(I))) {
+        std::string args;
+        for (const Expr *value : parenList->getUserSpecifiedInitExprs())
+          args += (args.empty() ? "" : ", ") + exprText(value);
+        return applyNameSubstitutions(typeText(T.getUnqualifiedType())) + "(" +
+               args + ")";
+      }
       if (!construct)
         return exprText(I);
       std::vector<const Expr *> written;
@@ -512,7 +546,10 @@ std::string Emitter::rewriteInitListExpr(const InitListExpr *list) {
     return exprText(list->getInit(0));
   QualType type = list->getType();
   const CXXRecordDecl *record = type.getCanonicalType()->getAsCXXRecordDecl();
-  bool converted = record && !isOutsideConvertedCode(record->getLocation());
+  // A class template's specialisation is printed as written: like a class
+  // outside the conversion, it has no proxy constructors.
+  bool converted = record && !isOutsideConvertedCode(record->getLocation()) &&
+                   !printedByTemplateStandIn(record);
 
   // A lowered union: the arguments of its initialising constructor, one
   // per member of the first field.

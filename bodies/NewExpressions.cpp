@@ -19,11 +19,15 @@ const Expr *strippedInitializer(const CXXNewExpr *n) {
   return init ? init->IgnoreImplicit() : nullptr;
 }
 
+// A class of the converted code whose constructors take the proxy.  A
+// class template's specialisation is printed as written: like a class
+// outside the conversion, it has no proxy constructors.
 bool isConvertedClass(Emitter &e, QualType type) {
   if (!type.getCanonicalType()->isRecordType())
     return false;
   const CXXRecordDecl *record = type->getAsCXXRecordDecl();
-  return record && !e.isOutsideConvertedCode(record->getLocation());
+  return record && !e.isOutsideConvertedCode(record->getLocation()) &&
+         !e.printedByTemplateStandIn(record);
 }
 
 bool isConstruction(const Expr *e) {

@@ -68,7 +68,8 @@ static bool isValueInitializedAggregate(Emitter &e, const VarDecl *var,
     return false;
   record = record->getDefinition();
   if (record->isUnion() || record->isLambda() ||
-      e.isOutsideConvertedCode(record->getLocation()) || e.isRawRecord(record))
+      e.isOutsideConvertedCode(record->getLocation()) || e.isRawRecord(record) ||
+      e.printedByTemplateStandIn(record))
     return false;
   std::set<const CXXRecordDecl *> visited;
   return !e.lacksDefaultConstruction(record, visited);
@@ -390,8 +391,10 @@ void Emitter::printVar(const VarDecl *var, bool localScope,
         const RecordDecl *record = canonical->getAsRecordDecl();
         const auto *cxx = dyn_cast_or_null<CXXRecordDecl>(record);
         if (record && cxx && !isOutsideConvertedCode(cxx->getLocation())) {
+          // A class template printed as written has no proxy constructor:
+          // its braced list is spelled as a construction.
           if (style != VarDecl::ListInit || isConstructionExpr(bare) ||
-              isConstexpr)
+              isConstexpr || printedByTemplateStandIn(cxx))
             *out << " = " << text;
           else
             *out << "{" << (staticLocal ? "::__y()" : "__y()") << ", " << text

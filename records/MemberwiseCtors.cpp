@@ -223,7 +223,10 @@ void Emitter::printSpecialConstructor(const CXXRecordDecl *record,
     std::string text = (base || (!virtualBase && type->isDependentType()))
                            ? recordTypeText(type)
                            : type.getAsString(policy);
-    bool outside = base && isOutsideConvertedCode(base->getLocation());
+    // A class template's specialisation is printed as written: like a
+    // class outside the conversion, it has no proxy constructors.
+    bool outside = base && (isOutsideConvertedCode(base->getLocation()) ||
+                            printedByTemplateStandIn(base));
     std::string argument;
     if (copy || move)
       argument = withProxy && !outside ? "__y(), __o" : "__o";
@@ -290,7 +293,10 @@ void Emitter::printSpecialConstructor(const CXXRecordDecl *record,
       }
       continue;
     }
-    item(proxyDefaultFieldItem(*this, field, converted));
+    // A class template's specialisation takes its default initialiser
+    // without the proxy, like a class outside the conversion.
+    bool standIn = fieldClass && printedByTemplateStandIn(fieldClass);
+    item(proxyDefaultFieldItem(*this, field, converted && !standIn));
   }
 
   *out << ind << "{\n";
