@@ -164,6 +164,10 @@ class RawCallbackVisitor : public RecursiveASTVisitor<RawCallbackVisitor> {
 public:
   std::function<bool(const Decl *)> outsideConvertedPredicate;
   std::function<bool(const Decl *)> rawDeclPredicate;
+  // Whether a declaration is printed as written (a template for now).
+  std::function<bool(const Decl *)> asWrittenPredicate;
+  // How many functions printed as written enclose the walk.
+  int asWrittenDepth = 0;
   std::function<bool(const FunctionDecl *, unsigned)> paramForwardedPredicate;
   std::vector<const FunctionDecl *> callbackFunctions;
   std::vector<const VarDecl *> escapedVariables;
@@ -172,6 +176,18 @@ public:
   std::vector<ParamBinding> paramBindings;
 
   bool shouldVisitTemplateInstantiations() const { return true; }
+
+  // A function printed as written calls the functions of the converted
+  // code without the proxy and with raw values, like code outside the
+  // conversion: what it calls keeps its plain signature.
+  bool TraverseDecl(Decl *d) {
+    bool asWritten = d && isa<FunctionDecl>(d) && asWrittenPredicate &&
+                     asWrittenPredicate(d);
+    asWrittenDepth += asWritten;
+    bool result = Base::TraverseDecl(d);
+    asWrittenDepth -= asWritten;
+    return result;
+  }
 
   bool TraverseTemplateArgument(const TemplateArgument &arg) {
     recordTemplateArgument(arg, nullptr);
@@ -484,6 +500,9 @@ bool RawCallbackVisitor::VisitCallExpr(CallExpr *e) {
       calleeExpr ? calleeExpr->getReferencedDeclOfCallee() : nullptr);
   if (!callee)
     return true;
+  if (asWrittenDepth > 0 && !isa<CXXConstructorDecl, CXXDestructorDecl>(callee) &&
+      !declaredOutside(callee) && !callee->isDependentContext())
+    recordFunction(callee);
   unsigned n = e->getNumArgs();
   unsigned positions = std::min(n, callee->getNumParams());
   const FunctionDecl *canonicalCallee = callee->getCanonicalDecl();
@@ -628,6 +647,9 @@ void Emitter::runRawCallbackPrepass() {
   visitor.outsideConvertedPredicate = [this](const Decl *d) {
     return isOutsideConvertedCode(d->getLocation()) ||
            printedByTemplateStandIn(d);
+  };
+  visitor.asWrittenPredicate = [this](const Decl *d) {
+    return printedByTemplateStandIn(d);
   };
   visitor.rawDeclPredicate = [this](const Decl *d) {
     return d && isRawDecl(d);
