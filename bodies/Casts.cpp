@@ -28,6 +28,19 @@ std::string integerFromPointerText(Emitter &e, QualType D, QualType S,
          ")";
 }
 
+// A converted pointer, or an array (through the pointer it decays to,
+// which the runtime's array converts to), as an integer; empty for any
+// other operand.
+std::string integerFromAddressText(Emitter &e, QualType D, QualType S,
+                                   const Expr *op) {
+  if (isConvertedPointer(e, S))
+    return integerFromPointerText(e, D, S, op);
+  if (S->isArrayType() && !S->isDependentType() &&
+      op->getType()->isPointerType())
+    return integerFromPointerText(e, D, op->getType(), op);
+  return std::string();
+}
+
 // reinterpret_cast of a dependent operand to an unsigned integer as wide
 // as a pointer: through `const void *`, which any pointer and the smart
 // pointer convert to.
@@ -103,13 +116,9 @@ std::string Emitter::rewriteNamedCast(const CXXNamedCastExpr *e) {
         isPointerSizedUnsigned(*this, D) &&
         !usingMemberIsNonPointer(op, currentMethodRecord()))
       return pointerSizedText(*this, D, op);
-    if (isConvertedPointer(*this, S))
-      return integerFromPointerText(*this, D, S, op);
-    // An array as an integer: through the pointer it decays to, which the
-    // runtime's array converts to.
-    if (S->isArrayType() && !S->isDependentType() &&
-        op->getType()->isPointerType())
-      return integerFromPointerText(*this, D, op->getType(), op);
+    if (std::string text = integerFromAddressText(*this, D, S, op);
+        !text.empty())
+      return text;
   }
   return kw + "<" + typeText(D) + ">(" + exprText(op) + ")";
 }
@@ -152,13 +161,9 @@ std::string Emitter::rewriteCStyleCast(const CStyleCastExpr *e) {
           !usingMemberIsNonPointer(op, currentMethodRecord()))
         return pointerSizedText(*this, D, op);
     }
-    if (isConvertedPointer(*this, S))
-      return integerFromPointerText(*this, D, S, op);
-    // An array as an integer: through the pointer it decays to, which the
-    // runtime's array converts to.
-    if (S->isArrayType() && !S->isDependentType() &&
-        op->getType()->isPointerType())
-      return integerFromPointerText(*this, D, op->getType(), op);
+    if (std::string text = integerFromAddressText(*this, D, S, op);
+        !text.empty())
+      return text;
   }
   return "(" + D.getAsString(context.getPrintingPolicy()) + ")" + exprText(op);
 }

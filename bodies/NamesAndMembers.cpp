@@ -125,18 +125,7 @@ std::string Emitter::rewriteDeclRefExpr(const DeclRefExpr *e) {
     std::string name = stripAnonymousPrefixes(spec->getQualifiedNameAsString());
     if (name.find("::") == std::string::npos)
       name = plainName(spec);
-    std::string args;
-    auto add = [&](const TemplateArgument &arg) {
-      args += (args.empty() ? "" : ", ") + templateArgText(arg, false);
-    };
-    for (const TemplateArgument &arg : spec->getTemplateArgs().asArray()) {
-      if (arg.getKind() == TemplateArgument::Pack)
-        for (const TemplateArgument &element : arg.pack_elements())
-          add(element);
-      else
-        add(arg);
-    }
-    return name + "<" + args + ">";
+    return name + templateArgListText(spec->getTemplateArgs(), false);
   }
 
   if (isa<FieldDecl, ObjCIvarDecl, ObjCAtDefsFieldDecl>(D)) {
