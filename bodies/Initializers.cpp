@@ -57,7 +57,7 @@ static std::string convertedClassName(Emitter &e, const CXXRecordDecl *record) {
     N = e.stripAnonymousPrefixes(record->getQualifiedNameAsString());
   if (const auto *spec = dyn_cast<ClassTemplateSpecializationDecl>(record)) {
     std::string args;
-    bool raw = e.isRawRecord(spec);
+    bool raw = e.isRawRecord(spec) || e.printedByTemplateStandIn(spec);
     for (const TemplateArgument &arg : spec->getTemplateArgs().asArray()) {
       std::string one;
       if (arg.getKind() == TemplateArgument::Type) {

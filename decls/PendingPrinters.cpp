@@ -91,23 +91,13 @@ bool Emitter::yieldsConvertedPointer(const Expr *e) {
   if (const auto *conditional = dyn_cast<ConditionalOperator>(e))
     return yieldsConvertedPointer(conditional->getTrueExpr()) &&
            yieldsConvertedPointer(conditional->getFalseExpr());
-  // Templates are printed unconverted for now: the pointers and arrays
-  // their text declares are raw, and so are the values a function
-  // template's specialisation returns (calls name it with unconverted
-  // template arguments).  A class template's parameter that stands for a
-  // pointer is another matter: the class is named with converted type
-  // arguments, so such a value is the smart pointer.
+  // Templates are printed unconverted for now, and named with their
+  // arguments as written: the pointers and arrays their text declares are
+  // raw, and so are the values their functions return.
   auto fromTemplate = [this](const Expr *x) {
     x = x->IgnoreParenImpCasts();
-    bool substituted = x->getType()->getAs<SubstTemplateTypeParmType>();
-    if (const auto *call = dyn_cast<CallExpr>(x)) {
-      const FunctionDecl *callee = call->getDirectCallee();
-      if (!printedByTemplateStandIn(callee))
-        return false;
-      return callee->getPrimaryTemplate() || !substituted;
-    }
-    if (substituted)
-      return false;
+    if (const auto *call = dyn_cast<CallExpr>(x))
+      return printedByTemplateStandIn(call->getDirectCallee());
     while (const auto *subscript = dyn_cast<ArraySubscriptExpr>(x))
       x = (hasIntegerType(subscript->getRHS()) ? subscript->getLHS()
                                                : subscript->getRHS())

@@ -199,7 +199,9 @@ std::string Emitter::spellType(QualType type) {
       if (spec->getIdentifier())
         text += spec->getName().str();
       text += "<";
-      bool raw = isRawRecord(spec);
+      // A class template printed as written holds its arguments as
+      // written: converted ones would name another specialisation.
+      bool raw = isRawRecord(spec) || printedByTemplateStandIn(spec);
       bool first = true;
       auto add = [&](const std::string &item) {
         if (!first)
