@@ -486,17 +486,8 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
     } else {
       argText = convertArgument(nullptr, i, arg);
     }
-    if (variadic && i >= paramCount) {
-      QualType type = arg->getType();
-      if (type.getCanonicalType()->isPointerType() &&
-          isConvertedPointerType(type))
-        // Spelled canonically: the argument's sugar may be a member
-        // typedef (`value_type`) that means nothing here.
-        argText = "static_cast<" +
-                  type.getCanonicalType().getAsString(
-                      context.getPrintingPolicy()) +
-                  ">(" + argText + ")";
-    }
+    if (variadic && i >= paramCount)
+      argText = variadicArgumentText(arg, argText);
     if (traceArguments && !nullText)
       llvm::errs() << "[argc] i=" << i << " argcallee="
                    << (argumentCallee

@@ -7,7 +7,6 @@
 // initialisers.
 
 #include "emitter/Emitter.h"
-#include "bodies/UnwrapInitializer.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/ExprCXX.h"
@@ -134,7 +133,7 @@ bool Emitter::printCtorInitializers(const CXXConstructorDecl *ctor,
     *out << name;
     QualType type = field->getType();
     QualType canonical = type.getCanonicalType();
-    const Expr *e = unwrapInitializer(x);
+    const Expr *e = skipExprWrappers(x);
     const Expr *bare = x ? x->IgnoreParens() : nullptr;
 
     if (const auto *construct = dyn_cast_or_null<CXXConstructExpr>(e)) {
@@ -142,19 +141,7 @@ bool Emitter::printCtorInitializers(const CXXConstructorDecl *ctor,
       const CXXRecordDecl *own = canonical->getAsCXXRecordDecl();
       if (called && own && !called->isCopyOrMoveConstructor() &&
           called->getParent()->getCanonicalDecl() == own->getCanonicalDecl()) {
-        *out << "{";
-        bool proxy = constructionTakesProxy(construct);
-        if (proxy)
-          *out << "__y()";
-        bool firstArg = !proxy;
-        for (unsigned i = 0; i < construct->getNumArgs(); ++i) {
-          const Expr *arg = construct->getArg(i);
-          if (isa<CXXDefaultArgExpr>(arg))
-            continue;
-          *out << (firstArg ? "" : ", ") << convertArgument(called, i, arg);
-          firstArg = false;
-        }
-        *out << "}";
+        *out << memberConstructionBracesText(construct, true);
         continue;
       }
     }
@@ -278,4 +265,29 @@ bool Emitter::printCtorInitializers(const CXXConstructorDecl *ctor,
     }
   }
   return !first;
+}
+
+// The braces of a member built by one of its own class's constructors:
+// "{" + the proxy when the constructor takes it + the written arguments
+// (default arguments left to the constructor) + "}".  The arguments are
+// converted for the constructor's parameters; without `alwaysConvert`, only
+// when the proxy is passed.
+std::string Emitter::memberConstructionBracesText(
+    const CXXConstructExpr *construct, bool alwaysConvert) {
+  std::string text = "{";
+  bool proxy = constructionTakesProxy(construct);
+  if (proxy)
+    text += "__y()";
+  bool firstArg = !proxy;
+  for (unsigned i = 0; i < construct->getNumArgs(); ++i) {
+    const Expr *arg = construct->getArg(i);
+    if (isa<CXXDefaultArgExpr>(arg))
+      continue;
+    text += (firstArg ? "" : ", ") +
+            (alwaysConvert || proxy
+                 ? convertArgument(construct->getConstructor(), i, arg)
+                 : exprText(arg));
+    firstArg = false;
+  }
+  return text + "}";
 }

@@ -232,21 +232,7 @@ void Emitter::printInClassCtorInitializers(const CXXConstructorDecl *ctor) {
     *out << lead();
 
     if (const CXXConstructExpr *construct = ownClassConstruction(bare, type)) {
-      *out << name << "{";
-      bool proxy = constructionTakesProxy(construct);
-      if (proxy)
-        *out << "__y()";
-      bool firstArg = !proxy;
-      for (unsigned i = 0; i < construct->getNumArgs(); ++i) {
-        const Expr *arg = construct->getArg(i);
-        if (isa<CXXDefaultArgExpr>(arg))
-          continue;
-        *out << (firstArg ? "" : ", ")
-             << (proxy ? convertArgument(construct->getConstructor(), i, arg)
-                       : exprText(arg));
-        firstArg = false;
-      }
-      *out << "}\n";
+      *out << name << memberConstructionBracesText(construct, false) << "\n";
       continue;
     }
 

@@ -183,17 +183,8 @@ std::string Emitter::rewriteMemberCall(const CXXMemberCallExpr *call) {
         isOutsideConvertedCode(method->getLocation()))
       break;
     std::string argText = convertArgument(method, i, arg);
-    if (method && method->isVariadic() && i >= method->getNumParams()) {
-      QualType type = arg->getType();
-      if (type.getCanonicalType()->isPointerType() &&
-          isConvertedPointerType(type))
-        // Spelled canonically: the argument's sugar may be a member
-        // typedef (`value_type`) that means nothing here.
-        argText = "static_cast<" +
-                  type.getCanonicalType().getAsString(
-                      context.getPrintingPolicy()) +
-                  ">(" + argText + ")";
-    }
+    if (method && method->isVariadic() && i >= method->getNumParams())
+      argText = variadicArgumentText(arg, argText);
     args += (args.empty() ? "" : ", ") + argText;
   }
   // A covariant override is printed returning the overridden method's

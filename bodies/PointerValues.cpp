@@ -696,3 +696,17 @@ std::string Emitter::makeCallText(const FieldDecl *field, const Expr *init) {
     text += ", " + pointerSourceText(element, false);
   return text + ")";
 }
+
+// A converted pointer given to the variadic part of a call: the raw
+// pointer, which is what `va_arg` reads.  Spelled canonically: the
+// argument's sugar may be a member typedef (`value_type`) that means
+// nothing here.
+std::string Emitter::variadicArgumentText(const Expr *arg,
+                                          const std::string &text) {
+  QualType type = arg->getType();
+  if (!type.getCanonicalType()->isPointerType() || !isConvertedPointerType(type))
+    return text;
+  return "static_cast<" +
+         type.getCanonicalType().getAsString(context.getPrintingPolicy()) +
+         ">(" + text + ")";
+}

@@ -548,6 +548,9 @@ public:
   // given where a converted function pointer is expected; else empty.
   std::string proxyDroppingWrapperText(const clang::Expr *value,
                                        clang::QualType target);
+  // An argument for the variadic part of a call: converted pointers raw.
+  std::string variadicArgumentText(const clang::Expr *arg,
+                                   const std::string &text);
   // An argument of a function outside the conversion whose parameter
   // deduces its type or is a class: a string literal stays a literal and a
   // converted pointer is passed raw.  Empty when the argument is converted
@@ -700,6 +703,9 @@ public:
                              const clang::CXXRecordDecl *defaultsRecord);
   bool printParenListArgs(const clang::Expr *e, bool leadingComma);
   void printInClassCtorInitializers(const clang::CXXConstructorDecl *ctor);
+  // "{__y(), args}" of a member built by its own class's constructor.
+  std::string memberConstructionBracesText(
+      const clang::CXXConstructExpr *construct, bool alwaysConvert);
   // " : a{...}, b{...}" on the head's line of a defaulted proxy constructor.
   void printDefaultedCtorFieldInits(const clang::CXXConstructorDecl *ctor,
                                     const clang::CXXRecordDecl *cls);

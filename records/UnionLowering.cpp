@@ -8,7 +8,6 @@
 // how it is activated.
 
 #include "emitter/Emitter.h"
-#include "bodies/UnwrapInitializer.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/ExprCXX.h"
@@ -356,7 +355,7 @@ void Emitter::printUnionActivations() {
            << "));\n";
     }
 
-    const Expr *e = unwrapInitializer(init->getInit());
+    const Expr *e = skipExprWrappers(init->getInit());
     bool converted = isConvertedMemberType(*this, field->getType());
     std::vector<std::string> args;
     if (!e) {
