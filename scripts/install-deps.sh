@@ -4,7 +4,8 @@
 set -eu
 
 packages="cmake ninja-build g++ python3 libgtest-dev \
-clang-22 libclang-22-dev libclang-cpp22-dev llvm-22-dev llvm-22-tools"
+clang-22 libclang-22-dev libclang-cpp22-dev llvm-22-dev llvm-22-tools \
+libclang-rt-22-dev"
 
 missing=""
 for p in $packages; do
