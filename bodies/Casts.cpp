@@ -274,7 +274,9 @@ Emitter::rewriteUnresolvedConstruct(const CXXUnresolvedConstructExpr *e) {
       named = resolved->getAsCXXRecordDecl();
   }
   std::string typeName = applyNameSubstitutions(typeText(T));
-  if (named && isOutsideConvertedCode(named->getLocation())) {
+  // Constant-evaluated text keeps the plain construction.
+  if ((named && isOutsideConvertedCode(named->getLocation())) ||
+      constantContext || constexprBody) {
     std::string args;
     for (const Expr *arg : e->arguments())
       args += (args.empty() ? "" : ", ") + exprText(arg);

@@ -130,14 +130,6 @@ std::string memberTemplateHeadText(Emitter &e,
   return text + ">\n";
 }
 
-// Whether a type argument names a dependent member ("typename" needed).
-bool namesDependentMember(QualType type) {
-  if (type.isNull())
-    return false;
-  return isa<DependentNameType>(type.getTypePtr()) ||
-         (type->isDependentType() && type->getAs<DependentNameType>());
-}
-
 } // namespace
 
 // A default, copy or move constructor defaulted outside its class that
@@ -306,34 +298,9 @@ void Emitter::printDeferredMethod(const CXXMethodDecl *method) {
       enterInvented(lists[i]);
 
     // 3.7 A partial specialisation is named with its arguments as written.
-    if (partial) {
-      const TemplateArgumentList &args = partial->getTemplateArgs();
-      const ASTTemplateArgumentListInfo *written =
-          partial->getTemplateArgsAsWritten();
-      bool useWritten = written && written->NumTemplateArgs == args.size();
-      std::string items;
-      auto addItem = [&](const TemplateArgument &arg) {
-        std::string item = templateArgText(arg, true);
-        if (arg.getKind() == TemplateArgument::Type &&
-            namesDependentMember(arg.getAsType()) &&
-            !llvm::StringRef(item).starts_with("typename "))
-          item = "typename " + item;
-        items += (items.empty() ? "" : ", ") + item;
-      };
-      for (unsigned i = 0; i < args.size(); ++i) {
-        TemplateArgument arg = args[i];
-        if (useWritten && arg.getKind() == TemplateArgument::Type)
-          arg = written->getTemplateArgs()[i].getArgument();
-        if (arg.getKind() == TemplateArgument::Pack) {
-          for (const TemplateArgument &element : arg.pack_elements())
-            addItem(element);
-        } else {
-          addItem(arg);
-        }
-      }
+    if (partial)
       classText = namespacePrefixText(record) + record->getNameAsString() +
-                  "<" + items + ">";
-    }
+                  "<" + partialSpecArgsText(partial) + ">";
 
     // 3.8 The enclosing classes get their positional arguments.
     size_t next = enclosingCount;

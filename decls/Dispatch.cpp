@@ -41,6 +41,17 @@ void Emitter::printDecl(const Decl *d) {
   if (const auto *tmpl = dyn_cast<FunctionTemplateDecl>(d)) {
     if (isa<CXXDeductionGuideDecl>(tmpl->getTemplatedDecl()))
       return;
+    // A member function template defined outside its class follows the
+    // class like the other out-of-class members.
+    if (const auto *method =
+            dyn_cast<CXXMethodDecl>(tmpl->getTemplatedDecl());
+        method && method->isOutOfLine()) {
+      if (method->doesThisDeclarationHaveABody() &&
+          !isOutsideConvertedCode(method->getParent()->getLocation()) &&
+          emittedOnce.insert(method->getCanonicalDecl()).second)
+        deferredMethods.push_back(method);
+      return;
+    }
   } else {
     if (const auto *fn = dyn_cast<FunctionDecl>(d)) {
       if (isBuiltinFunction(fn))

@@ -212,9 +212,8 @@ bool Emitter::printedByTemplateStandIn(const Decl *d) {
     if (isa<TranslationUnitDecl, NamespaceDecl, LinkageSpecDecl, ExportDecl>(
             cur))
       return false;
-    if (isa<ClassTemplateDecl, TypeAliasTemplateDecl, VarTemplateDecl,
-            ClassTemplateSpecializationDecl, VarTemplateSpecializationDecl>(
-            cur))
+    if (isa<TypeAliasTemplateDecl, VarTemplateDecl,
+            VarTemplateSpecializationDecl>(cur))
       return true;
     if (const auto *tmpl = dyn_cast<FunctionTemplateDecl>(cur))
       cur = tmpl->getTemplatedDecl();
@@ -222,13 +221,7 @@ bool Emitter::printedByTemplateStandIn(const Decl *d) {
       const FunctionTemplateDecl *tmpl = fn->getDescribedFunctionTemplate();
       if (!tmpl)
         tmpl = fn->getPrimaryTemplate();
-      if (tmpl) {
-        const auto *method = dyn_cast<CXXMethodDecl>(tmpl->getTemplatedDecl());
-        if (!method || isa<CXXConstructorDecl>(method))
-          return true;
-      }
-    } else if (const auto *record = dyn_cast<CXXRecordDecl>(cur)) {
-      if (record->getDescribedClassTemplate())
+      if (tmpl && !isa<CXXMethodDecl>(tmpl->getTemplatedDecl()))
         return true;
     } else if (const auto *var = dyn_cast<VarDecl>(cur)) {
       if (var->getDescribedVarTemplate())
@@ -331,17 +324,6 @@ void Emitter::printTemplateMemberDefinition(const Decl *d) {
   }
 }
 
-// Records and templates.
-void Emitter::printClassTemplate(
-    const ClassTemplateDecl *tmpl,
-    const ClassTemplatePartialSpecializationDecl *partial) {
-  traceEmit("class-template", tmpl);
-  printAsWritten(*this, partial ? static_cast<const Decl *>(partial) : tmpl);
-}
-void Emitter::printClassSpec(const ClassTemplateSpecializationDecl *spec) {
-  NamespaceScopeGuard guard(*this, spec);
-  printAsWritten(*this, spec);
-}
 void Emitter::printFunctionSpec(const FunctionDecl *spec) {
   printAsWritten(*this, spec);
 }
@@ -360,11 +342,4 @@ void Emitter::printVarTemplate(const VarTemplateDecl *tmpl) {
 void Emitter::printConcept(const ConceptDecl *concept_) {
   printAsWritten(*this, concept_);
 }
-// Constructor templates print in their class as written; their
-// definitions are part of that text.
-void Emitter::printCtorTemplateDecl(const FunctionTemplateDecl *tmpl) {
-  printAsWritten(*this, tmpl);
-}
-void Emitter::printOutOfLineMemberTemplates(const FunctionTemplateDecl *,
-                                            const std::string &) {}
 

@@ -728,6 +728,13 @@ public:
   // A non-type template parameter's declarator under its positional name
   // (records/TemplateParams.cpp).
   std::string templateParamText(const clang::NonTypeTemplateParmDecl *param);
+  // The parameters of a template head, ", " between them, each under its
+  // positional name ("typename  __TTP_0_0", "typename ... __TTP_0_1",
+  // "int __TTP_0_2").  With `defaultsFrom`, a parameter whose default
+  // argument some declaration of that template writes is followed by
+  // " = " and the default.  Call registerTemplateParams first.
+  std::string templateParamListText(const clang::TemplateParameterList *params,
+                                    const clang::TemplateDecl *defaultsFrom);
   // Constructor templates: declared in their class, defined after it.
   void printCtorTemplateDecl(const clang::FunctionTemplateDecl *tmpl);
   void printOutOfLineMemberTemplates(const clang::FunctionTemplateDecl *tmpl,
@@ -742,6 +749,17 @@ public:
   void printRecordMembers(
       const clang::CXXRecordDecl *record,
       std::vector<const clang::FunctionTemplateDecl *> &ctorTemplates);
+  // The definition of a class from its head on: `head` goes before
+  // "struct" (a template head, or nothing) and `name` is the class's name
+  // as the head spells it.  printRecord and printClassTemplate share it.
+  void printRecordDefinition(const clang::CXXRecordDecl *record,
+                             const std::string &head, const std::string &name);
+  // A partial specialisation's template arguments as written, renamed
+  // by the caller, ", " between them.
+  std::string partialSpecArgsText(
+      const clang::ClassTemplatePartialSpecializationDecl *partial);
+  // A member variable template, in its class.
+  void printMemberVarTemplate(const clang::VarTemplateDecl *tmpl);
   void printStaticDataMember(const clang::VarDecl *var);
   void printMemberTemplate(const clang::FunctionTemplateDecl *tmpl);
   void printMemberTypeDecl(const clang::CXXRecordDecl *record,

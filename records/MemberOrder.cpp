@@ -96,6 +96,10 @@ void Emitter::printRecordMembers(
       printEnum(e);
       continue;
     }
+    if (const auto *tmpl = dyn_cast<VarTemplateDecl>(member)) {
+      printMemberVarTemplate(tmpl);
+      continue;
+    }
     if (const auto *var = dyn_cast<VarDecl>(member)) {
       if (!isa<ParmVarDecl>(var) && var->getDeclContext()->isRecord())
         printStaticDataMember(var);
@@ -204,12 +208,12 @@ void Emitter::printStaticDataMember(const VarDecl *var) {
   if (context.getAsConstantArrayType(type) &&
       arrayDimensionsText(type, element, dimensions,
                           [&policy](QualType t) { return t.getAsString(policy); })) {
-    *out << element << " " << name << dimensions;
+    *out << applyNameSubstitutions(element) << " " << name << dimensions;
   } else {
     std::string declarator;
     llvm::raw_string_ostream stream(declarator);
     type.print(stream, policy, name);
-    *out << declarator;
+    *out << applyNameSubstitutions(declarator);
   }
   if (var->hasInit()) {
     llvm::SaveAndRestore<bool> constant(constantContext,

@@ -99,6 +99,12 @@ void Emitter::printRecord(const CXXRecordDecl *record) {
   if (!record->isCompleteDefinition() || record->getDescribedClassTemplate() ||
       isa<ClassTemplateSpecializationDecl>(record))
     return;
+  printRecordDefinition(record, std::string(), std::string());
+}
+
+void Emitter::printRecordDefinition(const CXXRecordDecl *record,
+                                    const std::string &head,
+                                    const std::string &headName) {
 
   // The enclosing class's signature keys survive a class printed in the
   // middle of it (a nested class, a local class in a method body, a
@@ -132,16 +138,22 @@ void Emitter::printRecord(const CXXRecordDecl *record) {
 
   demandMemberTypes(*this, record);
 
-  std::string name = flattenedName(record);
+  std::string name = headName.empty() ? flattenedName(record) : headName;
   const DeclContext *semantic = record->getDeclContext();
-  if (!flattening && semantic != record->getLexicalDeclContext() &&
-      semantic->isRecord())
+  if (headName.empty() && !flattening &&
+      semantic != record->getLexicalDeclContext() && semantic->isRecord())
     name = recordPathText(record);
 
-  emitLineDirective(declLineLoc(record, record->getBeginLoc()));
+  const ClassTemplateDecl *described = record->getDescribedClassTemplate();
+  emitLineDirective(
+      described ? described->getSourceRange().getBegin()
+      : isa<ClassTemplatePartialSpecializationDecl>(record)
+          ? record->getOuterLocStart()
+          : declLineLoc(record, record->getBeginLoc()));
   llvm::SaveAndRestore<bool> restoreBody(inRecordBody, true);
 
   std::string indentation = indentText();
+  *out << head;
   *out << indentation << "struct " << name << baseListText(*this, record)
        << "\n"
        << indentation << "{\n";
@@ -175,15 +187,21 @@ void Emitter::printRecord(const CXXRecordDecl *record) {
   // Constructor templates are defined after their class; those of a nested
   // class wait until the outermost class is finished.
   const ClassTemplateSpecializationDecl *ownerSpec = nullptr;
-  const ClassTemplateDecl *owner =
-      enclosingTypeParamClassTemplate(record, &ownerSpec);
+  const Decl *owner = enclosingTypeParamClassTemplate(record, &ownerSpec);
   if (ownerSpec)
     owner = nullptr;
+  // A class template's own constructor templates repeat its head.
+  const Decl *ownTemplate = described;
+  if (const auto *partial =
+          dyn_cast<ClassTemplatePartialSpecializationDecl>(record))
+    ownTemplate = partial;
   bool nested = semantic->isRecord();
   bool atNamespaceScope = !nested && !namespaceSwitchLock;
   for (const FunctionTemplateDecl *tmpl : ctorTemplates) {
     std::string classText = name;
-    if (owner) {
+    if (ownTemplate) {
+      outOfLineTemplateOwners[tmpl] = ownTemplate;
+    } else if (owner) {
       outOfLineTemplateOwners[tmpl] = owner;
       classText += flattenedTemplateArgsText(record);
     }
