@@ -5,12 +5,26 @@
 // template, in the first head that may carry them.
 
 #include "emitter/Emitter.h"
+#include "records/HeadPlacement.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/DeclTemplate.h"
 #include "llvm/Support/SaveAndRestore.h"
 
 using namespace clang;
+
+std::string withHeadAfterLineDirective(std::string text,
+                                       const std::string &head) {
+  size_t at = text.find_first_not_of('\n');
+  if (at != std::string::npos && text.compare(at, 5, "#line") == 0) {
+    at = text.find('\n', at);
+    at = at == std::string::npos ? text.size() : at + 1;
+  } else {
+    at = 0;
+  }
+  text.insert(at, head);
+  return text;
+}
 
 // Whether a type argument names a dependent member ("typename" needed).
 static bool namesDependentMember(QualType type) {
@@ -150,15 +164,9 @@ void Emitter::printMemberVarTemplate(const VarTemplateDecl *tmpl) {
     llvm::SaveAndRestore<llvm::raw_ostream *> capture(out, &stream);
     printStaticDataMember(var);
   }
-  // The member's own line directive stays first; the head follows it.
   std::string head = indentText() + "template <" +
                      templateParamListText(tmpl->getTemplateParameters(), tmpl) +
                      "> \n";
-  size_t at = 0;
-  if (llvm::StringRef(text).starts_with("#line")) {
-    at = text.find('\n');
-    at = at == std::string::npos ? text.size() : at + 1;
-  }
-  text.insert(at, head);
+  text = withHeadAfterLineDirective(std::move(text), head);
   *out << applyNameSubstitutions(text);
 }

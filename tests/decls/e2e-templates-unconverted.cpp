@@ -24,7 +24,9 @@ template <class T> using Ptr = T *;
 
 // The out-of-class member is printed as written, under its own #line.
 // CHECK:      #line 22 "[[FILE]]"
-// CHECK-NEXT: template <class T> T Stack<T>::pop() {
+// CHECK-NEXT: /* vultix:
+// CHECK-NEXT: template <typename __TTP_0_0>
+// CHECK-NEXT: __TTP_0_0 Stack<__TTP_0_0>::pop(::boost::node_proxy const & __y)
 
 // A linked list whose nodes link through raw pointers of the template.
 template <class T> struct Node {
@@ -74,7 +76,7 @@ template <class T> struct Counter {
   Counter() { ++count; }
 };
 template <class T> int Counter<T>::count = 0;
-// CHECK:      template <class T> int Counter<T>::count = 0;
+// CHECK:      template <typename  __TTP_0_0> int Counter<__TTP_0_0>::count = 0;
 
 template <int N> struct Buf {
   char data[N];
@@ -96,7 +98,7 @@ template <class T> int getX(const T &t) { return t.x; }
 
 int use(Stack<int> &s) { return s.pop(); }
 // CHECK-LABEL: int use(
-// CHECK:       return s.pop();
+// CHECK:       return s.pop(__y());
 
 struct Shape { virtual ~Shape() {} };
 struct Square : Shape { int side = 3; };
@@ -113,9 +115,9 @@ int main() {
   int top = use(s);
   printf("%d %d %d\n", top, s.pop(), *pz);
   // CHECK-LABEL: int main()
-  // CHECK:       Stack<int> s = Stack<int>{};
-  // CHECK-NEXT:  s.push(maxOf<int>(3, 4));
-  // CHECK-NEXT:  s.push(2);
+  // CHECK:       Stack<int> s = Stack<int>{__y(), };
+  // CHECK-NEXT:  s.push(__y(), maxOf<int>(3, 4));
+  // CHECK-NEXT:  s.push(__y(), 2);
   // CHECK:       pick<int>(&z)
 
   List<int> l;
