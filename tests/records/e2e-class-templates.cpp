@@ -68,9 +68,10 @@ template <class T> T List<T>::sum() const {
     s += n->value;
   return s;
 }
-// FLAT:      template <typename __TTP_0_0>
-// FLAT-NEXT: struct List__Node
-// FLAT:      using Node = ::List__Node<__TTP_0_0>;
+// FLAT:      #line 46
+// FLAT-NEXT: template <typename __TTP_0_0>
+// FLAT-NEXT: struct List__Node__
+// FLAT:      using Node = ::List__Node__<__TTP_0_0>;
 
 template <class T> struct poly {
   T c[3];
