@@ -30,12 +30,12 @@ template <class T> struct Holder {
 template <class T> template <class U> U Holder<T>::as() const {
   return U(*p);
 }
-// CHECK:      {{^}}template <typename __TTP_0_0>{{$}}
-// CHECK-NEXT: {{^}}template <typename __TTP_1_0>{{$}}
-// CHECK:      inline Holder<__TTP_0_0>::Holder(::boost::node_proxy const & __y, ::boost::brelm_ptr<__TTP_1_0> u)
 // CHECK:      template <typename  __TTP_1_0> 
 // CHECK-NEXT: #line 28
 // CHECK-NEXT: static constexpr __TTP_1_0 zero = __TTP_1_0(0);
+// CHECK:      {{^}}template <typename __TTP_0_0>{{$}}
+// CHECK-NEXT: {{^}}template <typename __TTP_1_0>{{$}}
+// CHECK:      inline Holder<__TTP_0_0>::Holder(::boost::node_proxy const & __y, ::boost::brelm_ptr<__TTP_1_0> u)
 
 struct Shape {
   int sides;
