@@ -30,8 +30,8 @@ template <class T> struct Holder {
 template <class T> template <class U> U Holder<T>::as() const {
   return U(*p);
 }
-// CHECK:      template <typename  __TTP_1_0> 
-// CHECK-NEXT: #line 28
+// CHECK:      #line 28
+// CHECK-NEXT: template <typename  __TTP_1_0> 
 // CHECK-NEXT: static constexpr __TTP_1_0 zero = __TTP_1_0(0);
 // CHECK:      {{^}}template <typename __TTP_0_0>{{$}}
 // CHECK-NEXT: {{^}}template <typename __TTP_1_0>{{$}}
