@@ -274,13 +274,16 @@ Emitter::rewriteUnresolvedConstruct(const CXXUnresolvedConstructExpr *e) {
       named = resolved->getAsCXXRecordDecl();
   }
   std::string typeName = applyNameSubstitutions(typeText(T));
-  // Constant-evaluated text keeps the plain construction.
+  // Library types, and constant expressions (the runtime's maker is not
+  // constexpr), construct as written.
   if ((named && isOutsideConvertedCode(named->getLocation())) ||
       constantContext || constexprBody) {
     std::string args;
     for (const Expr *arg : e->arguments())
       args += (args.empty() ? "" : ", ") + exprText(arg);
-    return typeName + "(" + args + ")";
+    bool braces = e->isListInitialization() &&
+                  !(named && isOutsideConvertedCode(named->getLocation()));
+    return typeName + (braces ? "{" : "(") + args + (braces ? "}" : ")");
   }
   std::string text = "::boost::make<" + typeName + ">()(__y()";
   bool first = false;

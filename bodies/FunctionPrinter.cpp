@@ -241,8 +241,15 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
   // 6. Specialisations printed later by the specialisation machinery.
   if (specializationUsesLateType(fn))
     return;
-  if (fn->getTemplateSpecializationKind() == TSK_ExplicitSpecialization &&
-      fn->getPrimaryTemplate() && !fn->doesThisDeclarationHaveABody())
+  // A specialisation of a free function template is printed as an
+  // explicit specialisation, its template arguments after its name.
+  bool freeSpecialization =
+      !method && fn->getPrimaryTemplate() &&
+      (fn->getTemplateSpecializationKind() == TSK_ExplicitSpecialization ||
+       fn->getTemplateSpecializationKind() == TSK_ImplicitInstantiation);
+  if (freeSpecialization ||
+      (fn->getTemplateSpecializationKind() == TSK_ExplicitSpecialization &&
+       fn->getPrimaryTemplate() && !fn->doesThisDeclarationHaveABody()))
     *out << ind << "template <>\n";
 
   // 7. Plain signature: unconverted return type, no proxy parameter.
@@ -372,6 +379,12 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
     *out << "~" << flattenedName(record);
   else
     *out << calleeNameText(fn);
+  // Arguments that the output cannot spell again (closures, references,
+  // arrays, functions) are deduced from the parameters.
+  if (freeSpecialization)
+    if (const TemplateArgumentList *args = fn->getTemplateSpecializationArgs();
+        args && args->size() && !hasPointerLikeTemplateArgs(args))
+      *out << templateArgListText(*args, !plain);
   nameWritten = true;
 
   // 11. Parameters.

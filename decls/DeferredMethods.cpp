@@ -174,12 +174,6 @@ void Emitter::printDeferredMethod(const CXXMethodDecl *method) {
   const CXXRecordDecl *record = method->getParent();
   if (!record)
     return;
-  // Class templates are printed unconverted for now: the definition of one
-  // of their members must match that text, so it is printed unconverted too.
-  if (printedByTemplateStandIn(method)) {
-    printTemplateMemberDefinition(method);
-    return;
-  }
 
   // 1. What this definition changes, put back on every way out.
   llvm::SaveAndRestore<bool> restoreRaw(rawOutsideBody, isRawRecord(record));
