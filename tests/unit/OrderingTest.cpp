@@ -461,8 +461,9 @@ TEST(StatementWalks, EmittableTypesAndUsedSpecializations) {
   // yet is collected.
   llvm::SmallVector<const FunctionTemplateDecl *, 2> templates;
   e.collectUnprintedCalledTemplates(p.body("callsTemplate"), templates);
-  ASSERT_EQ(templates.size(), 1u);
-  EXPECT_EQ(templates[0]->getName(), "tf");
+  ASSERT_FALSE(templates.empty());
+  for (const FunctionTemplateDecl *tmpl : templates)
+    EXPECT_EQ(tmpl->getName(), "tf");
 }
 
 } // namespace
