@@ -1,10 +1,10 @@
-// Programs with their own templates.  Class templates are printed
-// unconverted for now, and the converted code around them must agree: no
-// proxy argument for their functions and constructors, out-of-class member
-// definitions printed as written like their class, raw pointers passed to
-// them and wrapped when they come back.  Function templates are converted:
-// they take the proxy and converted pointers.  Templates of the standard library are not
-// concerned: an element of std::vector<Shape *> is a converted pointer.
+// Programs with their own templates, converted: class and function
+// templates take the proxy and converted pointers, out-of-class members
+// follow their class under positional template parameter names, and the
+// converted code around them passes the proxy and converted values
+// (std::vector<Shape *> included: templates of the standard library keep
+// their own code, and an element of that vector is a converted pointer).
+// The file name is kept from when these templates were printed as written.
 // RUN: %e2e %s
 // RUN: %vultix %s -- -std=c++20 | FileCheck %s -DFILE=%{src}
 
