@@ -14,6 +14,7 @@
 
 #include "bodies/ParamListFlags.h"
 #include "emitter/Emitter.h"
+#include "records/TemplatePrinting.h"
 #include "policy/FunctionKinds.h"
 
 #include "clang/AST/DeclCXX.h"
@@ -294,7 +295,7 @@ void Emitter::printDeferredMethod(const CXXMethodDecl *method) {
     // 3.7 A partial specialisation is named with its arguments as written.
     if (partial)
       classText = namespacePrefixText(record) + record->getNameAsString() +
-                  "<" + partialSpecArgsText(partial) + ">";
+                  "<" + partialSpecArgsText(*this, partial) + ">";
 
     // 3.8 The enclosing classes get their positional arguments.
     size_t next = enclosingCount;

@@ -5,6 +5,7 @@
 
 #include "emitter/Emitter.h"
 #include "emitter/Switches.h"
+#include "records/TemplatePrinting.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/DeclTemplate.h"
@@ -46,7 +47,7 @@ void Emitter::printDecl(const Decl *d) {
     if (const auto *method =
             dyn_cast<CXXMethodDecl>(tmpl->getTemplatedDecl());
         method && method->isOutOfLine()) {
-      queueMemberTemplateDefinition(method);
+      queueMemberTemplateDefinition(*this, method);
       return;
     }
   } else {

@@ -4,6 +4,7 @@
 // exercised end to end.  Each entry goes when its real printer lands.
 
 #include "emitter/Emitter.h"
+#include "records/TemplatePrinting.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/DeclTemplate.h"
@@ -72,13 +73,13 @@ bool Emitter::printedByTemplateStandIn(const Decl *) { return false; }
 // A member function template defined outside its class, or an explicit
 // specialisation of one, follows its class like the other out-of-class
 // members: the deferred method flush prints it.
-void Emitter::queueMemberTemplateDefinition(const Decl *d) {
+void queueMemberTemplateDefinition(Emitter &e, const Decl *d) {
   const auto *method = dyn_cast_or_null<CXXMethodDecl>(d->getAsFunction());
   if (!method || !method->doesThisDeclarationHaveABody() ||
-      isOutsideConvertedCode(method->getParent()->getLocation()))
+      e.isOutsideConvertedCode(method->getParent()->getLocation()))
     return;
-  if (emittedOnce.insert(method->getCanonicalDecl()).second)
-    deferredMethods.push_back(method);
+  if (e.emittedOnce.insert(method->getCanonicalDecl()).second)
+    e.deferredMethods.push_back(method);
 }
 // A concept names no pointer and no function of its own: it stays as
 // written (its constraints apply to the unconverted templates).

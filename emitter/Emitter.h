@@ -644,14 +644,18 @@ public:
   // in them, alias and variable templates.  The converted code treats such
   // declarations like code outside the conversion (no proxy, raw pointers).
   bool printedByTemplateStandIn(const clang::Decl *d);
+  // The out-of-class definition of a member of a class template (or of a
+  // static data member of one), printed unconverted like its class.
+  void printTemplateMemberDefinition(const clang::Decl *d);
   // A member function template's out-of-class definition, or an explicit
-  // specialisation of one, put on the deferred method queue.
-  void queueMemberTemplateDefinition(const clang::Decl *d);
+  // specialisation of one, as written.
+  void printMemberTemplateAsWritten(const clang::Decl *d);
   // Calls (bodies/Calls.cpp).
   std::string rewriteCallExpr(const clang::CallExpr *call);
   // Casts and explicit conversions (bodies/Casts.cpp).
   std::string rewriteNamedCast(const clang::CXXNamedCastExpr *e);
   std::string rewriteCStyleCast(const clang::CStyleCastExpr *e);
+  std::string writtenCastTypeText(clang::QualType type) const;
   std::string rewriteFunctionalCast(const clang::CXXFunctionalCastExpr *e);
   std::string
   rewriteUnresolvedConstruct(const clang::CXXUnresolvedConstructExpr *e);
@@ -775,17 +779,6 @@ public:
   void printRecordMembers(
       const clang::CXXRecordDecl *record,
       std::vector<const clang::FunctionTemplateDecl *> &ctorTemplates);
-  // The definition of a class from its head on: `head` goes before
-  // "struct" (a template head, or nothing) and `name` is the class's name
-  // as the head spells it.  printRecord and printClassTemplate share it.
-  void printRecordDefinition(const clang::CXXRecordDecl *record,
-                             const std::string &head, const std::string &name);
-  // A partial specialisation's template arguments as written, renamed
-  // by the caller, ", " between them.
-  std::string partialSpecArgsText(
-      const clang::ClassTemplatePartialSpecializationDecl *partial);
-  // A member variable template, in its class.
-  void printMemberVarTemplate(const clang::VarTemplateDecl *tmpl);
   void printStaticDataMember(const clang::VarDecl *var);
   void printMemberTemplate(const clang::FunctionTemplateDecl *tmpl);
   void printMemberTypeDecl(const clang::CXXRecordDecl *record,

@@ -6,6 +6,7 @@
 
 #include "emitter/Emitter.h"
 #include "emitter/Switches.h"
+#include "records/TemplatePrinting.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/DeclTemplate.h"
@@ -53,5 +54,5 @@ void Emitter::printClassSpec(const ClassTemplateSpecializationDecl *spec) {
   }
   llvm::SaveAndRestore<std::string> renameFrom(classRenameFrom, "");
   llvm::SaveAndRestore<std::string> renameTo(classRenameTo, "");
-  printRecordDefinition(spec, indentText() + "template <>\n", name);
+  printRecordDefinition(*this, spec, indentText() + "template <>\n", name);
 }

@@ -5,7 +5,7 @@
 // template, in the first head that may carry them.
 
 #include "emitter/Emitter.h"
-#include "records/HeadPlacement.h"
+#include "records/TemplatePrinting.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/DeclTemplate.h"
@@ -34,15 +34,15 @@ static bool namesDependentMember(QualType type) {
          (type->isDependentType() && type->getAs<DependentNameType>());
 }
 
-std::string Emitter::partialSpecArgsText(
-    const ClassTemplatePartialSpecializationDecl *partial) {
+std::string partialSpecArgsText(
+    Emitter &e, const ClassTemplatePartialSpecializationDecl *partial) {
   const TemplateArgumentList &args = partial->getTemplateArgs();
   const ASTTemplateArgumentListInfo *written =
       partial->getTemplateArgsAsWritten();
   bool useWritten = written && written->NumTemplateArgs == args.size();
   std::string items;
   auto addItem = [&](const TemplateArgument &arg) {
-    std::string item = templateArgText(arg, true);
+    std::string item = e.templateArgText(arg, true);
     if (arg.getKind() == TemplateArgument::Type &&
         namesDependentMember(arg.getAsType()) &&
         !llvm::StringRef(item).starts_with("typename "))
@@ -138,7 +138,8 @@ void Emitter::printClassTemplate(
 
   std::string name = pattern->getName().str();
   if (partial)
-    name += "<" + applyNameSubstitutions(partialSpecArgsText(partial)) + ">";
+    name += "<" + applyNameSubstitutions(partialSpecArgsText(*this, partial)) +
+            ">";
 
   llvm::SaveAndRestore<std::string> renameFrom(
       classRenameFrom, pattern->getQualifiedNameAsString());
@@ -147,26 +148,26 @@ void Emitter::printClassTemplate(
   llvm::SaveAndRestore<const CXXRecordDecl *> bareTypedefs(bareTypedefRecord,
                                                            pattern);
   llvm::SaveAndRestore<std::set<std::string>> signatures(printedSignatures);
-  printRecordDefinition(pattern, head, name);
+  printRecordDefinition(*this, pattern, head, name);
 }
 
-void Emitter::printMemberVarTemplate(const VarTemplateDecl *tmpl) {
+void printMemberVarTemplate(Emitter &e, const VarTemplateDecl *tmpl) {
   const VarDecl *var = tmpl->getTemplatedDecl();
   if (!var)
     return;
-  std::map<std::string, std::string> savedNames = templateParamNames;
-  bool savedRename = renameTemplateParams;
-  RestoreNameSubstitutions restore(*this, savedRename, savedNames);
-  registerTemplateParams(tmpl->getTemplateParameters());
+  std::map<std::string, std::string> savedNames = e.templateParamNames;
+  bool savedRename = e.renameTemplateParams;
+  RestoreNameSubstitutions restore(e, savedRename, savedNames);
+  e.registerTemplateParams(tmpl->getTemplateParameters());
   std::string text;
   {
     llvm::raw_string_ostream stream(text);
-    llvm::SaveAndRestore<llvm::raw_ostream *> capture(out, &stream);
-    printStaticDataMember(var);
+    llvm::SaveAndRestore<llvm::raw_ostream *> capture(e.out, &stream);
+    e.printStaticDataMember(var);
   }
-  std::string head = indentText() + "template <" +
-                     templateParamListText(tmpl->getTemplateParameters(), tmpl) +
+  std::string head = e.indentText() + "template <" +
+                     e.templateParamListText(tmpl->getTemplateParameters(), tmpl) +
                      "> \n";
   text = withHeadAfterLineDirective(std::move(text), head);
-  *out << applyNameSubstitutions(text);
+  *e.out << e.applyNameSubstitutions(text);
 }

@@ -6,6 +6,7 @@
 // members.  The written access of members is not reproduced.
 
 #include "emitter/Emitter.h"
+#include "records/TemplatePrinting.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/DeclTemplate.h"
@@ -97,7 +98,7 @@ void Emitter::printRecordMembers(
       continue;
     }
     if (const auto *tmpl = dyn_cast<VarTemplateDecl>(member)) {
-      printMemberVarTemplate(tmpl);
+      printMemberVarTemplate(*this, tmpl);
       continue;
     }
     if (const auto *var = dyn_cast<VarDecl>(member)) {

@@ -6,7 +6,7 @@
 // and after it otherwise.
 
 #include "emitter/Emitter.h"
-#include "records/HeadPlacement.h"
+#include "records/TemplatePrinting.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/DeclTemplate.h"
