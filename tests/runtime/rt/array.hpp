@@ -59,13 +59,17 @@ template <class E, std::size_t N> E *persist(std::array<E, N> &&elements)
 }
 
 // The elements of an adopted node, moved out (padded with value-initialised
-// elements up to N); the node is deleted once they are built.
+// elements up to N); the node is deleted once they are built. The node is
+// the array's own, so a const or volatile element is moved from as a plain
+// one: classes have no volatile move constructors.
 template <class E, std::size_t I, class V> E take_element(V &from)
 {
-    if constexpr (I < std::tuple_size_v<V>)
-        return static_cast<E>(std::move(from[I]));
-    else
+    if constexpr (I < std::tuple_size_v<V>) {
+        using Plain = std::remove_cv_t<std::remove_reference_t<decltype(from[I])>>;
+        return static_cast<E>(std::move(const_cast<Plain &>(from[I])));
+    } else {
         return E{};
+    }
 }
 
 template <class E, std::size_t N, class E2, std::size_t M, std::size_t... I>
@@ -144,14 +148,14 @@ public:
     // node's elements and deletes the node. Elements that cannot be moved
     // are value-initialised instead.
     template <class E2, std::size_t M>
-        requires(M <= N && std::is_move_constructible_v<E>)
+        requires(M <= N && std::is_constructible_v<E, std::remove_cv_t<E> &&>)
     brelm_array(node_proxy const &, node<std::array<E2, M>> *n)
         : v_(rt_detail::take_elements<E, N>(n, std::make_index_sequence<N>{}))
     {
     }
 
     template <class E2, std::size_t M>
-        requires(M <= N && !std::is_move_constructible_v<E>)
+        requires(M <= N && !std::is_constructible_v<E, std::remove_cv_t<E> &&>)
     brelm_array(node_proxy const &, node<std::array<E2, M>> *n) : v_{}
     {
         delete n;
