@@ -22,6 +22,7 @@ static union U3 g = {0x12345678};
 static Outer outer = {{5}, 6};
 static volatile union U1 vunions[2] = {{11}, {12}};
 static volatile struct Inner vstructs[2] = {{13}, {14}};
+static volatile union U1 vgrid[2][2] = {{{15}, {16}}, {{17}, {18}}};
 
 int main() {
   g.f1.f1 = 5;
@@ -46,7 +47,8 @@ int main() {
   union U4 z = {};
   printf("%d %d\n", z.s.a, z.s.f1);
 
-  printf("%d %d %d\n", vunions[1].f0, vstructs[0].f0, vstructs[1].f0);
+  printf("%d %d %d %d %d\n", vunions[1].f0, vstructs[0].f0, vstructs[1].f0,
+         vgrid[0][1].f0, vgrid[1][0].f0);
 
   Outer local = {{7}, 8};
   printf("%d %d %d %d\n", outer.f0.f0, outer.tail, local.f0.f0, local.tail);

@@ -112,6 +112,15 @@ std::array<E, N> from_list(std::initializer_list<E> items, std::index_sequence<I
     return std::array<E, N>{{list_element<E, I>(items)...}};
 }
 
+// Copies of elements whose class has no volatile copy constructor, copied
+// as plain ones.
+template <class E, std::size_t N, std::size_t... I>
+std::array<E, N> copy_plain(std::array<E, N> const &from, std::index_sequence<I...>)
+{
+    using Plain = std::remove_cv_t<E>;
+    return std::array<E, N>{{E(const_cast<Plain const &>(from[I]))...}};
+}
+
 template <class E, std::size_t N, std::size_t M, std::size_t... I>
 constexpr std::array<E, N> widen(std::array<E, M> const &from, std::index_sequence<I...>)
 {
@@ -134,6 +143,20 @@ public:
     using const_iterator = E const *;
 
     constexpr brelm_array() : v_{} {}
+
+    brelm_array(brelm_array const &) = default;
+    brelm_array(brelm_array &&) = default;
+    brelm_array &operator=(brelm_array const &) = default;
+    brelm_array &operator=(brelm_array &&) = default;
+
+    // An array of volatile class elements (a converted `volatile S a[N]`
+    // nested in an outer array) is copied element by element.
+    brelm_array(brelm_array const &other)
+        requires(std::is_volatile_v<E> && !std::is_copy_constructible_v<E> &&
+                 std::is_copy_constructible_v<std::remove_cv_t<E>>)
+        : v_(rt_detail::copy_plain(other.v_, std::make_index_sequence<N>{}))
+    {
+    }
 
     // An array of E read as an array of const E, as a `const E (&)[N]`
     // parameter reads it: the same object, no copy.
