@@ -481,6 +481,9 @@ std::string Emitter::arrayInitText(QualType type, const InitListExpr *list,
           itemType->isArithmeticType() && unqualified->isArithmeticType())
         text = "(" + unqualified.getAsString(context.getPrintingPolicy()) +
                ")(" + exprText(item) + ")";
+      else if (std::string wrapper = proxyDroppingWrapperText(item, element);
+               !wrapper.empty())
+        text = wrapper;
       else
         text = exprText(item);
     } else if (element.getCanonicalType()->isPointerType() &&
@@ -591,6 +594,10 @@ std::string Emitter::rewriteInitListExpr(const InitListExpr *list) {
   for (unsigned i = 0; i < count; ++i) {
     // A string literal fills a character array member item by item.
     std::string item = memberLiteralText(list, i);
+    // A function kept with its written signature stored in a member that
+    // is a converted function pointer.
+    if (item.empty() && converted)
+      item = proxyDroppingWrapperText(list->getInit(i), list->getInit(i)->getType());
     if (item.empty())
       item = applyNameSubstitutions(rewriteExpr(list->getInit(i)));
     text += (i ? ", " : "") + item;

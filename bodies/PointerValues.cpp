@@ -3,6 +3,7 @@
 // converted for the parameter that receives it.
 
 #include "emitter/Emitter.h"
+#include "policy/FunctionKinds.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/ExprCXX.h"
@@ -259,7 +260,8 @@ bool isRawMainValue(const Expr *e) {
   const auto *param = ref ? dyn_cast<ParmVarDecl>(ref->getDecl()) : nullptr;
   const auto *function =
       param ? dyn_cast<FunctionDecl>(param->getDeclContext()) : nullptr;
-  return function && function->isMain() && param->getType()->isPointerType();
+  return function && function->isMain() && param->getType()->isPointerType() &&
+         !policy::mainWritesPointerParam(function);
 }
 
 bool isCallLike(const Expr *e) {
@@ -326,9 +328,16 @@ std::string Emitter::proxyDroppingWrapperText(const Expr *value,
     named = conversion->getImplicitObjectArgument()->IgnoreImplicit()
                 ->IgnoreParenImpCasts();
   std::string callable;
+  const CXXRecordDecl *closure = named->getType()->getAsCXXRecordDecl();
   if (const auto *lambda = dyn_cast<LambdaExpr>(named)) {
     if (lambda->capture_size() == 0)
       callable = "(" + exprText(lambda) + ")";
+  } else if (closure && closure->isLambda()) {
+    // A variable holding a captureless closure: the wrapper cannot name
+    // the variable, but builds a closure of the same type.
+    if (closure->capture_size() == 0)
+      if (const auto *ref = dyn_cast<DeclRefExpr>(named))
+        callable = "decltype(" + exprText(ref) + "){}";
   } else {
     if (const auto *address = dyn_cast<UnaryOperator>(named);
         address && address->getOpcode() == UO_AddrOf)

@@ -57,6 +57,8 @@ void Emitter::printField(const FieldDecl *field) {
   std::string declarator =
       valueDeclaratorText(field->getType(), field->getName());
   *out << indentText();
+  // alignas is part of the layout: sizeof and alignof of the class keep it.
+  *out << alignasText(field, typeText(field->getType(), false));
   if (field->isMutable())
     *out << "mutable ";
   *out << declarator;

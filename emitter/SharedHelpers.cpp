@@ -315,3 +315,16 @@ bool Emitter::usesUnprintedRecord(const FunctionDecl *fd) {
     return statementUsesType(body, test);
   return false;
 }
+
+std::string Emitter::alignasText(const Decl *d, const std::string &convertedType) {
+  const auto *aligned = d ? d->getAttr<AlignedAttr>() : nullptr;
+  if (!aligned || aligned->isAlignmentDependent())
+    return std::string();
+  unsigned bits = d->getMaxAlignment();
+  if (bits == 0)
+    return std::string();
+  std::string text = "alignas(" + std::to_string(bits / context.getCharWidth()) + ") ";
+  if (llvm::StringRef(convertedType).starts_with("::boost::"))
+    text += "alignas(" + convertedType + ") ";
+  return text;
+}

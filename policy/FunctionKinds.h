@@ -5,8 +5,10 @@
 #include "clang/AST/Decl.h"
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/StmtCXX.h"
+#include "clang/AST/Expr.h"
 #include "clang/Basic/OperatorKinds.h"
 #include "llvm/ADT/StringSwitch.h"
+#include "policy/StatementSearch.h"
 
 namespace policy {
 
@@ -55,6 +57,43 @@ inline bool isCoroutine(const clang::FunctionDecl *fn) {
   const clang::FunctionDecl *definition = nullptr;
   return fn->hasBody(definition) && definition &&
          llvm::isa_and_nonnull<clang::CoroutineBodyStmt>(definition->getBody());
+}
+
+// Whether main assigns to one of its pointer parameters or to what they
+// point at (`argv = own;`, `argv[0] = buf;`, `++argv`): then main rebuilds
+// them as converted pointers at the top of its body instead of reading the
+// raw ones the system passed.
+inline bool mainWritesPointerParam(const clang::FunctionDecl *fn) {
+  using namespace clang;
+  if (!fn || !fn->isMain() || !fn->getBody())
+    return false;
+  auto isPointerParam = [fn](const Expr *target) {
+    for (;;) {
+      target = target->IgnoreParenImpCasts();
+      if (const auto *subscript = dyn_cast<ArraySubscriptExpr>(target))
+        target = subscript->getBase();
+      else if (const auto *unary = dyn_cast<UnaryOperator>(target);
+               unary && unary->getOpcode() == UO_Deref)
+        target = unary->getSubExpr();
+      else if (const auto *binary = dyn_cast<BinaryOperator>(target);
+               binary && binary->isAdditiveOp() &&
+               binary->getLHS()->getType()->isPointerType())
+        target = binary->getLHS();
+      else
+        break;
+    }
+    const auto *ref = dyn_cast<DeclRefExpr>(target);
+    const auto *param = ref ? dyn_cast<ParmVarDecl>(ref->getDecl()) : nullptr;
+    return param && param->getDeclContext() == fn &&
+           param->getType()->isPointerType();
+  };
+  return anyStatementUnder(fn->getBody(), [&](const Stmt *s) {
+    if (const auto *binary = dyn_cast<BinaryOperator>(s))
+      return binary->isAssignmentOp() && isPointerParam(binary->getLHS());
+    if (const auto *unary = dyn_cast<UnaryOperator>(s))
+      return unary->isIncrementDecrementOp() && isPointerParam(unary->getSubExpr());
+    return false;
+  });
 }
 
 } // namespace policy
