@@ -17,6 +17,7 @@
 // definition once per pass (Emitter::emittedOnce): met again, it prints as
 // a declaration.
 
+#include "bodies/FunctionTryBlocks.h"
 #include "bodies/ParamListFlags.h"
 #include "emitter/Emitter.h"
 #include "policy/FunctionKinds.h"
@@ -510,7 +511,7 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
   }
   --indent;
   *out << ind << "}\n";
-  printFunctionTryHandlers(tryBlock, ind, constantForm);
+  printFunctionTryHandlers(*this, tryBlock, ind, constantForm);
   rawOutsideBody = savedRaw;
   currentFunction = nullptr;
 

@@ -172,6 +172,9 @@ static std::string convertedClassInitText(Emitter &e, const VarDecl *var,
         --count;
     for (unsigned i = 0; i < count; ++i) {
       std::string item = e.memberLiteralText(list, i);
+      if (item.empty() && !standIn)
+        item = e.proxyDroppingWrapperText(list->getInit(i),
+                                          list->getInit(i)->getType());
       args += (i ? ", " : "") +
               (item.empty() ? e.pointerSourceText(list->getInit(i), false)
                             : item);

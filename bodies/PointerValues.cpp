@@ -315,8 +315,15 @@ QualType parameterTypeAt(const FunctionDecl *fn, unsigned index,
 // Empty for anything else.
 std::string Emitter::proxyDroppingWrapperText(const Expr *value,
                                               QualType target) {
-  if (!value || target.isNull() || !target->isFunctionPointerType() ||
-      typeText(target).find("::boost::node_proxy const &") == std::string::npos)
+  if (!value || target.isNull() || !target->isFunctionPointerType())
+    return std::string();
+  // A typedef of a function pointer (`BinOp`) names the converted pointer
+  // unless it is kept raw.
+  QualType spelled = target;
+  if (const auto *typedefType = target->getAs<TypedefType>())
+    if (!isRawDecl(typedefType->getDecl()))
+      spelled = target.getCanonicalType();
+  if (typeText(spelled).find("::boost::node_proxy const &") == std::string::npos)
     return std::string();
   const Expr *named = value->IgnoreParenImpCasts();
   // A lambda converted to a function pointer, implicitly or with unary +.

@@ -4,6 +4,7 @@
 // function's smart-pointer return type.
 
 #include "emitter/Emitter.h"
+#include "bodies/FunctionTryBlocks.h"
 #include "emitter/Switches.h"
 
 #include "clang/AST/DeclCXX.h"
@@ -517,8 +518,8 @@ void Emitter::printTryStmt(const CXXTryStmt *s) {
   }
 }
 
-const CompoundStmt *Emitter::functionBodyBlock(const FunctionDecl *fn,
-                                              const CXXTryStmt *&tryBlock) {
+const CompoundStmt *functionBodyBlock(const FunctionDecl *fn,
+                                      const CXXTryStmt *&tryBlock) {
   tryBlock = nullptr;
   const Stmt *body = fn ? fn->getBody() : nullptr;
   if (const auto *coroutine = dyn_cast_or_null<CoroutineBodyStmt>(body))
@@ -528,23 +529,22 @@ const CompoundStmt *Emitter::functionBodyBlock(const FunctionDecl *fn,
   return dyn_cast_or_null<CompoundStmt>(body);
 }
 
-void Emitter::printFunctionTryHandlers(const CXXTryStmt *tryBlock,
-                                       const std::string &ind,
-                                       bool omitPrologue) {
+void printFunctionTryHandlers(Emitter &e, const CXXTryStmt *tryBlock,
+                              const std::string &ind, bool omitPrologue) {
   if (!tryBlock)
     return;
   // A handler's outermost block may not redeclare a parameter: its own
   // proxy opens one block further in, as in the body.
-  llvm::SaveAndRestore<int> restoreIndent(indent);
+  llvm::SaveAndRestore<int> restoreIndent(e.indent);
   for (unsigned i = 0; i < tryBlock->getNumHandlers(); ++i) {
     const CXXCatchStmt *handler = tryBlock->getHandler(i);
-    *out << ind << "catch (" << catchDeclText(handler) << ")\n"
-         << ind << "{\n";
-    indent = static_cast<int>(ind.size() / 4) + 1;
+    *e.out << ind << "catch (" << e.catchDeclText(handler) << ")\n"
+           << ind << "{\n";
+    e.indent = static_cast<int>(ind.size() / 4) + 1;
     if (const auto *block =
             dyn_cast_or_null<CompoundStmt>(handler->getHandlerBlock()))
-      printCompoundStmt(block, omitPrologue);
-    *out << ind << "}\n";
+      e.printCompoundStmt(block, omitPrologue);
+    *e.out << ind << "}\n";
   }
 }
 

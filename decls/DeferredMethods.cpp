@@ -13,6 +13,7 @@
 // requalified (requalifyMethodText) before it reaches the output.
 
 #include "bodies/ParamListFlags.h"
+#include "bodies/FunctionTryBlocks.h"
 #include "emitter/Emitter.h"
 #include "policy/FunctionKinds.h"
 
@@ -528,6 +529,6 @@ void Emitter::printDeferredMethod(const CXXMethodDecl *method) {
   *out << indentText() << "}\n";
   --indent;
   *out << "}\n";
-  printFunctionTryHandlers(tryBlock, "", false);
+  printFunctionTryHandlers(*this, tryBlock, "", false);
   *out << "\n";
 }

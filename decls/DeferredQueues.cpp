@@ -5,6 +5,7 @@
 // met; they wait on one of three queues and are printed as out-of-class
 // definitions by the flush that follows each top-level declaration.
 
+#include "bodies/FunctionTryBlocks.h"
 #include "emitter/Emitter.h"
 
 #include "clang/AST/DeclCXX.h"
@@ -130,6 +131,6 @@ void Emitter::printDeferredCtor(const CXXConstructorDecl *ctor,
   *out << indentText() << "}\n";
   --indent;
   *out << "}\n";
-  printFunctionTryHandlers(tryBlock, "", false);
+  printFunctionTryHandlers(*this, tryBlock, "", false);
   *out << "\n";
 }

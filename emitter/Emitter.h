@@ -105,11 +105,6 @@ public:
   bool isRawVariable(const clang::VarDecl *v) const;
   std::string uniqueParamName(const clang::ParmVarDecl *p) const;
   bool usesUnprintedRecord(const clang::FunctionDecl *fd);
-  // "alignas(N) " for a variable or field declared with alignas, empty
-  // without; when the declaration's type is converted (`convertedType` is
-  // a runtime type), "alignas(<convertedType>) " follows, so that the
-  // stricter of the two alignments wins.
-  std::string alignasText(const clang::Decl *d, const std::string &convertedType);
 
   // ---------------------------------------------------------------------
   // Namespace stack (emitter/Namespaces.cpp)
@@ -500,15 +495,6 @@ public:
   void printForStmt(const clang::ForStmt *s);
   void printRangeForStmt(const clang::CXXForRangeStmt *s);
   void printTryStmt(const clang::CXXTryStmt *s);
-  // The statements of a function's body: the try block of a
-  // function-try-block (then `tryBlock` is set) or the compound body,
-  // through a coroutine's wrapper.  Null when there is none.
-  const clang::CompoundStmt *functionBodyBlock(const clang::FunctionDecl *fn,
-                                               const clang::CXXTryStmt *&tryBlock);
-  // The handlers of a function-try-block, after the body's closing brace
-  // at indentation `ind`; each opens its proxy one block further in.
-  void printFunctionTryHandlers(const clang::CXXTryStmt *tryBlock,
-                                const std::string &ind, bool omitPrologue);
   // What goes between the parentheses of "catch (...)".
   std::string catchDeclText(const clang::CXXCatchStmt *handler);
   void printOtherStmt(const clang::Stmt *s);

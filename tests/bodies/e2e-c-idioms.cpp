@@ -4,7 +4,7 @@
 // and a main that rewrites argv and its elements.
 // RUN: %vultix %s -- -std=c++20 > %t.cpp
 // RUN: grep -v -e '^#line' -e '^ *$' %t.cpp | FileCheck %s
-// RUN: %e2e %s -- -std=c++20
+// RUN: %e2e %s
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
