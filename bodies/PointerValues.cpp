@@ -240,28 +240,12 @@ bool isPointerSource(const Expr *stripped) {
 }
 
 // A value reached from a pointer parameter of main (argv, envp): main keeps
-// the signature the system calls it with, so these pointers are raw.
+// the signature the system calls it with, so these pointers are raw, unless
+// main writes them and rebuilds them converted.
 bool isRawMainValue(const Expr *e) {
-  for (;;) {
-    e = e->IgnoreParenImpCasts();
-    if (const auto *subscript = dyn_cast<ArraySubscriptExpr>(e))
-      e = subscript->getBase();
-    else if (const auto *unary = dyn_cast<UnaryOperator>(e);
-             unary && unary->getOpcode() == UO_Deref)
-      e = unary->getSubExpr();
-    else if (const auto *binary = dyn_cast<BinaryOperator>(e);
-             binary && binary->isAdditiveOp() &&
-             binary->getLHS()->getType()->isPointerType())
-      e = binary->getLHS();
-    else
-      break;
-  }
-  const auto *ref = dyn_cast<DeclRefExpr>(e);
-  const auto *param = ref ? dyn_cast<ParmVarDecl>(ref->getDecl()) : nullptr;
-  const auto *function =
-      param ? dyn_cast<FunctionDecl>(param->getDeclContext()) : nullptr;
-  return function && function->isMain() && param->getType()->isPointerType() &&
-         !policy::mainWritesPointerParam(function);
+  const ParmVarDecl *param = policy::mainPointerParamUnder(e);
+  return param && !policy::mainWritesPointerParam(
+                      cast<FunctionDecl>(param->getDeclContext()));
 }
 
 bool isCallLike(const Expr *e) {
