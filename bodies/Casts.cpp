@@ -4,6 +4,7 @@
 // value built by a cast receives the proxy through ::boost::make.
 
 #include "emitter/Emitter.h"
+#include "types/TypeArgQualifiers.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/ExprCXX.h"
@@ -81,7 +82,9 @@ std::string Emitter::rewriteNamedCast(const CXXNamedCastExpr *e) {
            ">(" + exprText(op) + ")";
 
   if (isConvertedPointer(*this, D)) {
-    std::string T = typeText(D->getPointeeType());
+    // `const char *const *`: the const of the pointee survives.
+    std::string T = keepPointerArgConst(D->getPointeeType(),
+                                        typeText(D->getPointeeType()));
     std::string P = currentPointerTemplate() + "<" + T + ">";
     if (getenv("VULTIX_DEBUG_CAST")) {
       const Expr *s = op->IgnoreParenImpCasts();
@@ -123,6 +126,13 @@ std::string Emitter::rewriteNamedCast(const CXXNamedCastExpr *e) {
   return kw + "<" + typeText(D) + ">(" + exprText(op) + ")";
 }
 
+// The type of a cast kept as written; a union written with its keyword is
+// printed as a struct.
+std::string Emitter::writtenCastTypeText(QualType type) const {
+  return loweredUnionKeywordsText(
+      type, type.getAsString(context.getPrintingPolicy()));
+}
+
 std::string Emitter::rewriteCStyleCast(const CStyleCastExpr *e) {
   QualType D = e->getType();
   const Expr *op = e->getSubExpr();
@@ -134,7 +144,8 @@ std::string Emitter::rewriteCStyleCast(const CStyleCastExpr *e) {
     if (isConvertedPointer(*this, S) && converted) {
       QualType pD = D->getPointeeType();
       QualType pS = S->getPointeeType();
-      std::string W = currentPointerTemplate() + "<" + typeText(pD) + ">";
+      std::string W = currentPointerTemplate() + "<" +
+                      keepPointerArgConst(pD, typeText(pD)) + ">";
       if (context.hasSameUnqualifiedType(pD, pS)) {
         if (pD.isAtLeastAsQualifiedAs(pS, context))
           return P + "{__y(), " + exprText(op) + "}";
@@ -150,8 +161,8 @@ std::string Emitter::rewriteCStyleCast(const CStyleCastExpr *e) {
     // A raw value keeps its cast (`(int *)malloc(n)` has type void * before
     // it); the smart pointer adopts the raw result.
     if (!converted)
-      return P + "{__y(), (" + D.getAsString(context.getPrintingPolicy()) +
-             ")(" + exprText(op) + ")}";
+      return P + "{__y(), (" + writtenCastTypeText(D) + ")(" + exprText(op) +
+             ")}";
     return P + "{__y(), " + exprText(op) + "}";
   }
   if (D->isIntegralOrUnscopedEnumerationType()) {
@@ -165,7 +176,7 @@ std::string Emitter::rewriteCStyleCast(const CStyleCastExpr *e) {
         !text.empty())
       return text;
   }
-  return "(" + D.getAsString(context.getPrintingPolicy()) + ")" + exprText(op);
+  return "(" + writtenCastTypeText(D) + ")" + exprText(op);
 }
 
 std::string Emitter::rewriteFunctionalCast(const CXXFunctionalCastExpr *e) {

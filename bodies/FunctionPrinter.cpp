@@ -17,6 +17,7 @@
 // definition once per pass (Emitter::emittedOnce): met again, it prints as
 // a declaration.
 
+#include "bodies/FunctionTryBlocks.h"
 #include "bodies/ParamListFlags.h"
 #include "emitter/Emitter.h"
 #include "policy/FunctionKinds.h"
@@ -392,7 +393,10 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
                          : (SubstituteWhenRenaming | LineDirectives);
   if (isProxiedAllocationFunction(fn))
     flags |= ProxySecond;
-  if (isLiteral || isRawCallback(fn))
+  // A main that writes argv takes the raw one under another name.
+  bool rebuildsPointers =
+      isLiteral || isRawCallback(fn) || policy::mainWritesPointerParam(fn);
+  if (rebuildsPointers)
     flags |= RenameRawPointers;
   printParameterList(fn, plain ? false : takesProxy(fn), flags);
   if (method)
@@ -455,14 +459,10 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
 
   // A function-try-block keeps its form: the try block is the body, its
   // handlers follow the body's closing brace.
-  const Stmt *body = fn->getBody();
-  if (const auto *coroutine = dyn_cast<CoroutineBodyStmt>(body))
-    body = coroutine->getBody();
-  const auto *tryBlock = dyn_cast<CXXTryStmt>(body);
-  if (tryBlock) {
+  const CXXTryStmt *tryBlock = nullptr;
+  const CompoundStmt *body = functionBodyBlock(fn, tryBlock);
+  if (tryBlock)
     *out << " try";
-    body = tryBlock->getTryBlock();
-  }
 
   // 14.3 Constructor initialisers.
   if (const auto *ctor = dyn_cast<CXXConstructorDecl>(fn))
@@ -493,7 +493,7 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
     std::string ind2 = indentText();
     *out << proxyPrologueText(fn, ind2);
     printUnionActivations();
-    if (isLiteral || isRawCallback(fn)) {
+    if (rebuildsPointers) {
       for (const ParmVarDecl *param : fn->parameters()) {
         if (!param->getIdentifier() || param->getName().empty())
           continue;
@@ -509,8 +509,8 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
   }
 
   // 14.6 Statements.
-  if (const auto *block = dyn_cast_or_null<CompoundStmt>(body))
-    for (const Stmt *statement : block->body())
+  if (body)
+    for (const Stmt *statement : body->body())
       printStmt(statement);
 
   // 14.7 Destroy calls of the class's lowered unions.
@@ -524,21 +524,7 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
   }
   --indent;
   *out << ind << "}\n";
-  if (tryBlock) {
-    // A handler's outermost block may not redeclare a parameter: its own
-    // proxy opens one block further in, as in the body.
-    for (unsigned i = 0; i < tryBlock->getNumHandlers(); ++i) {
-      const CXXCatchStmt *handler = tryBlock->getHandler(i);
-      *out << ind << "catch (" << catchDeclText(handler) << ")\n"
-           << ind << "{\n";
-      ++indent;
-      if (const auto *block =
-              dyn_cast_or_null<CompoundStmt>(handler->getHandlerBlock()))
-        printCompoundStmt(block, constantForm);
-      --indent;
-      *out << ind << "}\n";
-    }
-  }
+  printFunctionTryHandlers(*this, tryBlock, ind, constantForm);
   rawOutsideBody = savedRaw;
   currentFunction = nullptr;
 

@@ -74,6 +74,10 @@ bool Emitter::yieldsConvertedPointer(const Expr *e) {
   if (const auto *conditional = dyn_cast<ConditionalOperator>(e))
     return yieldsConvertedPointer(conditional->getTrueExpr()) &&
            yieldsConvertedPointer(conditional->getFalseExpr());
+  // The comma operator: its right operand.
+  if (const auto *comma = dyn_cast<BinaryOperator>(e);
+      comma && comma->isCommaOp())
+    return yieldsConvertedPointer(comma->getRHS());
 
   // Class templates are printed unconverted for now, and named with their
   // arguments as written: the pointers and arrays their text declares are
