@@ -11,6 +11,7 @@
 // an early declaration.
 
 #include "emitter/Emitter.h"
+#include "emitter/DeclHelpers.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/DeclTemplate.h"
@@ -61,15 +62,6 @@ llvm::StringRef calleeIdentifier(const Expr *callee) {
       return id->getName();
   }
   return llvm::StringRef();
-}
-
-const FunctionDecl *functionOf(const NamedDecl *d) {
-  if (!d)
-    return nullptr;
-  d = d->getUnderlyingDecl();
-  if (const auto *tmpl = dyn_cast<FunctionTemplateDecl>(d))
-    return tmpl->getTemplatedDecl();
-  return dyn_cast<FunctionDecl>(d);
 }
 
 bool hasUnexpandedPackParam(const FunctionDecl *fn) {

@@ -6,6 +6,7 @@
 // dependent callee resolution.
 
 #include "emitter/Emitter.h"
+#include "emitter/DeclHelpers.h"
 
 #include "clang/AST/DeclTemplate.h"
 #include "clang/AST/ExprCXX.h"
@@ -20,14 +21,6 @@ bool withinClassTemplateSpecialization(const Decl *d) {
   return false;
 }
 
-const FunctionDecl *templatedOrSelf(const NamedDecl *d) {
-  if (!d)
-    return nullptr;
-  d = d->getUnderlyingDecl();
-  if (const auto *tmpl = dyn_cast<FunctionTemplateDecl>(d))
-    return tmpl->getTemplatedDecl();
-  return dyn_cast<FunctionDecl>(d);
-}
 } // namespace
 
 bool Emitter::yieldsConvertedPointer(const Expr *e) {
@@ -121,7 +114,7 @@ bool Emitter::yieldsConvertedPointer(const Expr *e) {
       } else if (const auto *member = dyn_cast<MemberExpr>(callee)) {
         named = member->getMemberDecl();
       }
-      if (const FunctionDecl *fn = templatedOrSelf(named);
+      if (const FunctionDecl *fn = functionOf(named);
           fn && !isOutsideConvertedCode(fn->getLocation()) &&
           !fn->getReturnType()->isDependentType())
         return returnsConvertedPointer(fn);
@@ -149,7 +142,7 @@ bool Emitter::yieldsConvertedPointer(const Expr *e) {
     if (const auto *lookup = dyn_cast_or_null<UnresolvedLookupExpr>(callee)) {
       bool allOutside = lookup->getNumDecls() > 0;
       for (const NamedDecl *candidate : lookup->decls()) {
-        const FunctionDecl *fn = templatedOrSelf(candidate);
+        const FunctionDecl *fn = functionOf(candidate);
         if (!fn || !isOutsideConvertedCode(fn->getLocation())) {
           allOutside = false;
           break;
