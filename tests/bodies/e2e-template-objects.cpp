@@ -108,9 +108,10 @@ int main() {
   printf("%d %d %d %d %d %d\n", pa.p->next->x, pb.p->x, pb.n, bn.get().x,
          bnp->v.next->x, np->x);
   delete bnp;
-  // Braced lists of a class template printed as written: no proxy.
+  // A braced list of a class template specialisation is built in place, with
+  // the proxy.
   Pair<int> braced{1, 2};
-  // CHECK: Pair<int> braced{__y(), Pair<int>{__y(), 1, 2}};
+  // CHECK: Pair<int> braced = Pair<int>{__y(), 1, 2};
   Pair<int> empty{};
   printf("braced %d %d\n", braced.a + braced.b, empty.a + empty.b);
   return 0;
