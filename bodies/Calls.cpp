@@ -140,11 +140,7 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
   }
 
   resolvedCallee = nullptr;
-  // Templates are printed as written for now, where the source declares
-  // them, before any use: they need no early declaration.
-  if (const auto *primary = fn ? fn->getPrimaryTemplate() : nullptr;
-      !primary || !printedByTemplateStandIn(primary))
-    collectEarlyDeclsForCall(call);
+  collectEarlyDeclsForCall(call);
 
   // The runtime's proxy versions of the standard make functions.
   if (fn && !constant && isOutsideConvertedCode(fn->getLocation()) &&

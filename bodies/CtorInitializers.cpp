@@ -15,14 +15,6 @@
 using namespace clang;
 
 
-// A class of the converted code.  A class template's specialisation is
-// printed as written: like a class outside the conversion, it has no proxy
-// constructors.
-static bool isConvertedClass(Emitter &e, QualType type) {
-  const CXXRecordDecl *record = type.getCanonicalType()->getAsCXXRecordDecl();
-  return record && !e.isOutsideConvertedCode(record->getLocation()) &&
-         !e.printedByTemplateStandIn(record);
-}
 
 // Whether the braced list was written empty: the front end fills the list
 // of an aggregate with the implicit initialisers of its members.
@@ -94,8 +86,7 @@ bool Emitter::printCtorInitializers(const CXXConstructorDecl *ctor,
             baseRecord = tmpl->getTemplatedDecl();
       bool wroteProxy = false;
       if (isa_and_nonnull<ParenListExpr>(x) && !constantContext && baseRecord &&
-          !isOutsideConvertedCode(baseRecord->getLocation()) &&
-          !printedByTemplateStandIn(baseRecord)) {
+          !isOutsideConvertedCode(baseRecord->getLocation())) {
         *out << "__y()";
         wroteProxy = true;
       } else if (const auto *construct =
@@ -199,7 +190,7 @@ bool Emitter::printCtorInitializers(const CXXConstructorDecl *ctor,
         continue;
       }
     }
-    bool convertedClass = isConvertedClass(*this, type);
+    bool convertedClass = isConvertedClassType(type);
     if (isWrittenEmpty(list) && convertedClass &&
         !canonical->getAsCXXRecordDecl()->isLambda() && !constantContext) {
       *out << "{::boost::make<" << applyNameSubstitutions(typeText(type))
@@ -256,7 +247,7 @@ bool Emitter::printCtorInitializers(const CXXConstructorDecl *ctor,
           (type->isDependentType() && !canonical->isReferenceType() &&
            !isFunctionPointerType(type)) ||
           (canonical->isPointerType() && isConvertedPointerType(type)) ||
-          (canonical->isRecordType() && isConvertedClass(*this, type)) ||
+          (canonical->isRecordType() && isConvertedClassType(type)) ||
           (canonical->isArrayType() && !hasRawBody());
       if (!wanted)
         continue;

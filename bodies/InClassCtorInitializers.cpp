@@ -41,14 +41,6 @@ bool argumentListText(Emitter &e, const Expr *x, std::string &text) {
   return false;
 }
 
-// A class of the converted code.  A class template's specialisation is
-// printed as written: like a class outside the conversion, it has no proxy
-// constructors.
-bool isConvertedRecordType(Emitter &e, QualType type) {
-  const CXXRecordDecl *record = type.getCanonicalType()->getAsCXXRecordDecl();
-  return record && !e.isOutsideConvertedCode(record->getLocation()) &&
-         !e.printedByTemplateStandIn(record);
-}
 
 // A construction of the member's own class by a constructor that is not a
 // copy or move constructor.
@@ -173,10 +165,7 @@ void Emitter::printInClassCtorInitializers(const CXXConstructorDecl *ctor) {
     if (!argumentListText(*this, x, args))
       args = exprText(init->getInit());
     *out << lead();
-    // A class template's specialisation is printed as written: it has no
-    // proxy constructors.
-    bool baseTakesProxy =
-        !base || (converted && !printedByTemplateStandIn(base));
+    bool baseTakesProxy = !base || converted;
     if (type->isDependentType() && !args.empty() && proxied)
       *out << printed << "{::boost::make<" << printed << ">()(__y(), " << args
            << ")}\n";
@@ -194,8 +183,7 @@ void Emitter::printInClassCtorInitializers(const CXXConstructorDecl *ctor) {
     if (!record)
       continue;
     if (initialisedBases.count(baseKey(type)) ||
-        isOutsideConvertedCode(record->getLocation()) ||
-        printedByTemplateStandIn(record))
+        isOutsideConvertedCode(record->getLocation()))
       continue;
     *out << lead() << recordTypeText(type) << proxyBraceInitText(type) << "\n";
   }
@@ -226,7 +214,7 @@ void Emitter::printInClassCtorInitializers(const CXXConstructorDecl *ctor) {
     bool pointerConverted =
         canonical->isPointerType() && isConvertedPointerType(type);
     bool recordConverted = canonical->isRecordType() &&
-                           isConvertedRecordType(*this, type);
+                           isConvertedClassType(type);
     const Expr *initExpr = init->getInit();
     const Expr *bare = skipExprWrappers(initExpr);
     *out << lead();
@@ -316,7 +304,7 @@ void Emitter::printInClassCtorInitializers(const CXXConstructorDecl *ctor) {
     QualType canonical = type.getCanonicalType();
     bool wanted =
         (canonical->isPointerType() && isConvertedPointerType(type)) ||
-        (canonical->isRecordType() && isConvertedRecordType(*this, type)) ||
+        (canonical->isRecordType() && isConvertedClassType(type)) ||
         (isa<ConstantArrayType, ArrayParameterType, DependentSizedArrayType>(
              canonical) &&
          !hasRawBody()) ||
@@ -342,7 +330,7 @@ void Emitter::printDefaultedCtorFieldInits(const CXXConstructorDecl *ctor,
     std::string text;
     if (!type->isDependentType()) {
       if ((canonical->isPointerType() && isConvertedPointerType(type)) ||
-          (canonical->isRecordType() && isConvertedRecordType(*this, type)) ||
+          (canonical->isRecordType() && isConvertedClassType(type)) ||
           (isa<ConstantArrayType, ArrayParameterType>(canonical) &&
            !hasRawBody()))
         text = fieldDefaultInitText(field);

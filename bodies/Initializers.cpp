@@ -57,7 +57,7 @@ static std::string convertedClassName(Emitter &e, const CXXRecordDecl *record) {
     N = e.stripAnonymousPrefixes(record->getQualifiedNameAsString());
   if (const auto *spec = dyn_cast<ClassTemplateSpecializationDecl>(record)) {
     std::string args;
-    bool raw = e.isRawRecord(spec) || e.printedByTemplateStandIn(spec);
+    bool raw = e.isRawRecord(spec);
     for (const TemplateArgument &arg : spec->getTemplateArgs().asArray()) {
       std::string one;
       if (arg.getKind() == TemplateArgument::Type) {
@@ -87,13 +87,8 @@ static std::string convertedClassInitText(Emitter &e, const VarDecl *var,
   const Expr *I = var->getInit();
   QualType T = var->getType();
   const Expr *E = strippedInitializer(I);
-  // A class template's specialisation is printed as written: like a class
-  // outside the conversion, it has no proxy constructors.
-  bool standIn = e.printedByTemplateStandIn(record);
-  // The written arguments after the proxy, when the class takes it.
+  // The written arguments after the proxy.
   auto withProxy = [&](const std::string &args) {
-    if (standIn)
-      return args;
     return args.empty() ? std::string("__y()") : "__y(), " + args;
   };
   auto sameClass = [&](QualType type) {
@@ -164,15 +159,9 @@ static std::string convertedClassInitText(Emitter &e, const VarDecl *var,
   if (list && list->isPRValue()) {
     std::string args;
     unsigned count = list->getNumInits();
-    // The members the list leaves out are value-initialised by the class
-    // itself.
-    if (standIn)
-      while (count > 0 &&
-             isa<ImplicitValueInitExpr>(list->getInit(count - 1)))
-        --count;
     for (unsigned i = 0; i < count; ++i) {
       std::string item = e.memberLiteralText(list, i);
-      if (item.empty() && !standIn)
+      if (item.empty())
         item = e.proxyDroppingWrapperText(list->getInit(i),
                                           list->getInit(i)->getType());
       args += (i ? ", " : "") +
@@ -185,14 +174,6 @@ static std::string convertedClassInitText(Emitter &e, const VarDecl *var,
   // constructor's arguments.
   if (const auto *parenList =
           dyn_cast<CXXParenListInitExpr>(e.skipExprWrappers(I))) {
-    // Without the proxy the values stay in parentheses, which convert
-    // them as the source did.
-    if (standIn) {
-      std::string args;
-      for (const Expr *value : parenList->getUserSpecifiedInitExprs())
-        args += (args.empty() ? "" : ", ") + e.exprText(value);
-      return N + "(" + args + ")";
-    }
     std::string args = "__y()";
     for (const Expr *value : parenList->getInitExprs())
       args += ", " + (isa<ImplicitValueInitExpr>(value)
@@ -561,10 +542,7 @@ std::string Emitter::rewriteInitListExpr(const InitListExpr *list) {
     return exprText(list->getInit(0));
   QualType type = list->getType();
   const CXXRecordDecl *record = type.getCanonicalType()->getAsCXXRecordDecl();
-  // A class template's specialisation is printed as written: like a class
-  // outside the conversion, it has no proxy constructors.
-  bool converted = record && !isOutsideConvertedCode(record->getLocation()) &&
-                   !printedByTemplateStandIn(record);
+  bool converted = isConvertedClassType(type);
 
   // A lowered union: the arguments of its initialising constructor, one
   // per member of the first field.

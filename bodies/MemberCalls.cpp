@@ -213,7 +213,7 @@ std::string Emitter::rewriteConstructExpr(const CXXConstructExpr *e) {
   if (!T.empty()) {
   } else if (const auto *spec =
                  dyn_cast_or_null<ClassTemplateSpecializationDecl>(record)) {
-    bool raw = isRawRecord(spec) || printedByTemplateStandIn(spec);
+    bool raw = isRawRecord(spec);
     std::string args;
     auto add = [&](const TemplateArgument &arg) {
       std::string one;

@@ -19,17 +19,6 @@ const Expr *strippedInitializer(const CXXNewExpr *n) {
   return init ? init->IgnoreImplicit() : nullptr;
 }
 
-// A class of the converted code whose constructors take the proxy.  A
-// class template's specialisation is printed as written: like a class
-// outside the conversion, it has no proxy constructors.
-bool isConvertedClass(Emitter &e, QualType type) {
-  if (!type.getCanonicalType()->isRecordType())
-    return false;
-  const CXXRecordDecl *record = type->getAsCXXRecordDecl();
-  return record && !e.isOutsideConvertedCode(record->getLocation()) &&
-         !e.printedByTemplateStandIn(record);
-}
-
 bool isConstruction(const Expr *e) {
   return isa_and_nonnull<CXXConstructExpr>(e);
 }
@@ -90,7 +79,7 @@ std::string Emitter::rawNewText(const CXXNewExpr *n) {
     return text;
   }
   if (!init) {
-    if (isConvertedClass(*this, allocatedTypeOf(n)))
+    if (isConvertedClassType(allocatedTypeOf(n)))
       text += "(__y())";
     return text;
   }
@@ -161,7 +150,7 @@ std::string Emitter::rewriteNewExpr(const CXXNewExpr *n) {
         }
         if (!init)
           return head + T +
-                 (isConvertedClass(*this, allocated) ? "{__y()}" : "{}");
+                 (isConvertedClassType(allocated) ? "{__y()}" : "{}");
         if (isConstruction(init))
           return head + exprText(init);
         if (isa<InitListExpr>(init))
@@ -226,7 +215,7 @@ std::string Emitter::rewriteNewExpr(const CXXNewExpr *n) {
   if (n->isArray()) {
     std::optional<const Expr *> size = n->getArraySize();
     std::string N = size && *size ? exprText(*size) : std::string();
-    bool convertedClass = isConvertedClass(*this, allocated);
+    bool convertedClass = isConvertedClassType(allocated);
     std::string element = convertedClass ? T + "(__y())" : "(" + T + "){}";
     // The elements a braced initialiser gives; the others are
     // value-initialised (or proxy-constructed).
@@ -288,7 +277,7 @@ std::string Emitter::rewriteNewExpr(const CXXNewExpr *n) {
     }
     node += "{::boost::emplace_tag{}, [&]{ return ::boost::make<" + T +
             ">()(__y()" + args + "); }}";
-  } else if (isConvertedClass(*this, allocated)) {
+  } else if (isConvertedClassType(allocated)) {
     const auto *list = dyn_cast_or_null<InitListExpr>(init);
     if (allocated->isUnionType() && list) {
       node += exprText(list);

@@ -365,10 +365,7 @@ std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
       hasParam ? callee->getParamDecl(index)->getType().getNonReferenceType()
                : QualType();
   bool constant = constantContext || constexprBody;
-  // Templates are printed unconverted for now: their arguments are passed
-  // like those of code outside the conversion.
-  bool outside = isOutsideConvertedCode(callee->getLocation()) ||
-                 printedByTemplateStandIn(callee);
+  bool outside = isOutsideConvertedCode(callee->getLocation());
   auto convertedPointer = [&](QualType type) {
     return !type.isNull() && type.getCanonicalType()->isPointerType() &&
            isConvertedPointerType(type);
@@ -515,18 +512,6 @@ std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
     if (!raw.empty())
       return raw;
   }
-  // A function template's pointer parameter that deduces its type from
-  // the argument gets the raw pointer the original passed: a smart pointer
-  // or runtime array would deduce another type, or none.
-  if (hasParam && !constant && R->isPointerType() &&
-      callee->getPrimaryTemplate() && printedByTemplateStandIn(callee) &&
-      yieldsConvertedPointer(stripped))
-    if (const FunctionDecl *pattern = callee->getTemplateInstantiationPattern();
-        pattern && index < pattern->getNumParams() &&
-        pattern->getParamDecl(index)->getType()->isDependentType())
-      return "static_cast<" + R.getAsString(context.getPrintingPolicy()) +
-             ">(" + exprText(arg) + ")";
-
   // Raw pointers handed to converted pointer parameters.
   if (hasParam && isConvertedParam(callee, index) && !constant) {
     bool savedRaw = rawOutsideBody;

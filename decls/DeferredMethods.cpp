@@ -494,3 +494,15 @@ void Emitter::printDeferredMethod(const CXXMethodDecl *method) {
   printFunctionTryHandlers(*this, tryBlock, "", false);
   *out << "\n";
 }
+
+// A member function template defined outside its class, or an explicit
+// specialisation of one, follows its class like the other out-of-class
+// members: the deferred method flush prints it.
+void queueMemberTemplateDefinition(Emitter &e, const Decl *d) {
+  const auto *method = dyn_cast_or_null<CXXMethodDecl>(d->getAsFunction());
+  if (!method || !method->doesThisDeclarationHaveABody() ||
+      e.isOutsideConvertedCode(method->getParent()->getLocation()))
+    return;
+  if (e.emittedOnce.insert(method->getCanonicalDecl()).second)
+    e.deferredMethods.push_back(method);
+}

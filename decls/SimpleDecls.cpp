@@ -1,6 +1,6 @@
 // Printers of the simple declarations: fields, enumerations, typedefs,
 // static_assert, using-directives and using-declarations, friend functions,
-// and the small specifier texts that the function and record printers
+// concepts, and the small specifier texts that the function and record printers
 // share.
 
 #include "driver/Options.h"
@@ -375,4 +375,13 @@ void Emitter::printConversionForwarder(const std::string &rawText,
   *out << indentation << "    return this->operator " << convertedText
        << "();\n";
   *out << indentation << "}\n";
+}
+
+// A concept names no pointer and no function of its own: it stays as
+// written (its constraints apply to the unconverted templates).
+void Emitter::printConcept(const ConceptDecl *concept_) {
+  emitLineDirective(concept_->getLocation());
+  *out << indentText();
+  concept_->print(*out, context.getPrintingPolicy(), indent);
+  *out << ";\n";
 }

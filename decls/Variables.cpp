@@ -69,8 +69,7 @@ static bool isValueInitializedAggregate(Emitter &e, const VarDecl *var,
     return false;
   record = record->getDefinition();
   if (record->isUnion() || record->isLambda() ||
-      e.isOutsideConvertedCode(record->getLocation()) || e.isRawRecord(record) ||
-      e.printedByTemplateStandIn(record))
+      e.isOutsideConvertedCode(record->getLocation()) || e.isRawRecord(record))
     return false;
   std::set<const CXXRecordDecl *> visited;
   return !e.lacksDefaultConstruction(record, visited);
@@ -392,12 +391,10 @@ void Emitter::printVar(const VarDecl *var, bool localScope,
         const RecordDecl *record = canonical->getAsRecordDecl();
         const auto *cxx = dyn_cast_or_null<CXXRecordDecl>(record);
         if (record && cxx && !isOutsideConvertedCode(cxx->getLocation())) {
-          // A class template printed as written has no proxy constructor:
-          // its braced list is spelled as a construction.
-          // So is a braced aggregate, built in place: a second
-          // construction from it would run the destructor of a temporary.
+          // A braced aggregate is built in place: a second construction
+          // from it would run the destructor of a temporary.
           if (style != VarDecl::ListInit || isConstructionExpr(bare) ||
-              isConstexpr || printedByTemplateStandIn(cxx) ||
+              isConstexpr ||
               (isa<InitListExpr>(bare) &&
                context.hasSameUnqualifiedType(bare->getType(), type)))
             *out << " = " << text;

@@ -144,6 +144,8 @@ public:
   bool isRawClassTemplate(const clang::ClassTemplateDecl *tmpl);
   bool isConstantEvaluated(const clang::FunctionDecl *fn) const;
   bool isConvertedPointerType(clang::QualType type);
+  // A class of the converted code: its constructors take the proxy.
+  bool isConvertedClassType(clang::QualType type);
   bool isFunctionPointerType(clang::QualType type) const;
   bool isBuiltinRecordPointee(clang::QualType type) const;
   bool namesFunctionPointerType(clang::QualType type) const;
@@ -638,18 +640,6 @@ public:
   // declaration is known to be neither a pointer nor dependent.
   bool usingMemberIsNonPointer(const clang::Expr *e,
                                const clang::CXXRecordDecl *record);
-  // Whether the declaration is printed unconverted by the template
-  // stand-ins, or belongs to one that is: function templates and their
-  // specialisations, class templates, their specialisations and everything
-  // in them, alias and variable templates.  The converted code treats such
-  // declarations like code outside the conversion (no proxy, raw pointers).
-  bool printedByTemplateStandIn(const clang::Decl *d);
-  // The out-of-class definition of a member of a class template (or of a
-  // static data member of one), printed unconverted like its class.
-  void printTemplateMemberDefinition(const clang::Decl *d);
-  // A member function template's out-of-class definition, or an explicit
-  // specialisation of one, as written.
-  void printMemberTemplateAsWritten(const clang::Decl *d);
   // Calls (bodies/Calls.cpp).
   std::string rewriteCallExpr(const clang::CallExpr *call);
   // Casts and explicit conversions (bodies/Casts.cpp).

@@ -72,28 +72,6 @@ bool Emitter::yieldsConvertedPointer(const Expr *e) {
       comma && comma->isCommaOp())
     return yieldsConvertedPointer(comma->getRHS());
 
-  // Class templates are printed unconverted for now, and named with their
-  // arguments as written: the pointers and arrays their text declares are
-  // raw, and so are the values their functions return.
-  auto fromTemplate = [this](const Expr *x) {
-    x = x->IgnoreParenImpCasts();
-    if (const auto *call = dyn_cast<CallExpr>(x))
-      return printedByTemplateStandIn(call->getDirectCallee());
-    while (const auto *subscript = dyn_cast<ArraySubscriptExpr>(x))
-      x = (hasIntegerType(subscript->getRHS()) ? subscript->getLHS()
-                                               : subscript->getRHS())
-              ->IgnoreParenImpCasts();
-    const Decl *source = nullptr;
-    if (const auto *member = dyn_cast<MemberExpr>(x))
-      source = member->getMemberDecl();
-    else if (const auto *ref = dyn_cast<DeclRefExpr>(x))
-      source = ref->getDecl();
-    return isa_and_nonnull<FieldDecl, VarDecl>(source) &&
-           printedByTemplateStandIn(source);
-  };
-  if (fromTemplate(e))
-    return false;
-
   // 3. Arrays are runtime arrays.
   QualType canonical = T.getCanonicalType();
   if (isa<ConstantArrayType, DependentSizedArrayType, ArrayParameterType>(

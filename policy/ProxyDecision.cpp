@@ -66,10 +66,6 @@ static bool isInConvertedFile(const Emitter &e, SourceLocation loc,
 bool Emitter::takesProxy(const FunctionDecl *fn) {
   if (!fn)
     return false;
-  // Templates are printed unconverted for now: neither they nor the
-  // members of their specialisations declare the proxy.
-  if (printedByTemplateStandIn(fn))
-    return false;
   int verdict = lookupAnnotationPair(fn, "vultix::proxy", "vultix::no_proxy");
   if (verdict == -1)
     return false;
@@ -255,9 +251,6 @@ bool Emitter::isProxiedAllocationFunction(const FunctionDecl *fn) {
 bool Emitter::isConvertedParam(const FunctionDecl *fn, unsigned index) {
   if (!fn)
     return false;
-  // Templates are printed unconverted for now: their parameters stay raw.
-  if (printedByTemplateStandIn(fn))
-    return false;
   const FunctionDecl *p = patternOrSelf(fn);
   if (isOutsideConvertedCode(p->getLocation()))
     return false;
@@ -349,10 +342,6 @@ bool Emitter::constructionTakesProxy(const CXXConstructExpr *construct) {
   if (!construct)
     return true;
   const CXXConstructorDecl *ctor = construct->getConstructor();
-  // A class template's specialisation is printed unconverted for now: it
-  // has no proxy constructors, implicit or defaulted ones included.
-  if (ctor && printedByTemplateStandIn(ctor))
-    return false;
   if (!ctor || ctor->isImplicit() || ctor->isDefaulted())
     return true;
   return takesProxy(ctor);
@@ -361,8 +350,6 @@ bool Emitter::constructionTakesProxy(const CXXConstructExpr *construct) {
 bool Emitter::valueInitTakesProxy(const CXXRecordDecl *record) {
   if (!record || !record->hasDefinition())
     return true;
-  if (printedByTemplateStandIn(record))
-    return false;
   for (const CXXConstructorDecl *ctor : record->getDefinition()->ctors()) {
     if (!ctor->isDefaultConstructor() || ctor->getCanonicalDecl()->isDeleted())
       continue;

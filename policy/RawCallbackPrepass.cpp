@@ -330,10 +330,6 @@ public:
   explicit RawCallbackVisitor(const SourceManager &sm) : reach(sm) {}
   std::function<bool(const Decl *)> outsideConvertedPredicate;
   std::function<bool(const Decl *)> rawDeclPredicate;
-  // Whether a declaration is printed as written (a template for now).
-  std::function<bool(const Decl *)> asWrittenPredicate;
-  // How many functions printed as written enclose the walk.
-  int asWrittenDepth = 0;
   std::function<bool(const FunctionDecl *, unsigned)> paramForwardedPredicate;
   std::vector<const FunctionDecl *> callbackFunctions;
   std::vector<const VarDecl *> escapedVariables;
@@ -361,13 +357,9 @@ public:
         whole = walk == SystemHeaderReach::Walk::Whole;
       }
     }
-    bool asWritten = d && isa<FunctionDecl>(d) && asWrittenPredicate &&
-                     asWrittenPredicate(d);
-    asWrittenDepth += asWritten;
     wholeDepth += whole;
     bool result = Base::TraverseDecl(d);
     wholeDepth -= whole;
-    asWrittenDepth -= asWritten;
     return result;
   }
 
@@ -691,9 +683,6 @@ bool RawCallbackVisitor::VisitCallExpr(CallExpr *e) {
   if (const auto *conversion = dyn_cast<CXXConversionDecl>(callee))
     if (conversion->getParent()->isLambda())
       closureClasses.push_back(conversion->getParent());
-  if (asWrittenDepth > 0 && !isa<CXXConstructorDecl, CXXDestructorDecl>(callee) &&
-      !declaredOutside(callee) && !callee->isDependentContext())
-    recordFunction(callee);
   unsigned n = e->getNumArgs();
   unsigned positions = std::min(n, callee->getNumParams());
   const FunctionDecl *canonicalCallee = callee->getCanonicalDecl();
@@ -833,14 +822,8 @@ bool RawCallbackVisitor::VisitTemplateSpecializationType(
 
 void Emitter::runRawCallbackPrepass() {
   RawCallbackVisitor visitor(sourceManager());
-  // Templates are printed as written for now: they call back like code
-  // outside the conversion.
   visitor.outsideConvertedPredicate = [this](const Decl *d) {
-    return isOutsideConvertedCode(d->getLocation()) ||
-           printedByTemplateStandIn(d);
-  };
-  visitor.asWrittenPredicate = [this](const Decl *d) {
-    return printedByTemplateStandIn(d);
+    return isOutsideConvertedCode(d->getLocation());
   };
   visitor.rawDeclPredicate = [this](const Decl *d) {
     return d && isRawDecl(d);

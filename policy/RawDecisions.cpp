@@ -268,6 +268,11 @@ bool Emitter::namesFunctionPointerType(QualType type) const {
   return isFunctionPointerType(end);
 }
 
+bool Emitter::isConvertedClassType(QualType type) {
+  const CXXRecordDecl *record = type.getCanonicalType()->getAsCXXRecordDecl();
+  return record && !isOutsideConvertedCode(record->getLocation());
+}
+
 bool Emitter::isConvertedPointerType(QualType type) {
   if (type.isNull() || !type->isPointerType())
     return false;

@@ -223,10 +223,8 @@ void Emitter::printSpecialConstructor(const CXXRecordDecl *record,
     std::string text = (base || (!virtualBase && type->isDependentType()))
                            ? recordTypeText(type)
                            : type.getAsString(policy);
-    // A class template's specialisation is printed as written: like a
-    // class outside the conversion, it has no proxy constructors.
-    bool outside = base && (isOutsideConvertedCode(base->getLocation()) ||
-                            printedByTemplateStandIn(base));
+    // A class outside the conversion has no proxy constructors.
+    bool outside = base && isOutsideConvertedCode(base->getLocation());
     std::string argument;
     if (copy || move)
       argument = withProxy && !outside ? "__y(), __o" : "__o";
@@ -293,10 +291,7 @@ void Emitter::printSpecialConstructor(const CXXRecordDecl *record,
       }
       continue;
     }
-    // A class template's specialisation takes its default initialiser
-    // without the proxy, like a class outside the conversion.
-    bool standIn = fieldClass && printedByTemplateStandIn(fieldClass);
-    item(proxyDefaultFieldItem(*this, field, converted && !standIn));
+    item(proxyDefaultFieldItem(*this, field, converted));
   }
 
   *out << ind << "{\n";

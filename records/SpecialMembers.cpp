@@ -138,10 +138,7 @@ bool Emitter::lacksDefaultConstruction(
   const CXXRecordDecl *def = record ? record->getDefinition() : nullptr;
   if (!def || def->isDependentType() || !visited.insert(def).second)
     return false;
-  // A class template's specialisation is printed as written: no proxy
-  // constructor is synthesised for it, so the language's rules hold.
-  bool converted = !isOutsideConvertedCode(def->getLocation()) &&
-                   !printedByTemplateStandIn(def);
+  bool converted = !isOutsideConvertedCode(def->getLocation());
   bool declaresDefault = false;
   for (const CXXConstructorDecl *ctor : def->ctors()) {
     if (!ctor->isDefaultConstructor())

@@ -225,11 +225,6 @@ std::string Emitter::rewriteType(QualType type, bool keepArrayQualifiers) {
   if (tmpl && isOutsideConvertedCode(tmpl->getLocation()) &&
       tmpl->getQualifiedNameAsString().find("iterator") != std::string::npos)
     return applyNameSubstitutions(plainTypeText(type));
-  // A class template printed as written is named with the arguments as
-  // written: converted ones would choose another specialisation (one for
-  // `T *` no longer matches) and a class that does not hold them.
-  if (tmpl && printedByTemplateStandIn(tmpl))
-    return applyNameSubstitutions(plainTypeText(type));
 
   bool holdsConverted = false;
   for (const TemplateArgument &arg : spec->template_arguments()) {

@@ -255,7 +255,7 @@ std::string Emitter::recordPathText(const RecordDecl *record) {
     const RecordDecl *r = chain[i];
     if (const auto *spec = dyn_cast<ClassTemplateSpecializationDecl>(r)) {
       bool saved = rawOutsideBody;
-      if (isRawRecord(spec) || printedByTemplateStandIn(spec))
+      if (isRawRecord(spec))
         rawOutsideBody = true;
       std::string args;
       llvm::raw_string_ostream stream(args);

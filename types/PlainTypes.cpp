@@ -199,9 +199,7 @@ std::string Emitter::spellType(QualType type) {
       if (spec->getIdentifier())
         text += spec->getName().str();
       text += "<";
-      // A class template printed as written holds its arguments as
-      // written: converted ones would name another specialisation.
-      bool raw = isRawRecord(spec) || printedByTemplateStandIn(spec);
+      bool raw = isRawRecord(spec);
       bool first = true;
       auto add = [&](const std::string &item) {
         if (!first)

@@ -168,12 +168,7 @@ std::string Emitter::recordTypeText(QualType type) {
     if (spec && !isOutsideConvertedCode(spec->getLocation())) {
       std::string args;
       llvm::raw_string_ostream stream(args);
-      // A class template printed as written: its arguments as written.
-      bool saved = rawOutsideBody;
-      if (printedByTemplateStandIn(spec))
-        rawOutsideBody = true;
       printTemplateArgList(stream, spec->getTemplateArgs());
-      rawOutsideBody = saved;
       return stripAnonymousPrefixes(spec->getQualifiedNameAsString()) + "<" +
              args + ">";
     }
