@@ -360,19 +360,20 @@ std::string Emitter::rewriteExpr(const Expr *e) {
     const auto *subscript = cast<ArraySubscriptExpr>(e2);
     const Expr *lhs = subscript->getLHS();
     const Expr *rhs = subscript->getRHS();
-    const Expr *base = hasIntegerType(rhs) ? lhs : rhs;
-    const Expr *index = base == lhs ? rhs : lhs;
-    if (constant || base->getType().isNull() ||
-        !base->getType()->isDependentType())
-      return exprText(base) + "[" + exprText(index) + "]";
-    const Expr *first = lhs, *second = rhs;
+    // `i[a]` is printed `a[i]`: a runtime array takes no integer on the
+    // left.  Only a known integer on the left swaps: in a template the
+    // operands' types may be unknown (`items[key]` on a dependent map).
+    const Expr *base = lhs, *index = rhs;
     if (!lhs->getType().isNull() && !rhs->getType().isNull() &&
         !lhs->getType()->isDependentType() &&
         lhs->getType()->isIntegralOrUnscopedEnumerationType() &&
         !rhs->getType()->isIntegralOrUnscopedEnumerationType())
-      std::swap(first, second);
-    return "::boost::subscript(__y(), " + exprText(first) + ", " +
-           exprText(second) + ")";
+      std::swap(base, index);
+    if (constant || base->getType().isNull() ||
+        !base->getType()->isDependentType())
+      return exprText(base) + "[" + exprText(index) + "]";
+    return "::boost::subscript(__y(), " + exprText(base) + ", " +
+           exprText(index) + ")";
   }
 
   case Stmt::ConditionalOperatorClass: {

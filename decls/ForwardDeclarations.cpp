@@ -21,7 +21,7 @@ static bool hasIdentifierName(const NamedDecl *d) {
   return d->getIdentifier() && !d->getName().empty();
 }
 
-const ClassTemplateDecl *Emitter::enclosingTypeParamClassTemplate(
+const ClassTemplateDecl *Emitter::enclosingClassTemplateOf(
     const CXXRecordDecl *record,
     const ClassTemplateSpecializationDecl **specOut) {
   if (specOut)
@@ -51,31 +51,16 @@ const ClassTemplateDecl *Emitter::enclosingTypeParamClassTemplate(
       *specOut = nullptr;
     return nullptr;
   }
-  for (const NamedDecl *param : *tmpl->getTemplateParameters())
-    if (!isa<TemplateTypeParmDecl>(param)) {
-      if (specOut)
-        *specOut = nullptr;
-      return nullptr;
-    }
   return tmpl;
 }
 
 std::string Emitter::classTemplateHeadText(const CXXRecordDecl *record) {
   const ClassTemplateSpecializationDecl *spec = nullptr;
-  const ClassTemplateDecl *tmpl = enclosingTypeParamClassTemplate(record, &spec);
+  const ClassTemplateDecl *tmpl = enclosingClassTemplateOf(record, &spec);
   if (!tmpl || spec)
     return std::string();
-  std::string text = "template <";
-  bool first = true;
-  for (const NamedDecl *param : *tmpl->getTemplateParameters()) {
-    if (!first)
-      text += ", ";
-    first = false;
-    text += "typename";
-    if (param->isParameterPack())
-      text += " ...";
-  }
-  return text + "> ";
+  return "template <" +
+         templateParamListText(tmpl->getTemplateParameters(), nullptr) + "> ";
 }
 
 // Whether a class inside a function body (or nested in such a class).
@@ -119,7 +104,7 @@ void Emitter::printRecordForwardDecl(const CXXRecordDecl *record) {
     return;
   forwardDeclaredRecords.insert(key);
   const ClassTemplateSpecializationDecl *spec = nullptr;
-  if (enclosingTypeParamClassTemplate(record, &spec) && spec)
+  if (enclosingClassTemplateOf(record, &spec) && spec)
     return;
   NamespaceScopeGuard guard(*this, record);
   *out << indentText() << classTemplateHeadText(record) << "struct "
@@ -168,7 +153,7 @@ void Emitter::printForwardDeclarations() {
              .second)
       return;
     const ClassTemplateSpecializationDecl *spec = nullptr;
-    if (enclosingTypeParamClassTemplate(record, &spec) && spec)
+    if (enclosingClassTemplateOf(record, &spec) && spec)
       return;
     auto found = lines.find(path);
     if (found == lines.end()) {

@@ -449,7 +449,10 @@ public:
   // Forward declarations of classes (decls/ForwardDeclarations.cpp).
   void printForwardDeclarations();
   void printRecordForwardDecl(const clang::CXXRecordDecl *record);
-  const clang::ClassTemplateDecl *enclosingTypeParamClassTemplate(
+  // The class template whose pattern (or implicit specialisation) holds
+  // the named class directly: under flattening the class is hoisted out of
+  // it as a template over the same parameters.
+  const clang::ClassTemplateDecl *enclosingClassTemplateOf(
       const clang::CXXRecordDecl *record,
       const clang::ClassTemplateSpecializationDecl **specOut);
   std::string classTemplateHeadText(const clang::CXXRecordDecl *record);

@@ -267,9 +267,6 @@ void Emitter::printHoistedNestedRecords(const ClassTemplateDecl *tmpl) {
   if (flatteningDisabled() || !tmpl || !tmpl->getTemplatedDecl())
     return;
   const TemplateParameterList *params = tmpl->getTemplateParameters();
-  for (const NamedDecl *param : *params)
-    if (!isa<TemplateTypeParmDecl>(param))
-      return;
   const CXXRecordDecl *pattern = tmpl->getTemplatedDecl();
   for (const Decl *member : pattern->decls()) {
     const auto *nested = dyn_cast<CXXRecordDecl>(member);
@@ -288,19 +285,10 @@ void Emitter::printHoistedNestedRecords(const ClassTemplateDecl *tmpl) {
     llvm::SaveAndRestore<const CXXRecordDecl *> owner(typedefOwner, pattern);
     llvm::SaveAndRestore<std::set<std::string>> signatures(printedSignatures);
 
-    std::string prefix = indentText() + "template <";
-    bool first = true;
-    for (const NamedDecl *param : *params) {
-      const auto *type = cast<TemplateTypeParmDecl>(param);
-      std::string positional =
-          positionalParamName(type->getDepth(), type->getIndex());
-      prefix += std::string(first ? "" : ", ") + "typename " +
-                (type->isParameterPack() ? "... " : "") + positional;
-      first = false;
-      if (!type->getName().empty())
-        templateParamNames[type->getName().str()] = positional;
-    }
-    prefix += ">\n";
+    registerTemplateParams(params);
+    std::string prefix =
+        indentText() + "template <" + templateParamListText(params, nullptr) +
+        ">\n";
 
     std::string text;
     {

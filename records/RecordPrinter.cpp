@@ -188,7 +188,7 @@ void printRecordDefinition(Emitter &e, const CXXRecordDecl *record,
   // Constructor templates are defined after their class; those of a nested
   // class wait until the outermost class is finished.
   const ClassTemplateSpecializationDecl *ownerSpec = nullptr;
-  const Decl *owner = e.enclosingTypeParamClassTemplate(record, &ownerSpec);
+  const Decl *owner = e.enclosingClassTemplateOf(record, &ownerSpec);
   if (ownerSpec)
     owner = nullptr;
   // A class template's own constructor templates repeat its head.

@@ -324,7 +324,7 @@ std::string Emitter::flattenedTemplateArgsText(const Decl *d) {
     return std::string();
   const ClassTemplateSpecializationDecl *spec = nullptr;
   const ClassTemplateDecl *tmpl =
-      enclosingTypeParamClassTemplate(dyn_cast_or_null<CXXRecordDecl>(d), &spec);
+      enclosingClassTemplateOf(dyn_cast_or_null<CXXRecordDecl>(d), &spec);
   if (!tmpl)
     return std::string();
   std::vector<std::string> items;
@@ -349,11 +349,10 @@ std::string Emitter::flattenedTemplateArgsText(const Decl *d) {
       }
     }
   } else {
-    for (const NamedDecl *param : *tmpl->getTemplateParameters()) {
-      const auto *type = cast<TemplateTypeParmDecl>(param);
-      items.push_back(positionalParamName(type->getDepth(), type->getIndex()) +
-                      (type->isParameterPack() ? "..." : ""));
-    }
+    const TemplateParameterList *params = tmpl->getTemplateParameters();
+    for (unsigned i = 0; i < params->size(); ++i)
+      items.push_back(positionalParamName(params->getDepth(), i) +
+                      (params->getParam(i)->isParameterPack() ? "..." : ""));
   }
   std::string text = "<";
   for (size_t i = 0; i < items.size(); ++i)
