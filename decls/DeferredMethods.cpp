@@ -222,9 +222,10 @@ void Emitter::printDeferredMethod(const CXXMethodDecl *method) {
            savedNames,     savedSwitch, isCtor};
   llvm::SaveAndRestore<llvm::raw_ostream *> restoreOut(out, out);
 
-  // 2. Line directive and decision comment.
+  // 2. Line directive and decision comment (a constructor's printer writes
+  // its own comment).
   emitLineDirective(declLineLoc(method, method->getOuterLocStart()));
-  std::string comment = decisionCommentText(method);
+  std::string comment = isCtor ? std::string() : decisionCommentText(method);
   if (!comment.empty())
     *out << indentText() << comment << "\n";
 

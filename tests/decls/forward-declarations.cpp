@@ -50,6 +50,6 @@ n::U *u;
 // With flattening, nested classes are declared under their flattened
 // names, a class nested in a class template with a template head.
 // FLAT:      // Forward declarations (resolve forward-referenced types)
-// FLAT-NEXT: {{^}}struct A; struct Outer; struct Outer__Nested__; template <typename> struct T1__Inner__;{{$}}
+// FLAT-NEXT: {{^}}struct A; struct Outer; struct Outer__Nested__; template <typename __TTP_0_0> struct T1__Inner__;{{$}}
 
 // OFF-NOT: Forward declarations
