@@ -346,8 +346,13 @@ std::string Emitter::rewriteBinaryOperator(const BinaryOperator *bo) {
     if (text.compare(0, head.size(), head) != 0)
       return text;
     std::string V = text.substr(head.size());
-    if (V == "nullptr" && yieldsConvertedPointer(bo->getLHS()))
-      V = "::boost::brelm_ptr<::std::nullptr_t>(__y(), nullptr)";
+    // A null pointer constant (`0`, `NULL`, `nullptr`) stored into a pointer
+    // member arrives as a null pointer, not as the integer it is spelt as.
+    if (bo->getLHS()->getType()->isPointerType() &&
+        isNullConstant(context, bo->getRHS()->IgnoreParenImpCasts()))
+      V = yieldsConvertedPointer(bo->getLHS())
+              ? "::boost::brelm_ptr<::std::nullptr_t>(__y(), nullptr)"
+              : "nullptr";
     return "::boost::union_store(::std::addressof(" + L +
            "), ::std::addressof(" + O + P + "), " + O + P + "dtor, " + O + P +
            "copier, " + V + ")";
