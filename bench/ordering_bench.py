@@ -1,20 +1,28 @@
 #!/usr/bin/env python3
 """Conversion cost against the front end alone.
 
-Generates a translation unit of about --lines lines (classes that point at
-each other, methods defined out of class, free functions that call each
-other, pointers, arrays, new/delete, string literals, namespaces) after a
-few standard headers, then measures
+Generates translation units after a few standard headers:
 
-  * the converter:            vultix-convert FILE -- -std=c++20 > /dev/null
-  * the front end alone:      clang++-22 -std=c++20 -fsyntax-only FILE
+  * plain, about --lines lines: classes that point at each other, methods
+    defined out of class, free functions that call each other, pointers,
+    arrays, new/delete, string literals, namespaces;
+  * plain again with the generated part twice as long;
+  * template-heavy, about --template-lines lines: class and function
+    templates over pointers and standard containers, lambdas, std::function,
+    algorithms and std::unique_ptr taking new-expressions;
 
-for the generated file and for one whose generated part is twice as long.
-It reports the wall time and peak memory (maximum resident set size) of
-each run, the converter's ratio to the front end, and how each ratio moves
-when the generated part doubles.  Each measurement is the best of --repeat
-runs.  With --check the converted text of the smaller file is compiled
-against the test runtime as well.
+then measures on each
+
+  * the converter:            vultix-convert FILE -- -std=c++17 > /dev/null
+  * the front end alone:      clang++-22 -std=c++17 -fsyntax-only FILE
+
+as paired runs (converter, front end, converter, front end, ...) after a
+warm-up pair.  It reports the CPU time (user + system) and the peak memory
+(maximum resident set size) of each, as medians, the converter's ratio to
+the front end as the median of the pairs' ratios, and how each figure grows
+when the generated part doubles.  Pairing keeps the ratios sound while the
+machine's load drifts; the load average is printed with the figures.  With
+--check the converted texts are compiled against the test runtime as well.
 
 This is a script to run by hand, not a test:
 
@@ -23,14 +31,15 @@ This is a script to run by hand, not a test:
 
 import argparse
 import os
-import resource
 import shutil
+import statistics
 import subprocess
 import sys
 import tempfile
-import time
 
 HEADERS = ["<cstdio>", "<cstring>", "<string>", "<vector>"]
+TEMPLATE_HEADERS = ["<algorithm>", "<cstdio>", "<functional>", "<iterator>",
+                    "<map>", "<memory>", "<string>", "<vector>"]
 
 
 def unit_text(i):
@@ -126,28 +135,127 @@ int main() {{
     return i
 
 
-def measure(cmd, repeat):
-    """Best wall time (s) and peak RSS (MiB) of `repeat` runs of cmd."""
-    best_time, best_rss = None, None
+def template_unit_text(i):
+    """One block of about 70 lines of templates and their uses."""
+    return f"""
+namespace tns{i % 5} {{
+template <class T>
+struct Box_{i} {{
+  T *item;
+  Box_{i} *next;
+  std::vector<T> kept;
+  explicit Box_{i}(T *p) : item(p), next(nullptr) {{}}
+  ~Box_{i}() {{ delete item; }}
+  T get() const {{ return item ? *item : T(); }}
+  template <class F> T apply(F f) const {{ return f(get()); }}
+  void keep(const T &v) {{ kept.push_back(v); }}
+  std::size_t size() const {{ return kept.size(); }}
+}};
+
+template <class K, class V>
+struct Table_{i} {{
+  std::map<K, V> entries;
+  V *last = nullptr;
+  void put(const K &k, const V &v) {{ entries[k] = v; last = &entries[k]; }}
+  V find(const K &k, V fallback) const {{
+    auto it = entries.find(k);
+    return it == entries.end() ? fallback : it->second;
+  }}
+}};
+
+template <class T>
+T total_{i}(const std::vector<T> &values) {{
+  T sum = T();
+  for (const T &v : values)
+    sum = sum + v;
+  return sum;
+}}
+
+template <class T, class F>
+std::vector<T> mapped_{i}(const std::vector<T> &values, F f) {{
+  std::vector<T> out;
+  std::transform(values.begin(), values.end(), std::back_inserter(out), f);
+  return out;
+}}
+
+int run_{i}(int n) {{
+  Box_{i}<int> a(new int(n));
+  Box_{i}<double> b(new double(n * 0.5));
+  std::unique_ptr<Box_{i}<long>> owned(new Box_{i}<long>(new long(n)));
+  a.keep(a.get());
+  a.keep(a.apply([n](int v) {{ return v + n; }}));
+  b.keep(b.apply([](double v) {{ return v * 2; }}));
+  Table_{i}<std::string, int> table;
+  table.put("unit {i}", n);
+  table.put(std::to_string(n), a.get());
+  std::vector<int> values = mapped_{i}(a.kept, [](int v) {{ return v * 3; }});
+  std::function<int(int)> step = [&table](int v) {{ return v + table.find("unit {i}", 0); }};
+  int sum = total_{i}(values) + step(1) + (int)total_{i}(b.kept) + (int)owned->get();
+  std::sort(values.begin(), values.end());
+  return sum + (int)a.size() + (int)values.size();
+}}
+}}
+"""
+
+
+def generate_templates(path, target_lines):
+    parts = [f"#include {h}\n" for h in TEMPLATE_HEADERS]
+    lines = len(parts)
+    i = 0
+    while lines < target_lines:
+        text = template_unit_text(i)
+        parts.append(text)
+        lines += text.count("\n")
+        i += 1
+    calls = "".join(f"  s += tns{k % 5}::run_{k}({k % 11});\n" for k in range(i))
+    parts.append(f"""
+int main() {{
+  int s = 0;
+{calls}  std::printf("%d\\n", s & 0xff);
+  return 0;
+}}
+""")
+    with open(path, "w") as f:
+        f.write("".join(parts))
+    return i
+
+
+def run_once(cmd):
+    """CPU seconds (user + system) and peak RSS (MiB) of one run of cmd."""
+    pid = os.fork()
+    if pid == 0:
+        devnull = os.open(os.devnull, os.O_WRONLY)
+        os.dup2(devnull, 1)
+        os.dup2(devnull, 2)
+        try:
+            os.execvp(cmd[0], cmd)
+        finally:
+            os._exit(127)
+    _, status, usage = os.wait4(pid, 0)
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit(f"failed: {' '.join(cmd)}")
+    return usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024.0  # KiB on Linux
+
+
+def measure_pair(tool_cmd, front_cmd, repeat):
+    """Paired runs after one warm-up pair: medians of each and of the ratios."""
+    run_once(tool_cmd)
+    run_once(front_cmd)
+    tool, front, time_ratio, mem_ratio = [], [], [], []
     for _ in range(repeat):
-        start = time.perf_counter()
-        pid = os.fork()
-        if pid == 0:
-            devnull = os.open(os.devnull, os.O_WRONLY)
-            os.dup2(devnull, 1)
-            os.dup2(devnull, 2)
-            try:
-                os.execvp(cmd[0], cmd)
-            finally:
-                os._exit(127)
-        _, status, usage = os.wait4(pid, 0)
-        elapsed = time.perf_counter() - start
-        if os.waitstatus_to_exitcode(status) != 0:
-            sys.exit(f"failed: {' '.join(cmd)}")
-        rss = usage.ru_maxrss / 1024.0  # KiB on Linux
-        best_time = elapsed if best_time is None else min(best_time, elapsed)
-        best_rss = rss if best_rss is None else min(best_rss, rss)
-    return best_time, best_rss
+        t = run_once(tool_cmd)
+        f = run_once(front_cmd)
+        tool.append(t)
+        front.append(f)
+        time_ratio.append(t[0] / f[0])
+        mem_ratio.append(t[1] / f[1])
+    med = statistics.median
+    return {
+        "tool": (med(x[0] for x in tool), med(x[1] for x in tool)),
+        "front": (med(x[0] for x in front), med(x[1] for x in front)),
+        "ratio": (med(time_ratio), med(mem_ratio)),
+        "spread": (min(time_ratio), max(time_ratio)),
+    }
 
 
 def main():
@@ -156,46 +264,61 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--tool", default=os.path.join(root, "build", "vultix-convert"))
     parser.add_argument("--cxx", default=shutil.which("clang++-22") or "clang++")
+    parser.add_argument("--std", default="c++17")
     parser.add_argument("--lines", type=int, default=20000)
-    parser.add_argument("--repeat", type=int, default=3)
+    parser.add_argument("--template-lines", type=int, default=8000)
+    parser.add_argument("--repeat", type=int, default=5,
+                        help="counted pairs per unit (the median is reported)")
     parser.add_argument("--keep", help="directory to keep the generated files in")
     parser.add_argument("--check", action="store_true",
-                        help="also compile the converted smaller file")
+                        help="also compile the converted texts against the test runtime")
     args = parser.parse_args()
 
     workdir = args.keep or tempfile.mkdtemp(prefix="vultix-bench-")
     os.makedirs(workdir, exist_ok=True)
+    units = [
+        ("plain 1x", "generated_1x.cpp", generate, args.lines),
+        ("plain 2x", "generated_2x.cpp", generate, args.lines * 2),
+        ("templates", "templates.cpp", generate_templates, args.template_lines),
+    ]
     rows = []
-    for scale in (1, 2):
-        path = os.path.join(workdir, f"generated_{scale}x.cpp")
-        units = generate(path, args.lines * scale)
+    for label, name, generator, lines in units:
+        path = os.path.join(workdir, name)
+        generator(path, lines)
         with open(path) as f:
-            generated = sum(1 for _ in f)
-        tool = measure([args.tool, path, "--", "-std=c++20"], args.repeat)
-        front = measure([args.cxx, "-std=c++20", "-fsyntax-only", path], args.repeat)
-        rows.append((scale, units, generated, tool, front))
+            count = sum(1 for _ in f)
+        figures = measure_pair([args.tool, path, "--", "-std=" + args.std],
+                               [args.cxx, "-std=" + args.std, "-fsyntax-only", path],
+                               args.repeat)
+        rows.append((label, count, figures))
 
-    print(f"{'size':>5} {'units':>6} {'lines':>7} | {'convert s':>9} {'MiB':>7} | "
-          f"{'syntax s':>9} {'MiB':>7} | {'time x':>7} {'mem x':>6}")
-    for scale, units, lines, tool, front in rows:
-        print(f"{scale:>4}x {units:>6} {lines:>7} | {tool[0]:>9.2f} {tool[1]:>7.1f} | "
-              f"{front[0]:>9.2f} {front[1]:>7.1f} | {tool[0] / front[0]:>7.2f} "
-              f"{tool[1] / front[1]:>6.2f}")
-    (_, _, _, t1, f1), (_, _, _, t2, f2) = rows
-    print(f"doubling the generated part: converter time x{t2[0] / t1[0]:.2f}, "
-          f"memory x{t2[1] / t1[1]:.2f}; front end time x{f2[0] / f1[0]:.2f}, "
-          f"memory x{f2[1] / f1[1]:.2f}")
+    print(f"load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} processors; "
+          f"medians of {args.repeat} paired runs")
+    print(f"{'unit':>10} {'lines':>7} | {'convert s':>9} {'MiB':>7} | "
+          f"{'syntax s':>9} {'MiB':>7} | {'time x':>7} {'(min-max)':>11} {'mem x':>6}")
+    for label, count, fig in rows:
+        tool, front, ratio, spread = fig["tool"], fig["front"], fig["ratio"], fig["spread"]
+        print(f"{label:>10} {count:>7} | {tool[0]:>9.2f} {tool[1]:>7.1f} | "
+              f"{front[0]:>9.2f} {front[1]:>7.1f} | {ratio[0]:>7.2f} "
+              f"{spread[0]:>5.2f}-{spread[1]:<5.2f} {ratio[1]:>6.2f}")
+    one, two = rows[0][2], rows[1][2]
+    print(f"doubling the generated part: converter time x{two['tool'][0] / one['tool'][0]:.2f}, "
+          f"memory x{two['tool'][1] / one['tool'][1]:.2f}; front end time "
+          f"x{two['front'][0] / one['front'][0]:.2f}, memory "
+          f"x{two['front'][1] / one['front'][1]:.2f}")
 
     if args.check:
-        source = os.path.join(workdir, "generated_1x.cpp")
-        converted = os.path.join(workdir, "generated_1x.converted.cpp")
-        with open(converted, "w") as out:
-            subprocess.run([args.tool, source, "--", "-std=c++20"], stdout=out, check=True)
         runtime = os.path.join(root, "tests", "runtime", "runtime.hpp")
-        result = subprocess.run([args.cxx, "-std=c++20", "-fsyntax-only", "-w",
-                                 "-include", runtime, converted])
-        print("converted text compiles" if result.returncode == 0
-              else "converted text does NOT compile")
+        for _, name, _, _ in units:
+            source = os.path.join(workdir, name)
+            converted = source[:-len(".cpp")] + ".converted.cpp"
+            with open(converted, "w") as out:
+                subprocess.run([args.tool, source, "--", "-std=" + args.std],
+                               stdout=out, check=True)
+            result = subprocess.run([args.cxx, "-std=c++20", "-fsyntax-only", "-w",
+                                     "-include", runtime, converted])
+            print(f"{name}: converted text "
+                  + ("compiles" if result.returncode == 0 else "does NOT compile"))
     if not args.keep:
         shutil.rmtree(workdir)
 

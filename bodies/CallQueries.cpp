@@ -4,6 +4,7 @@
 // to code that is not converted, and member lookup through bases.
 
 #include "emitter/Emitter.h"
+#include "emitter/NodeParents.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/DeclTemplate.h"
@@ -183,7 +184,7 @@ bool Emitter::isOwnedByStdSmartPointer(const Expr *e) const {
     return false;
   DynTypedNode node = DynTypedNode::create(*e);
   for (int step = 0; step < 8; ++step) {
-    DynTypedNodeList parents = context.getParents(node);
+    DynTypedNodeList parents = parentsOutsideSystemHeaders(context, node);
     if (parents.empty())
       return false;
     const Stmt *parent = parents[0].get<Stmt>();

@@ -123,6 +123,13 @@ std::string Emitter::rewriteNamedCast(const CXXNamedCastExpr *e) {
   return kw + "<" + typeText(D) + ">(" + exprText(op) + ")";
 }
 
+// The type of a cast kept as written; a union written with its keyword is
+// printed as a struct.
+std::string Emitter::writtenCastTypeText(QualType type) const {
+  return loweredUnionKeywordsText(
+      type, type.getAsString(context.getPrintingPolicy()));
+}
+
 std::string Emitter::rewriteCStyleCast(const CStyleCastExpr *e) {
   QualType D = e->getType();
   const Expr *op = e->getSubExpr();
@@ -150,8 +157,8 @@ std::string Emitter::rewriteCStyleCast(const CStyleCastExpr *e) {
     // A raw value keeps its cast (`(int *)malloc(n)` has type void * before
     // it); the smart pointer adopts the raw result.
     if (!converted)
-      return P + "{__y(), (" + D.getAsString(context.getPrintingPolicy()) +
-             ")(" + exprText(op) + ")}";
+      return P + "{__y(), (" + writtenCastTypeText(D) + ")(" + exprText(op) +
+             ")}";
     return P + "{__y(), " + exprText(op) + "}";
   }
   if (D->isIntegralOrUnscopedEnumerationType()) {
@@ -165,7 +172,7 @@ std::string Emitter::rewriteCStyleCast(const CStyleCastExpr *e) {
         !text.empty())
       return text;
   }
-  return "(" + D.getAsString(context.getPrintingPolicy()) + ")" + exprText(op);
+  return "(" + writtenCastTypeText(D) + ")" + exprText(op);
 }
 
 std::string Emitter::rewriteFunctionalCast(const CXXFunctionalCastExpr *e) {

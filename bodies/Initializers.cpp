@@ -513,6 +513,15 @@ std::string Emitter::arrayItemsText(QualType type, const InitListExpr *list,
           itemType->isArithmeticType() && unqualified->isArithmeticType())
         text = "(" + unqualified.getAsString(context.getPrintingPolicy()) +
                ")(" + exprText(item) + ")";
+      else if (element.getCanonicalType()->isPointerType() &&
+               isConvertedPointerType(element) &&
+               !item->isNullPointerConstant(
+                   context, Expr::NPC_ValueDependentIsNotNull) &&
+               !yieldsConvertedPointer(item))
+        // A raw address (of a const or volatile pointer too, whose
+        // qualifier the element's pointee type does not carry) is adopted
+        // as in a plain initialiser.
+        text = E2 + "{__y(), " + exprText(item) + "}";
       else
         text = exprText(item);
     } else if (element.getCanonicalType()->isPointerType() &&
@@ -623,6 +632,18 @@ std::string Emitter::rewriteInitListExpr(const InitListExpr *list) {
     std::string item = memberLiteralText(list, i);
     if (item.empty())
       item = applyNameSubstitutions(rewriteExpr(list->getInit(i)));
+    // A braced member of class type is named: `{__y(), {__y(), 5}}` could
+    // also build the outer class from the inner list.
+    if (converted && !constantContext && !item.empty() && item.front() == '{')
+      if (const auto *inner =
+              dyn_cast<InitListExpr>(list->getInit(i)->IgnoreImplicit()))
+        if (const CXXRecordDecl *member =
+                inner->getType().getCanonicalType()->getAsCXXRecordDecl();
+            member && member->getIdentifier() &&
+            !isOutsideConvertedCode(member->getLocation()))
+          item = applyNameSubstitutions(
+                     typeText(inner->getType().getUnqualifiedType())) +
+                 item;
     text += (i ? ", " : "") + item;
   }
   return text + "}";

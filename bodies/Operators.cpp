@@ -255,7 +255,12 @@ std::string Emitter::rewriteBuiltinBinary(const BinaryOperator *bo) {
       if (isConvertedPointerType(leftType)) {
         const auto *unary = dyn_cast<UnaryOperator>(S);
         bool addressOf = unary && unary->getOpcode() == UO_AddrOf;
-        if (addressOf ||
+        // A literal stored in a `char *` points at characters that are
+        // const in the runtime's array: the cast drops the const.
+        bool literalToMutable =
+            isa<StringLiteral>(S) &&
+            !leftType.getCanonicalType()->getPointeeType().isConstQualified();
+        if (addressOf || literalToMutable ||
             (rightType.getCanonicalType()->isPointerType() &&
              !S->getType()->isDependentType() && !yieldsConvertedPointer(rhs) &&
              !isNullConstant(context, S)))
@@ -279,6 +284,30 @@ std::string Emitter::rewriteBuiltinBinary(const BinaryOperator *bo) {
   std::string R = exprText(rhs);
   int lp = exprPrecedence(lhs);
   int rp = exprPrecedence(rhs);
+  // Pointers to pointers whose pointees differ in const or volatile
+  // (`int **` and `const int **`) compare as their common type; the smart
+  // pointers they become point at unrelated classes, so each operand is
+  // adopted as the common type first.
+  if ((bo->isEqualityOp() || bo->isRelationalOp()) && !constant) {
+    QualType common = lhs->getType();
+    QualType canonical = common.getCanonicalType();
+    if (canonical->isPointerType() &&
+        canonical->getPointeeType()->isPointerType() &&
+        context.hasSameType(common, rhs->getType()) &&
+        isConvertedPointerType(common)) {
+      std::string P = pointerTypeText(common);
+      auto adopt = [&](const Expr *operand, std::string &text, int &prec) {
+        const Expr *value = operand->IgnoreParenImpCasts();
+        if (context.hasSameType(value->getType(), common) ||
+            !value->getType()->isPointerType())
+          return;
+        text = P + "{__y(), " + text + "}";
+        prec = 100;
+      };
+      adopt(lhs, L, lp);
+      adopt(rhs, R, rp);
+    }
+  }
   if (bo->isAssignmentOp()) {
     if (lp <= p)
       L = "(" + L + ")";
@@ -335,8 +364,8 @@ std::string Emitter::rewriteBinaryOperator(const BinaryOperator *bo) {
   bool live;
   if (!keyed)
     live = false;
-  else if (unionMemberWrappers.count(field))
-    live = true;
+  else if (unionMemberWrappers.count(field) || field->isBitField())
+    live = true; // a bit-field has no address to store through
   else
     live = found != bo->getLHS()->IgnoreParenImpCasts();
 
@@ -353,6 +382,12 @@ std::string Emitter::rewriteBinaryOperator(const BinaryOperator *bo) {
       V = yieldsConvertedPointer(bo->getLHS())
               ? "::boost::brelm_ptr<::std::nullptr_t>(__y(), nullptr)"
               : "nullptr";
+    // A bit-field's value is passed as a value: no reference binds to it.
+    else if (bo->getRHS()->IgnoreParenImpCasts()->refersToBitField())
+      V = "static_cast<" +
+          applyNameSubstitutions(
+              typeText(bo->getRHS()->getType().getUnqualifiedType())) +
+          ">(" + V + ")";
     return "::boost::union_store(::std::addressof(" + L +
            "), ::std::addressof(" + O + P + "), " + O + P + "dtor, " + O + P +
            "copier, " + V + ")";

@@ -499,9 +499,14 @@ std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
                               QR->getPointeeType()->isAnyCharacterType();
       if (rawForSystem)
         return wrapped(literal);
+      // A `char *` parameter (which the front end accepts a literal for)
+      // gets a pointer to non-const characters: the runtime's cast drops
+      // the const, as the original's conversion does.
+      std::string element = stringLiteralElementText(literal);
+      if (characterPointer && !QR->getPointeeType().isConstQualified())
+        element = applyNameSubstitutions(typeText(QR->getPointeeType()));
       if (!arrayReference && (dependentNonArray || characterPointer))
-        return pointerTemplateFor(callee) + "<" +
-               stringLiteralElementText(literal) + ">(__y(), " +
+        return pointerTemplateFor(callee) + "<" + element + ">(__y(), " +
                wrapped(literal) + ")";
     }
   }

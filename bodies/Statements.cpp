@@ -61,6 +61,22 @@ bool needsOwnDeclaration(Emitter &e, const VarDecl *var) {
 
 } // namespace
 
+// Whether a goto label, or a case label of an enclosing switch, lies in
+// the statement: a jump to it from outside would pass over the block's
+// proxy, which C++ does not allow for an initialised variable. Such blocks
+// use the proxy of the block around them.
+static bool holdsJumpTarget(const Stmt *s, bool inNestedSwitch) {
+  if (!s || isa<LambdaExpr, BlockExpr>(s))
+    return false;
+  if (isa<LabelStmt>(s) || (isa<SwitchCase>(s) && !inNestedSwitch))
+    return true;
+  bool nested = inNestedSwitch || isa<SwitchStmt>(s);
+  for (const Stmt *child : s->children())
+    if (holdsJumpTarget(child, nested))
+      return true;
+  return false;
+}
+
 void Emitter::printStmt(const Stmt *s) {
   if (!s)
     return;
@@ -157,7 +173,8 @@ void Emitter::printStmt(const Stmt *s) {
     printDeclStmt(cast<DeclStmt>(s));
     return;
   case Stmt::CompoundStmtClass:
-    printCompoundStmt(cast<CompoundStmt>(s), false);
+    printCompoundStmt(cast<CompoundStmt>(s),
+                      holdsJumpTarget(cast<CompoundStmt>(s), false));
     return;
   case Stmt::CXXTryStmtClass:
     printTryStmt(cast<CXXTryStmt>(s));

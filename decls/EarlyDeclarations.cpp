@@ -14,6 +14,7 @@
 #include "bodies/ParamListFlags.h"
 #include "decls/FunctionHeads.h"
 #include "emitter/Emitter.h"
+#include "emitter/NodeParents.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/DeclTemplate.h"
@@ -131,7 +132,7 @@ void Emitter::collectEarlyDeclsForCall(const CallExpr *call) {
   QualType result = call->getType();
   DynTypedNode node = DynTypedNode::create(*static_cast<const Expr *>(call));
   for (int step = 0; step < 6; ++step) {
-    DynTypedNodeList parents = context.getParents(node);
+    DynTypedNodeList parents = parentsOutsideSystemHeaders(context, node);
     if (parents.empty())
       break;
     const auto *parent = parents[0].get<Expr>();

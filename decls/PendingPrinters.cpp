@@ -91,6 +91,9 @@ bool Emitter::yieldsConvertedPointer(const Expr *e) {
   if (const auto *conditional = dyn_cast<ConditionalOperator>(e))
     return yieldsConvertedPointer(conditional->getTrueExpr()) &&
            yieldsConvertedPointer(conditional->getFalseExpr());
+  if (const auto *comma = dyn_cast<BinaryOperator>(e);
+      comma && comma->isCommaOp())
+    return yieldsConvertedPointer(comma->getRHS());
   // Templates are printed unconverted for now, and named with their
   // arguments as written: the pointers and arrays their text declares are
   // raw, and so are the values their functions return.

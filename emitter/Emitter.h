@@ -652,6 +652,7 @@ public:
   // Casts and explicit conversions (bodies/Casts.cpp).
   std::string rewriteNamedCast(const clang::CXXNamedCastExpr *e);
   std::string rewriteCStyleCast(const clang::CStyleCastExpr *e);
+  std::string writtenCastTypeText(clang::QualType type) const;
   std::string rewriteFunctionalCast(const clang::CXXFunctionalCastExpr *e);
   std::string
   rewriteUnresolvedConstruct(const clang::CXXUnresolvedConstructExpr *e);

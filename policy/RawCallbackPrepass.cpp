@@ -2,8 +2,8 @@
 //
 // System headers and filtered files are printed as they are: they cannot
 // pass the proxy, hold a smart pointer or call a converted call operator.
-// Before anything is printed, one walk over the whole translation unit
-// (template instantiations included) learns
+// Before anything is printed, one walk over the translation unit (template
+// instantiations included) learns
 //  - which converted functions are handed to such code as callbacks: they
 //    keep their written signature (no proxy, raw parameters);
 //  - which converted variables such code writes through a pointer to them:
@@ -13,6 +13,12 @@
 //  - which parameters of converted functions receive a raw pointer from it.
 // The visitor only gathers; the findings become the Emitter's sets after
 // the walk and are read-only from then on.
+//
+// Code in system headers can only meet converted code through template
+// instantiations whose arguments come from outside those headers: the walk
+// enters system headers only for such instantiations and for the
+// declarations that may hold them (namespaces, classes, templates), and
+// leaves the rest of the headers unvisited.
 
 #include "emitter/Emitter.h"
 
@@ -158,10 +164,169 @@ bool isFieldOfSpecialization(const Decl *d) {
   return false;
 }
 
+// Which declarations of system headers can lead to converted code, and so
+// must be walked.  Answers are kept by type and by declaration.
+class SystemHeaderReach {
+public:
+  explicit SystemHeaderReach(const SourceManager &sm) : sm(sm) {}
+
+  enum class Walk { Skip, Contents, Whole };
+
+  bool inSystemHeader(const Decl *d) const {
+    SourceLocation loc = d->getLocation();
+    return loc.isValid() && sm.isInSystemHeader(sm.getExpansionLoc(loc));
+  }
+
+  // How a declaration of a system header is walked: not at all, for the
+  // instantiations that its members may hold, or wholly.
+  Walk walkOf(const Decl *d) {
+    if (isa<NamespaceDecl, LinkageSpecDecl, ExportDecl, ClassTemplateDecl,
+            FunctionTemplateDecl, VarTemplateDecl,
+            ClassTemplatePartialSpecializationDecl,
+            VarTemplatePartialSpecializationDecl>(d))
+      return Walk::Contents;
+    if (const auto *spec = dyn_cast<ClassTemplateSpecializationDecl>(d))
+      return argsReachOut(spec->getTemplateArgs().asArray()) ? Walk::Whole
+                                                             : Walk::Contents;
+    if (isa<CXXRecordDecl>(d))
+      return Walk::Contents;
+    if (const auto *spec = dyn_cast<VarTemplateSpecializationDecl>(d))
+      return argsReachOut(spec->getTemplateArgs().asArray()) ? Walk::Whole
+                                                             : Walk::Skip;
+    if (const auto *fn = dyn_cast<FunctionDecl>(d))
+      if (const TemplateArgumentList *args = fn->getTemplateSpecializationArgs())
+        return argsReachOut(args->asArray()) ? Walk::Whole : Walk::Skip;
+    return Walk::Skip;
+  }
+
+private:
+  const SourceManager &sm;
+  llvm::DenseMap<const Type *, bool> typeAnswers;
+  llvm::DenseMap<const Decl *, bool> declAnswers;
+
+  // Whether the arguments name anything declared outside system headers.
+  // Arguments whose content is not known (dependent ones) count as doing so.
+  bool argsReachOut(llvm::ArrayRef<TemplateArgument> args) {
+    for (const TemplateArgument &arg : args)
+      if (argReachesOut(arg))
+        return true;
+    return false;
+  }
+
+  bool argReachesOut(const TemplateArgument &arg) {
+    switch (arg.getKind()) {
+    case TemplateArgument::Null:
+      return false;
+    case TemplateArgument::Type:
+      return typeReachesOut(arg.getAsType());
+    case TemplateArgument::Declaration:
+      return declReachesOut(arg.getAsDecl()) ||
+             typeReachesOut(arg.getParamTypeForDecl());
+    case TemplateArgument::NullPtr:
+      return typeReachesOut(arg.getNullPtrType());
+    case TemplateArgument::Integral:
+      return typeReachesOut(arg.getIntegralType());
+    case TemplateArgument::Template:
+    case TemplateArgument::TemplateExpansion: {
+      const TemplateDecl *tmpl =
+          arg.getAsTemplateOrTemplatePattern().getAsTemplateDecl();
+      return !tmpl || declReachesOut(tmpl);
+    }
+    case TemplateArgument::Pack:
+      return argsReachOut(arg.pack_elements());
+    case TemplateArgument::Expression:
+    case TemplateArgument::StructuralValue:
+      return true;
+    }
+    return true;
+  }
+
+  bool typeReachesOut(QualType type) {
+    if (type.isNull())
+      return false;
+    const Type *canonical = type.getCanonicalType().getTypePtr();
+    auto known = typeAnswers.find(canonical);
+    if (known != typeAnswers.end())
+      return known->second;
+    typeAnswers[canonical] = true; // a type met again inside itself
+    bool answer = computeTypeReachesOut(canonical);
+    typeAnswers[canonical] = answer;
+    return answer;
+  }
+
+  bool computeTypeReachesOut(const Type *type) {
+    if (isa<BuiltinType>(type))
+      return false;
+    if (const auto *pointer = dyn_cast<PointerType>(type))
+      return typeReachesOut(pointer->getPointeeType());
+    if (const auto *reference = dyn_cast<ReferenceType>(type))
+      return typeReachesOut(reference->getPointeeType());
+    if (const auto *member = dyn_cast<MemberPointerType>(type)) {
+      const CXXRecordDecl *owner = member->getMostRecentCXXRecordDecl();
+      return !owner || declReachesOut(owner) ||
+             typeReachesOut(member->getPointeeType());
+    }
+    if (const auto *array = dyn_cast<ArrayType>(type))
+      return typeReachesOut(array->getElementType());
+    if (const auto *complex = dyn_cast<ComplexType>(type))
+      return typeReachesOut(complex->getElementType());
+    if (const auto *vector = dyn_cast<VectorType>(type))
+      return typeReachesOut(vector->getElementType());
+    if (const auto *atomic = dyn_cast<AtomicType>(type))
+      return typeReachesOut(atomic->getValueType());
+    if (const auto *function = dyn_cast<FunctionType>(type)) {
+      if (typeReachesOut(function->getReturnType()))
+        return true;
+      if (const auto *proto = dyn_cast<FunctionProtoType>(function))
+        for (QualType param : proto->param_types())
+          if (typeReachesOut(param))
+            return true;
+      return false;
+    }
+    if (const auto *tag = dyn_cast<TagType>(type))
+      return declReachesOut(tag->getDecl());
+    return true;
+  }
+
+  bool declReachesOut(const Decl *d) {
+    if (!d)
+      return true;
+    auto known = declAnswers.find(d);
+    if (known != declAnswers.end())
+      return known->second;
+    declAnswers[d] = true; // a declaration met again inside its arguments
+    bool answer = computeDeclReachesOut(d);
+    declAnswers[d] = answer;
+    return answer;
+  }
+
+  bool computeDeclReachesOut(const Decl *d) {
+    for (const Decl *cur = d; cur && !isa<TranslationUnitDecl>(cur);
+         cur = cur->getDeclContext() ? Decl::castFromDeclContext(cur->getDeclContext())
+                                     : nullptr) {
+      if (!inSystemHeader(cur) && !isa<NamespaceDecl, LinkageSpecDecl, ExportDecl>(cur))
+        return true;
+      if (const auto *spec = dyn_cast<ClassTemplateSpecializationDecl>(cur)) {
+        if (argsReachOut(spec->getTemplateArgs().asArray()))
+          return true;
+      } else if (const auto *spec = dyn_cast<VarTemplateSpecializationDecl>(cur)) {
+        if (argsReachOut(spec->getTemplateArgs().asArray()))
+          return true;
+      } else if (const auto *fn = dyn_cast<FunctionDecl>(cur)) {
+        if (const TemplateArgumentList *args = fn->getTemplateSpecializationArgs())
+          if (argsReachOut(args->asArray()))
+            return true;
+      }
+    }
+    return false;
+  }
+};
+
 class RawCallbackVisitor : public RecursiveASTVisitor<RawCallbackVisitor> {
   using Base = RecursiveASTVisitor<RawCallbackVisitor>;
 
 public:
+  explicit RawCallbackVisitor(const SourceManager &sm) : reach(sm) {}
   std::function<bool(const Decl *)> outsideConvertedPredicate;
   std::function<bool(const Decl *)> rawDeclPredicate;
   // Whether a declaration is printed as written (a template for now).
@@ -181,10 +346,26 @@ public:
   // code without the proxy and with raw values, like code outside the
   // conversion: what it calls keeps its plain signature.
   bool TraverseDecl(Decl *d) {
+    // Declarations outside system headers, and whatever they hold, are
+    // walked whole; so are the system headers' instantiations that reach
+    // out of them.
+    bool whole = false;
+    if (d && wholeDepth == 0 && !isa<TranslationUnitDecl>(d)) {
+      if (!reach.inSystemHeader(d)) {
+        whole = d->getLocation().isValid();
+      } else {
+        SystemHeaderReach::Walk walk = reach.walkOf(d);
+        if (walk == SystemHeaderReach::Walk::Skip)
+          return true;
+        whole = walk == SystemHeaderReach::Walk::Whole;
+      }
+    }
     bool asWritten = d && isa<FunctionDecl>(d) && asWrittenPredicate &&
                      asWrittenPredicate(d);
     asWrittenDepth += asWritten;
+    wholeDepth += whole;
     bool result = Base::TraverseDecl(d);
+    wholeDepth -= whole;
     asWrittenDepth -= asWritten;
     return result;
   }
@@ -206,6 +387,10 @@ public:
   bool VisitTemplateSpecializationType(TemplateSpecializationType *type);
 
 private:
+  SystemHeaderReach reach;
+  // How many enclosing declarations are walked whole.
+  int wholeDepth = 0;
+
   bool declaredOutside(const Decl *d) const {
     return outsideConvertedPredicate(d);
   }
@@ -641,7 +826,7 @@ bool RawCallbackVisitor::VisitTemplateSpecializationType(
 } // namespace
 
 void Emitter::runRawCallbackPrepass() {
-  RawCallbackVisitor visitor;
+  RawCallbackVisitor visitor(sourceManager());
   // Templates are printed as written for now: they call back like code
   // outside the conversion.
   visitor.outsideConvertedPredicate = [this](const Decl *d) {

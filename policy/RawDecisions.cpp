@@ -5,6 +5,7 @@
 // is the raw-body cache shared with hasRawBody.
 
 #include "emitter/Emitter.h"
+#include "emitter/NodeParents.h"
 
 #include "clang/AST/Attr.h"
 #include "clang/AST/DeclCXX.h"
@@ -135,7 +136,7 @@ bool Emitter::isRawCallback(const FunctionDecl *fn) const {
 }
 
 bool Emitter::isStdAtomic(const NamedDecl *d) {
-  if (!d || d->getDeclName().getAsString() != "atomic")
+  if (!d || nameText(d->getDeclName()) != "atomic")
     return false;
   const DeclContext *dc = d->getDeclContext();
   return dc && isa<NamespaceDecl>(dc) && dc->isStdNamespace();

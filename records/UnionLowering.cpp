@@ -116,6 +116,8 @@ void Emitter::printUnionMembers(const RecordDecl *record) {
     *out << indentation << (field->isMutable() ? "mutable " : "")
          << applyNameSubstitutions(
                 valueDeclaratorText(field->getType(), field->getName()));
+    if (field->isBitField())
+      *out << " : " << exprText(field->getBitWidth());
     // A default member initialiser stays with its member: the storage
     // union's constructor then starts with that member, as the original
     // union did.
@@ -218,9 +220,12 @@ void Emitter::printUnionWrapper(const RecordDecl *unionDecl,
       *out << ind << "static void " << m
            << "_init(void * __p, ::boost::node_proxy const & __y) {\n"
            << ind << cast << "__p);\n";
-      for (const auto &path : paths)
-        *out << ind << "    ::boost::union_value_init(::std::addressof("
-             << path.first << "), __y);\n";
+      // A bit-field, which has no address, begins with the bytes it finds,
+      // as scalars do.
+      if (!field->isBitField())
+        for (const auto &path : paths)
+          *out << ind << "    ::boost::union_value_init(::std::addressof("
+               << path.first << "), __y);\n";
       *out << ind << "}\n";
 
       std::string destroyer, copier, key;
@@ -261,7 +266,8 @@ void Emitter::printUnionWrapper(const RecordDecl *unionDecl,
       else
         unionMemberFields[field] = key;
       // Value-initialising the union value-initialises its first member:
-      // activated, and zeroed where activation keeps the bytes (scalars).
+      // activated, and zeroed where activation keeps the bytes (scalars,
+      // and classes of the converted code that own nothing).
       if (index == 0 && !startsActive) {
         std::vector<std::string> &lines = unionValueInits[u];
         lines.push_back("this->" + u + "_live_" + key + "(__y);");
@@ -269,6 +275,16 @@ void Emitter::printUnionWrapper(const RecordDecl *unionDecl,
         collectMemberPaths(field, "", leaves);
         for (const auto &leaf : leaves) {
           QualType type = leaf.second;
+          const CXXRecordDecl *plainClass = type->getAsCXXRecordDecl();
+          if (plainClass && !type.isConstQualified() &&
+              plainClass->getIdentifier() && !plainClass->isUnion() &&
+              plainClass->hasDefinition() &&
+              plainClass->hasTrivialDestructor() &&
+              !plainClass->isPolymorphic() &&
+              !isOutsideConvertedCode(plainClass->getLocation())) {
+            lines.push_back("this->" + u + "_" + leaf.first + " = {};");
+            continue;
+          }
           if (!type->isScalarType() || type.isConstQualified() ||
               type.getCanonicalType().isConstQualified() ||
               (type->isPointerType() && isConvertedPointerType(type)))

@@ -3,6 +3,7 @@
 // from namespaces and enclosing classes.
 
 #include "emitter/Emitter.h"
+#include "emitter/NodeParents.h"
 
 #include "clang/AST/DeclTemplate.h"
 #include "clang/AST/GlobalDecl.h"
@@ -127,7 +128,7 @@ std::string Emitter::declName(const NamedDecl *d) {
   if (!d)
     return std::string();
   if (hasIdentifierName(d))
-    return d->getDeclName().getAsString();
+    return nameText(d->getDeclName());
 
   const Decl *canonical = d->getCanonicalDecl();
   auto cached = anonymousNames.find(canonical);
@@ -148,7 +149,7 @@ std::string Emitter::declName(const NamedDecl *d) {
     const auto *named = dyn_cast<NamedDecl>(Decl::castFromDeclContext(dc));
     if (!named || isa<NamespaceDecl>(named))
       continue;
-    std::string name = named->getDeclName().getAsString();
+    std::string name = nameText(named->getDeclName());
     if (!name.empty())
       scopeParts.insert(scopeParts.begin(), sanitizedScopeName(name));
   }

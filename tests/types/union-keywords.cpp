@@ -2,8 +2,8 @@
 // wrapper, so no text may name one with "union": typedefs of unnamed
 // unions, typedefs and declarations written "union X", array elements,
 // allocations, parameters and bodies kept raw, pointers to functions,
-// template arguments, and a union hidden by a function of the same name
-// ("struct" there).  A union outside the converted code keeps its keyword.
+// template arguments, casts (also of `this`), and a union hidden by a
+// function of the same name ("struct" there).  A union outside the converted code keeps its keyword.
 // RUN: %e2e %s
 // RUN: %vultix %s -- -std=c++20 > %t.cpp
 // RUN: grep -v -e '^#line' -e '^ *$' %t.cpp | FileCheck %s
@@ -17,7 +17,7 @@ typedef union { int i; float f; } U;
 // CHECK: typedef struct __anon_{{[0-9a-f_]+}}_U U;
 union V;
 typedef union V VV;
-union V { int a; char c; };
+union V { int a; char c; int self() { return ((union V *)this)->a; } };
 struct W { typedef union { int x; } In; In in; };
 // CHECK: typedef struct __anon_W_{{[0-9a-f_]+}}_In In;
 
@@ -59,7 +59,9 @@ int main() {
   union sigval s; s.sival_int = 10;
   hid.h = Hid(10);
   garr[0].a = 12;
-  printf("%d %d %d %d %d %d %d %d\n", u.i, take(&v, v, v), w.in.x + arr[1].a,
+  const union V *cv = (const union V *)&v;
+  printf("%d %d %d %d %d %d %d %d %d\n", u.i, take(&v, v, v), w.in.x + arr[1].a,
          h.hp->a + h.harr[0].a, apply(geta, &v), vec[1].a + n->a,
-         rawParams(&v) + rawBody(&v, &s), hid.h + garr[0].a);
+         rawParams(&v) + rawBody(&v, &s), hid.h + garr[0].a,
+         cv->a + v.self() + ((union V *)n)->a);
 }

@@ -8,6 +8,7 @@
 
 #include "make.hpp"
 
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -23,11 +24,22 @@ template <class T> void *storage_of(T *p) noexcept
     return const_cast<void *>(static_cast<const volatile void *>(p));
 }
 
-// Begin the lifetime of a member that becomes active.
+// Begin the lifetime of a member that becomes active. A class that owns
+// nothing (trivially destructible, no virtual functions) keeps the bytes it
+// shares with the other members, as a C struct in a union does: it is
+// constructed, then its previous bytes are put back.
 template <class T> void begin_member(T *p, node_proxy const &proxy)
 {
-    if constexpr (!std::is_trivially_default_constructible_v<T>)
-        ::new (storage_of(p)) T(make<T>()(proxy));
+    if constexpr (!std::is_trivially_default_constructible_v<T>) {
+        if constexpr (std::is_trivially_destructible_v<T> && !std::is_polymorphic_v<T>) {
+            unsigned char bytes[sizeof(T)];
+            std::memcpy(bytes, storage_of(p), sizeof(T));
+            ::new (storage_of(p)) T(make<T>()(proxy));
+            std::memcpy(storage_of(p), bytes, sizeof(T));
+        } else {
+            ::new (storage_of(p)) T(make<T>()(proxy));
+        }
+    }
 }
 
 // The destroyers that stores and activations have installed. A class placed
@@ -123,19 +135,23 @@ void union_make_live(S *storage, void (*&dtor)(void *), void (*&copier)(void *, 
 }
 
 // `u.f = v` on a lowered union: make f active (keeping the bytes of a
-// trivial member), then assign.
-template <class T, class S, class V>
-T &union_store(T *field, S *storage, void (*&dtor)(void *), void (*&copier)(void *, void const *), V &&value)
+// trivial member), then assign. In a volatile union the slots are volatile
+// too, and members are keyed by their type without that volatile.
+template <class T, class S, class D, class C, class V>
+    requires std::is_convertible_v<D &, void (*)(void *)> &&
+             std::is_convertible_v<C &, void (*)(void *, void const *)>
+T &union_store(T *field, S *storage, D &dtor, C &copier, V &&value)
 {
-    if (dtor != &union_destroy<T>) {
+    using M = std::conditional_t<std::is_volatile_v<S>, std::remove_volatile_t<T>, T>;
+    if (dtor != &union_destroy<M>) {
         if (auto *active = rt_detail::active_destroyer(dtor))
             active(rt_detail::storage_of(storage));
         dtor = nullptr;
         copier = nullptr;
         rt_detail::begin_member(field, *node_proxy::top_node_proxy());
-        rt_detail::note_destroyer(&union_destroy<T>);
-        dtor = &union_destroy<T>;
-        copier = &union_copy<T>;
+        rt_detail::note_destroyer(&union_destroy<M>);
+        dtor = &union_destroy<M>;
+        copier = &union_copy<M>;
     }
     *field = std::forward<V>(value);
     return *field;
