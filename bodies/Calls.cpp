@@ -11,6 +11,7 @@
 // an early declaration.
 
 #include "emitter/Emitter.h"
+#include "emitter/DeclHelpers.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/DeclTemplate.h"
@@ -63,15 +64,6 @@ llvm::StringRef calleeIdentifier(const Expr *callee) {
   return llvm::StringRef();
 }
 
-const FunctionDecl *functionOf(const NamedDecl *d) {
-  if (!d)
-    return nullptr;
-  d = d->getUnderlyingDecl();
-  if (const auto *tmpl = dyn_cast<FunctionTemplateDecl>(d))
-    return tmpl->getTemplatedDecl();
-  return dyn_cast<FunctionDecl>(d);
-}
-
 bool hasUnexpandedPackParam(const FunctionDecl *fn) {
   for (const ParmVarDecl *param : fn->parameters())
     if (param->isParameterPack() ||
@@ -81,6 +73,39 @@ bool hasUnexpandedPackParam(const FunctionDecl *fn) {
     for (const NamedDecl *param : *tmpl->getTemplateParameters())
       if (param->isTemplateParameterPack())
         return true;
+  return false;
+}
+
+// Whether a type argument of the list names a class outside the converted
+// code, under references, pointers, arrays or template arguments.
+bool namesLibraryClass(const Emitter &e, const TemplateArgumentList &args) {
+  std::function<bool(QualType, int)> names = [&](QualType type, int depth) {
+    if (type.isNull() || depth > 6)
+      return false;
+    type = Emitter::stripPointersAndReferences(type);
+    while (const ArrayType *array = type->getAsArrayTypeUnsafe())
+      type = Emitter::stripPointersAndReferences(array->getElementType());
+    const CXXRecordDecl *record = type->getAsCXXRecordDecl();
+    if (!record)
+      return false;
+    if (e.isOutsideConvertedCode(record->getLocation()))
+      return true;
+    if (const auto *spec = dyn_cast<ClassTemplateSpecializationDecl>(record))
+      for (const TemplateArgument &arg : spec->getTemplateArgs().asArray())
+        if (arg.getKind() == TemplateArgument::Type &&
+            names(arg.getAsType(), depth + 1))
+          return true;
+    return false;
+  };
+  for (const TemplateArgument &arg : args.asArray()) {
+    if (arg.getKind() == TemplateArgument::Type && names(arg.getAsType(), 0))
+      return true;
+    if (arg.getKind() == TemplateArgument::Pack)
+      for (const TemplateArgument &element : arg.pack_elements())
+        if (element.getKind() == TemplateArgument::Type &&
+            names(element.getAsType(), 0))
+          return true;
+  }
   return false;
 }
 
@@ -188,6 +213,19 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
   bool functionPointerCall = false;
   if (fn && fn->getTemplateSpecializationInfo()) {
     text = qualifiedFunctionName(fn);
+    // A free function template of the converted code keeps the qualifier
+    // the call was written with: `::iota(b, e, 1)` must not find a library
+    // function through argument-dependent lookup.
+    const auto *ref =
+        dyn_cast<DeclRefExpr>(callee->IgnoreImplicit()->IgnoreParens());
+    bool convertedFreeTemplate =
+        !isa<CXXMethodDecl>(fn) && !isOutsideConvertedCode(fn->getLocation());
+    if (convertedFreeTemplate && ref && ref->getQualifier()) {
+      text.clear();
+      llvm::raw_string_ostream stream(text);
+      ref->getQualifier().print(stream, context.getPrintingPolicy());
+      stream << calleeNameText(fn);
+    }
     bool flag = takesProxy(fn);
     bool savedRaw = rawOutsideBody;
     if (isRawFunctionOrClass(fn)) {
@@ -196,12 +234,13 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
     } else if (hasRawBody()) {
       flag = false;
     }
-    const auto *ref =
-        dyn_cast<DeclRefExpr>(callee->IgnoreImplicit()->IgnoreParens());
     bool written = true;
     const TemplateArgumentList *args = fn->getTemplateSpecializationArgs();
+    // Deduced arguments that name library classes are left to deduction
+    // again: they may be spelled only through the library's internals.
     if ((flag || !isOutsideConvertedCode(fn->getLocation())) && args &&
-        args->size() > 0 && !hasPointerLikeTemplateArgs(args)) {
+        args->size() > 0 && !hasPointerLikeTemplateArgs(args) &&
+        !(convertedFreeTemplate && namesLibraryClass(*this, *args))) {
       text += templateArgListText(*args, flag);
       written = false;
     }
@@ -280,7 +319,7 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
           if (NestedNameSpecifier qualifier = using_->getQualifier();
               qualifier.getKind() == NestedNameSpecifier::Kind::Type)
             found = findMethodInBases(recordDeclOfType(qualifier.getAsType()),
-                                      using_->getName(), 0);
+                                      using_->getDeclName(), 0);
           if (!found || !takesProxy(found))
             addProxy = false;
           continue;

@@ -4,6 +4,7 @@
 // value built by a cast receives the proxy through ::boost::make.
 
 #include "emitter/Emitter.h"
+#include "types/TypeArgQualifiers.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/ExprCXX.h"
@@ -81,7 +82,9 @@ std::string Emitter::rewriteNamedCast(const CXXNamedCastExpr *e) {
            ">(" + exprText(op) + ")";
 
   if (isConvertedPointer(*this, D)) {
-    std::string T = typeText(D->getPointeeType());
+    // `const char *const *`: the const of the pointee survives.
+    std::string T = keepPointerArgConst(D->getPointeeType(),
+                                        typeText(D->getPointeeType()));
     std::string P = currentPointerTemplate() + "<" + T + ">";
     if (getenv("VULTIX_DEBUG_CAST")) {
       const Expr *s = op->IgnoreParenImpCasts();
@@ -141,7 +144,8 @@ std::string Emitter::rewriteCStyleCast(const CStyleCastExpr *e) {
     if (isConvertedPointer(*this, S) && converted) {
       QualType pD = D->getPointeeType();
       QualType pS = S->getPointeeType();
-      std::string W = currentPointerTemplate() + "<" + typeText(pD) + ">";
+      std::string W = currentPointerTemplate() + "<" +
+                      keepPointerArgConst(pD, typeText(pD)) + ">";
       if (context.hasSameUnqualifiedType(pD, pS)) {
         if (pD.isAtLeastAsQualifiedAs(pS, context))
           return P + "{__y(), " + exprText(op) + "}";
@@ -281,11 +285,16 @@ Emitter::rewriteUnresolvedConstruct(const CXXUnresolvedConstructExpr *e) {
       named = resolved->getAsCXXRecordDecl();
   }
   std::string typeName = applyNameSubstitutions(typeText(T));
-  if (named && isOutsideConvertedCode(named->getLocation())) {
+  // Library types, and constant expressions (the runtime's maker is not
+  // constexpr), construct as written.
+  if ((named && isOutsideConvertedCode(named->getLocation())) ||
+      constantContext || constexprBody) {
     std::string args;
     for (const Expr *arg : e->arguments())
       args += (args.empty() ? "" : ", ") + exprText(arg);
-    return typeName + "(" + args + ")";
+    bool braces = e->isListInitialization() &&
+                  !(named && isOutsideConvertedCode(named->getLocation()));
+    return typeName + (braces ? "{" : "(") + args + (braces ? "}" : ")");
   }
   std::string text = "::boost::make<" + typeName + ">()(__y()";
   bool first = false;

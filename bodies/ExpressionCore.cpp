@@ -9,6 +9,7 @@
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/ExprCXX.h"
+#include "llvm/Support/SaveAndRestore.h"
 
 using namespace clang;
 
@@ -418,6 +419,31 @@ std::string Emitter::rewriteExpr(const Expr *e) {
     return "co_await " + exprText(cast<CoawaitExpr>(e2)->getOperand());
   case Stmt::DependentCoawaitExprClass:
     return "co_await " + exprText(cast<DependentCoawaitExpr>(e2)->getOperand());
+  // Outside raw bodies a delete only evaluates its operand: the runtime
+  // frees nothing.
+  case Stmt::CXXDeleteExprClass: {
+    const auto *del = cast<CXXDeleteExpr>(e2);
+    if (hasRawBody())
+      return std::string("delete ") + (del->isArrayForm() ? "[] " : "") +
+             exprText(del->getArgument());
+    return "(void)(" + exprText(del->getArgument()) + ")";
+  }
+  // A GNU statement expression: its statements are converted like any
+  // others, under the enclosing block's proxy, since its value may point
+  // into what they allocate.
+  case Stmt::StmtExprClass: {
+    std::string text;
+    llvm::raw_string_ostream stream(text);
+    llvm::SaveAndRestore<llvm::raw_ostream *> restoreOut(out, &stream);
+    llvm::SaveAndRestore<int> restoreIndent(indent);
+    std::string I = indentText();
+    stream << "({\n";
+    ++indent;
+    for (const Stmt *statement : cast<StmtExpr>(e2)->getSubStmt()->body())
+      printStmt(statement);
+    stream << I << "})";
+    return text;
+  }
   case Stmt::CXXNoexceptExprClass:
     return "noexcept(" + exprText(cast<CXXNoexceptExpr>(e2)->getOperand()) +
            ")";

@@ -17,6 +17,7 @@
 // definition once per pass (Emitter::emittedOnce): met again, it prints as
 // a declaration.
 
+#include "bodies/FunctionTryBlocks.h"
 #include "bodies/ParamListFlags.h"
 #include "emitter/Emitter.h"
 #include "policy/FunctionKinds.h"
@@ -241,8 +242,15 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
   // 6. Specialisations printed later by the specialisation machinery.
   if (specializationUsesLateType(fn))
     return;
-  if (fn->getTemplateSpecializationKind() == TSK_ExplicitSpecialization &&
-      fn->getPrimaryTemplate() && !fn->doesThisDeclarationHaveABody())
+  // A specialisation of a free function template is printed as an
+  // explicit specialisation, its template arguments after its name.
+  bool freeSpecialization =
+      !method && fn->getPrimaryTemplate() &&
+      (fn->getTemplateSpecializationKind() == TSK_ExplicitSpecialization ||
+       fn->getTemplateSpecializationKind() == TSK_ImplicitInstantiation);
+  if (freeSpecialization ||
+      (fn->getTemplateSpecializationKind() == TSK_ExplicitSpecialization &&
+       fn->getPrimaryTemplate() && !fn->doesThisDeclarationHaveABody()))
     *out << ind << "template <>\n";
 
   // 7. Plain signature: unconverted return type, no proxy parameter.
@@ -377,6 +385,12 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
     *out << "~" << flattenedName(record);
   else
     *out << calleeNameText(fn);
+  // Arguments that the output cannot spell again (closures, references,
+  // arrays, functions) are deduced from the parameters.
+  if (freeSpecialization)
+    if (const TemplateArgumentList *args = fn->getTemplateSpecializationArgs();
+        args && args->size() && !hasPointerLikeTemplateArgs(args))
+      *out << templateArgListText(*args, !plain);
   nameWritten = true;
 
   // 11. Parameters.
@@ -384,7 +398,10 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
                          : (SubstituteWhenRenaming | LineDirectives);
   if (isProxiedAllocationFunction(fn))
     flags |= ProxySecond;
-  if (isLiteral || isRawCallback(fn))
+  // A main that writes argv takes the raw one under another name.
+  bool rebuildsPointers =
+      isLiteral || isRawCallback(fn) || policy::mainWritesPointerParam(fn);
+  if (rebuildsPointers)
     flags |= RenameRawPointers;
   printParameterList(fn, plain ? false : takesProxy(fn), flags);
   if (method)
@@ -447,14 +464,10 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
 
   // A function-try-block keeps its form: the try block is the body, its
   // handlers follow the body's closing brace.
-  const Stmt *body = fn->getBody();
-  if (const auto *coroutine = dyn_cast<CoroutineBodyStmt>(body))
-    body = coroutine->getBody();
-  const auto *tryBlock = dyn_cast<CXXTryStmt>(body);
-  if (tryBlock) {
+  const CXXTryStmt *tryBlock = nullptr;
+  const CompoundStmt *body = functionBodyBlock(fn, tryBlock);
+  if (tryBlock)
     *out << " try";
-    body = tryBlock->getTryBlock();
-  }
 
   // 14.3 Constructor initialisers.
   if (const auto *ctor = dyn_cast<CXXConstructorDecl>(fn))
@@ -485,7 +498,7 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
     std::string ind2 = indentText();
     *out << proxyPrologueText(fn, ind2);
     printUnionActivations();
-    if (isLiteral || isRawCallback(fn)) {
+    if (rebuildsPointers) {
       for (const ParmVarDecl *param : fn->parameters()) {
         if (!param->getIdentifier() || param->getName().empty())
           continue;
@@ -501,8 +514,8 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
   }
 
   // 14.6 Statements.
-  if (const auto *block = dyn_cast_or_null<CompoundStmt>(body))
-    for (const Stmt *statement : block->body())
+  if (body)
+    for (const Stmt *statement : body->body())
       printStmt(statement);
 
   // 14.7 Destroy calls of the class's lowered unions.
@@ -516,21 +529,7 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
   }
   --indent;
   *out << ind << "}\n";
-  if (tryBlock) {
-    // A handler's outermost block may not redeclare a parameter: its own
-    // proxy opens one block further in, as in the body.
-    for (unsigned i = 0; i < tryBlock->getNumHandlers(); ++i) {
-      const CXXCatchStmt *handler = tryBlock->getHandler(i);
-      *out << ind << "catch (" << catchDeclText(handler) << ")\n"
-           << ind << "{\n";
-      ++indent;
-      if (const auto *block =
-              dyn_cast_or_null<CompoundStmt>(handler->getHandlerBlock()))
-        printCompoundStmt(block, constantForm);
-      --indent;
-      *out << ind << "}\n";
-    }
-  }
+  printFunctionTryHandlers(*this, tryBlock, ind, constantForm);
   rawOutsideBody = savedRaw;
   currentFunction = nullptr;
 

@@ -172,6 +172,9 @@ static std::string convertedClassInitText(Emitter &e, const VarDecl *var,
         --count;
     for (unsigned i = 0; i < count; ++i) {
       std::string item = e.memberLiteralText(list, i);
+      if (item.empty() && !standIn)
+        item = e.proxyDroppingWrapperText(list->getInit(i),
+                                          list->getInit(i)->getType());
       args += (i ? ", " : "") +
               (item.empty() ? e.pointerSourceText(list->getInit(i), false)
                             : item);
@@ -513,6 +516,9 @@ std::string Emitter::arrayItemsText(QualType type, const InitListExpr *list,
           itemType->isArithmeticType() && unqualified->isArithmeticType())
         text = "(" + unqualified.getAsString(context.getPrintingPolicy()) +
                ")(" + exprText(item) + ")";
+      else if (std::string wrapper = proxyDroppingWrapperText(item, element);
+               !wrapper.empty())
+        text = wrapper;
       else if (element.getCanonicalType()->isPointerType() &&
                isConvertedPointerType(element) &&
                !item->isNullPointerConstant(
@@ -630,6 +636,10 @@ std::string Emitter::rewriteInitListExpr(const InitListExpr *list) {
   for (unsigned i = 0; i < count; ++i) {
     // A string literal fills a character array member item by item.
     std::string item = memberLiteralText(list, i);
+    // A function kept with its written signature stored in a member that
+    // is a converted function pointer.
+    if (item.empty() && converted)
+      item = proxyDroppingWrapperText(list->getInit(i), list->getInit(i)->getType());
     if (item.empty())
       item = applyNameSubstitutions(rewriteExpr(list->getInit(i)));
     // A braced member of class type is named: `{__y(), {__y(), 5}}` could

@@ -1,23 +1,26 @@
 // Lambdas.
 //
-// A lambda keeps its written head (captures, parameter types, mutable,
-// exception specification, result type), so that every use of it (a call,
-// std::function, an algorithm of the standard library) sees the signature
-// the source gave it.  Its body is converted like any other body and opens
-// its own scope proxy from the innermost live one:
+// A lambda that converted code calls takes the proxy as an explicit first
+// parameter, its calls pass `__y()`, and its body opens its own proxy
+// linked to the caller's, like any converted function:
 //
-//   [&total](const Item & it)
+//   [&total](::boost::node_proxy const & __y, const Item & it)
 //   {
 //
 //       {
-//           ::boost::node_proxy const __y(__FILE__, __func__, __LINE__, * ::boost::node_proxy::top_node_proxy());
+//           ::boost::node_proxy const & __x = __y();
+//           ::boost::node_proxy const __y(__FILE__, __func__, __LINE__, & __x());
 //           total += it.weight;
 //       }
 //   }
 //
-// Since its call operator takes no proxy, its closure class counts as one
-// called by code outside the conversion.  A closure class already printed
-// as a class of its own is built as that class instead.
+// A lambda handed to code outside the conversion (std::sort,
+// std::function, an algorithm), converted to a function pointer, or
+// generic keeps the head as written, and its body opens its proxy from the
+// innermost live one (`node_proxy::top_node_proxy()`).  Either way the
+// parameters keep their written types, captures, `mutable`, the exception
+// specification and the result type.  A closure class already printed as a
+// class of its own is built as that class instead.
 
 #include "emitter/Emitter.h"
 
@@ -124,16 +127,22 @@ std::string closureConstructionText(Emitter &e, const LambdaExpr *lambda) {
 std::string Emitter::rewriteLambdaExpr(const LambdaExpr *e) {
   const CXXMethodDecl *callOperator = e->getCallOperator();
   const CompoundStmt *body = e->getCompoundStmtBody();
-  // The call operator keeps its written signature: it takes no proxy (the
-  // capture pass meets every lambda, so the real printing agrees from its
-  // start).
-  systemCalledClosures.insert(e->getLambdaClass()->getCanonicalDecl());
+  const CXXRecordDecl *closure = e->getLambdaClass();
+  // Whether the call operator keeps its written signature.  The capture
+  // pass meets every lambda, so the real printing and every call of the
+  // closure agree on the verdict from their start.
   // Lambdas evaluated by the compiler, in raw bodies or with a template
   // parameter list of their own stay as the front end prints them.
-  if (!callOperator || !body || constantContext || constexprBody ||
+  bool asWritten =
+      !callOperator || !body || constantContext || constexprBody ||
       hasRawBody() || !e->getExplicitTemplateParameters().empty() ||
       callOperator->isConsteval() ||
-      constantEvaluatedFunctions.count(callOperator->getCanonicalDecl()))
+      constantEvaluatedFunctions.count(callOperator->getCanonicalDecl());
+  bool plain = asWritten || lambdaArgumentRaw || closure->isGenericLambda() ||
+               !takesProxy(callOperator);
+  if (plain)
+    systemCalledClosures.insert(closure->getCanonicalDecl());
+  if (asWritten)
     return prettyExprText(e);
 
   std::string construction = closureConstructionText(*this, e);
@@ -143,6 +152,10 @@ std::string Emitter::rewriteLambdaExpr(const LambdaExpr *e) {
   const PrintingPolicy &policy = context.getPrintingPolicy();
   std::string text = "[" + captureListText(*this, e) + "](";
   bool first = true;
+  if (!plain) {
+    text += "::boost::node_proxy const & __y";
+    first = false;
+  }
   // The parameters keep their written types; the body treats them as
   // raw declarations.
   for (unsigned i = 0; i < callOperator->getNumParams(); ++i)
@@ -196,6 +209,8 @@ std::string Emitter::rewriteLambdaExpr(const LambdaExpr *e) {
   // name that hides the enclosing function's.
   if (isa_and_nonnull<CoroutineBodyStmt>(callOperator->getBody()))
     stream << indentText() << "::boost::node_proxy const & __y = ::__y();\n";
+  else if (!plain)
+    stream << proxyPrologueText(callOperator, indentText());
   else
     stream << indentText()
            << "::boost::node_proxy const __y(__FILE__, __func__, __LINE__, * "

@@ -109,7 +109,7 @@ std::string Emitter::rewriteMemberCall(const CXXMemberCallExpr *call) {
       if (flag && args && !hasPointerLikeTemplateArgs(args) &&
           !memberTemplateArityDiffers(
               dyn_cast<CXXRecordDecl>(function->getDeclContext()),
-              function->getName(), args->size(), 0)) {
+              function->getDeclName(), args->size(), 0)) {
         text += templateArgListText(*args, true);
       } else if (member->hasExplicitTemplateArgs()) {
         std::string list;

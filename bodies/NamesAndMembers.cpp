@@ -134,7 +134,11 @@ std::string Emitter::rewriteDeclRefExpr(const DeclRefExpr *e) {
     std::string name = stripAnonymousPrefixes(spec->getQualifiedNameAsString());
     if (name.find("::") == std::string::npos)
       name = plainName(spec);
-    return name + templateArgListText(spec->getTemplateArgs(), false);
+    // A variable template of the converted code is printed converted:
+    // `rank<int *>` names its specialisation for the smart pointer.
+    bool converted = !isOutsideConvertedCode(
+        spec->getSpecializedTemplate()->getLocation());
+    return name + templateArgListText(spec->getTemplateArgs(), converted);
   }
 
   if (isa<FieldDecl, ObjCIvarDecl, ObjCAtDefsFieldDecl>(D)) {

@@ -3,6 +3,7 @@
 // converted for the parameter that receives it.
 
 #include "emitter/Emitter.h"
+#include "policy/FunctionKinds.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/ExprCXX.h"
@@ -239,27 +240,12 @@ bool isPointerSource(const Expr *stripped) {
 }
 
 // A value reached from a pointer parameter of main (argv, envp): main keeps
-// the signature the system calls it with, so these pointers are raw.
+// the signature the system calls it with, so these pointers are raw, unless
+// main writes them and rebuilds them converted.
 bool isRawMainValue(const Expr *e) {
-  for (;;) {
-    e = e->IgnoreParenImpCasts();
-    if (const auto *subscript = dyn_cast<ArraySubscriptExpr>(e))
-      e = subscript->getBase();
-    else if (const auto *unary = dyn_cast<UnaryOperator>(e);
-             unary && unary->getOpcode() == UO_Deref)
-      e = unary->getSubExpr();
-    else if (const auto *binary = dyn_cast<BinaryOperator>(e);
-             binary && binary->isAdditiveOp() &&
-             binary->getLHS()->getType()->isPointerType())
-      e = binary->getLHS();
-    else
-      break;
-  }
-  const auto *ref = dyn_cast<DeclRefExpr>(e);
-  const auto *param = ref ? dyn_cast<ParmVarDecl>(ref->getDecl()) : nullptr;
-  const auto *function =
-      param ? dyn_cast<FunctionDecl>(param->getDeclContext()) : nullptr;
-  return function && function->isMain() && param->getType()->isPointerType();
+  const ParmVarDecl *param = policy::mainPointerParamUnder(e);
+  return param && !policy::mainWritesPointerParam(
+                      cast<FunctionDecl>(param->getDeclContext()));
 }
 
 bool isCallLike(const Expr *e) {
@@ -313,8 +299,15 @@ QualType parameterTypeAt(const FunctionDecl *fn, unsigned index,
 // Empty for anything else.
 std::string Emitter::proxyDroppingWrapperText(const Expr *value,
                                               QualType target) {
-  if (!value || target.isNull() || !target->isFunctionPointerType() ||
-      typeText(target).find("::boost::node_proxy const &") == std::string::npos)
+  if (!value || target.isNull() || !target->isFunctionPointerType())
+    return std::string();
+  // A typedef of a function pointer (`BinOp`) names the converted pointer
+  // unless it is kept raw.
+  QualType spelled = target;
+  if (const auto *typedefType = target->getAs<TypedefType>())
+    if (!isRawDecl(typedefType->getDecl()))
+      spelled = target.getCanonicalType();
+  if (typeText(spelled).find("::boost::node_proxy const &") == std::string::npos)
     return std::string();
   const Expr *named = value->IgnoreParenImpCasts();
   // A lambda converted to a function pointer, implicitly or with unary +.
@@ -326,9 +319,16 @@ std::string Emitter::proxyDroppingWrapperText(const Expr *value,
     named = conversion->getImplicitObjectArgument()->IgnoreImplicit()
                 ->IgnoreParenImpCasts();
   std::string callable;
+  const CXXRecordDecl *closure = named->getType()->getAsCXXRecordDecl();
   if (const auto *lambda = dyn_cast<LambdaExpr>(named)) {
     if (lambda->capture_size() == 0)
       callable = "(" + exprText(lambda) + ")";
+  } else if (closure && closure->isLambda()) {
+    // A variable holding a captureless closure: the wrapper cannot name
+    // the variable, but builds a closure of the same type.
+    if (closure->capture_size() == 0)
+      if (const auto *ref = dyn_cast<DeclRefExpr>(named))
+        callable = "decltype(" + exprText(ref) + "){}";
   } else {
     if (const auto *address = dyn_cast<UnaryOperator>(named);
         address && address->getOpcode() == UO_AddrOf)

@@ -4,12 +4,14 @@
 // function's smart-pointer return type.
 
 #include "emitter/Emitter.h"
+#include "bodies/FunctionTryBlocks.h"
 #include "emitter/Switches.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/DeclTemplate.h"
 #include "clang/AST/ExprCXX.h"
 #include "clang/AST/StmtCXX.h"
+#include "llvm/Support/SaveAndRestore.h"
 
 using namespace clang;
 
@@ -95,6 +97,10 @@ void Emitter::printStmt(const Stmt *s) {
     if (hasRawBody())
       *out << I << "delete " << (del->isArrayForm() ? "[] " : "")
            << exprText(del->getArgument()) << ";\n";
+    else if (del->getArgument()->HasSideEffects(context))
+      // The runtime frees nothing, but the operand is still evaluated:
+      // `delete stack.pop();` pops.
+      *out << I << exprText(del) << "; // delete is a no-op for brelm_ptr\n";
     else
       *out << I << "; // delete is a no-op for brelm_ptr\n";
     return;
@@ -526,6 +532,36 @@ void Emitter::printTryStmt(const CXXTryStmt *s) {
     const CXXCatchStmt *handler = s->getHandler(i);
     *out << I << "catch (" << catchDeclText(handler) << ")\n";
     printStmt(handler->getHandlerBlock());
+  }
+}
+
+const CompoundStmt *functionBodyBlock(const FunctionDecl *fn,
+                                      const CXXTryStmt *&tryBlock) {
+  tryBlock = nullptr;
+  const Stmt *body = fn ? fn->getBody() : nullptr;
+  if (const auto *coroutine = dyn_cast_or_null<CoroutineBodyStmt>(body))
+    body = coroutine->getBody();
+  if ((tryBlock = dyn_cast_or_null<CXXTryStmt>(body)))
+    body = tryBlock->getTryBlock();
+  return dyn_cast_or_null<CompoundStmt>(body);
+}
+
+void printFunctionTryHandlers(Emitter &e, const CXXTryStmt *tryBlock,
+                              const std::string &ind, bool omitPrologue) {
+  if (!tryBlock)
+    return;
+  // A handler's outermost block may not redeclare a parameter: its own
+  // proxy opens one block further in, as in the body.
+  llvm::SaveAndRestore<int> restoreIndent(e.indent);
+  for (unsigned i = 0; i < tryBlock->getNumHandlers(); ++i) {
+    const CXXCatchStmt *handler = tryBlock->getHandler(i);
+    *e.out << ind << "catch (" << e.catchDeclText(handler) << ")\n"
+           << ind << "{\n";
+    e.indent = static_cast<int>(ind.size() / 4) + 1;
+    if (const auto *block =
+            dyn_cast_or_null<CompoundStmt>(handler->getHandlerBlock()))
+      e.printCompoundStmt(block, omitPrologue);
+    *e.out << ind << "}\n";
   }
 }
 

@@ -13,6 +13,7 @@
 // requalified (requalifyMethodText) before it reaches the output.
 
 #include "bodies/ParamListFlags.h"
+#include "bodies/FunctionTryBlocks.h"
 #include "emitter/Emitter.h"
 #include "policy/FunctionKinds.h"
 
@@ -489,6 +490,10 @@ void Emitter::printDeferredMethod(const CXXMethodDecl *method) {
   }
 
   // 14. The body frame.
+  const CXXTryStmt *tryBlock = nullptr;
+  const CompoundStmt *body = functionBodyBlock(method, tryBlock);
+  if (tryBlock)
+    *out << " try";
   *out << "\n{\n";
   ++indent;
   *out << indentText() << "{\n";
@@ -513,11 +518,8 @@ void Emitter::printDeferredMethod(const CXXMethodDecl *method) {
   printUnionActivations();
   {
     llvm::SaveAndRestore<bool> restoreRawBody(rawOutsideBody);
-    const Stmt *body = method->getBody();
-    if (const auto *coroutine = dyn_cast_or_null<CoroutineBodyStmt>(body))
-      body = coroutine->getBody();
-    if (const auto *block = dyn_cast_or_null<CompoundStmt>(body))
-      for (const Stmt *statement : block->body())
+    if (body)
+      for (const Stmt *statement : body->body())
         printStmt(statement);
   }
   printUnionWrapperDestroyCall(isDtor ? method : nullptr);
@@ -526,5 +528,7 @@ void Emitter::printDeferredMethod(const CXXMethodDecl *method) {
   --indent;
   *out << indentText() << "}\n";
   --indent;
-  *out << "}\n\n";
+  *out << "}\n";
+  printFunctionTryHandlers(*this, tryBlock, "", false);
+  *out << "\n";
 }

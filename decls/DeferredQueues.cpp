@@ -5,6 +5,7 @@
 // met; they wait on one of three queues and are printed as out-of-class
 // definitions by the flush that follows each top-level declaration.
 
+#include "bodies/FunctionTryBlocks.h"
 #include "emitter/Emitter.h"
 
 #include "clang/AST/DeclCXX.h"
@@ -111,6 +112,10 @@ void Emitter::printDeferredCtor(const CXXConstructorDecl *ctor,
 
   *out << classText << "::" << name;
   printParameterList(ctor, proxy, renameTemplateParams ? 1u : 0u);
+  const CXXTryStmt *tryBlock = nullptr;
+  const CompoundStmt *body = functionBodyBlock(ctor, tryBlock);
+  if (tryBlock)
+    *out << " try";
   printCtorInitializers(ctor, "", record);
 
   *out << "\n{\n";
@@ -119,11 +124,13 @@ void Emitter::printDeferredCtor(const CXXConstructorDecl *ctor,
   ++indent;
   *out << proxyPrologueText(ctor, indentText());
   printUnionActivations();
-  if (const auto *body = dyn_cast_or_null<CompoundStmt>(ctor->getBody()))
+  if (body)
     for (const Stmt *statement : body->body())
       printStmt(statement);
   --indent;
   *out << indentText() << "}\n";
   --indent;
-  *out << "}\n\n";
+  *out << "}\n";
+  printFunctionTryHandlers(*this, tryBlock, "", false);
+  *out << "\n";
 }

@@ -99,11 +99,28 @@ void Emitter::printDecl(const Decl *d) {
     return;
   }
 
-  if (const auto *fn = dyn_cast<FunctionDecl>(d))
+  if (const auto *fn = dyn_cast<FunctionDecl>(d)) {
+    // An explicit specialisation of a free function template is printed
+    // where it is declared, after what it uses.
+    if (fn->getPrimaryTemplate() &&
+        fn->getTemplateSpecializationKind() == TSK_ExplicitSpecialization) {
+      NamespaceScopeGuard guard(*this, d);
+      printFunctionSpec(fn);
+      return;
+    }
     if (fn->getPrimaryTemplate() || fn->getDescribedFunctionTemplate())
       return;
+  }
 
-  if (isa<VarTemplateSpecializationDecl, ParmVarDecl>(d))
+  if (const auto *spec = dyn_cast<VarTemplateSpecializationDecl>(d)) {
+    if (spec->getSpecializationKind() == TSK_ExplicitSpecialization &&
+        spec->getDeclContext()->isFileContext()) {
+      NamespaceScopeGuard guard(*this, d);
+      printVarTemplateSpec(spec);
+    }
+    return;
+  }
+  if (isa<ParmVarDecl>(d))
     return;
   if (const auto *alias = dyn_cast<TypeAliasDecl>(d))
     if (alias->getDescribedAliasTemplate())

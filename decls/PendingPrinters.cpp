@@ -51,18 +51,6 @@ const FunctionDecl *
 Emitter::proxyOperatorCalleeInInstantiations(const CXXOperatorCallExpr *) {
   return nullptr;
 }
-// Dependent callees: none is resolved yet, so calls in templates keep the
-// forms that need no callee.
-const FunctionDecl *
-Emitter::resolveDependentScopeCallee(const DependentScopeDeclRefExpr *) {
-  calleeUnresolved = false;
-  return nullptr;
-}
-const FunctionDecl *
-Emitter::resolveDependentMemberCallee(const CXXDependentScopeMemberExpr *) {
-  calleeUnresolved = false;
-  return nullptr;
-}
 std::pair<bool, bool> Emitter::callTakesProxyInInstantiations(const CallExpr *call) {
   resolvedCallee = nullptr;
   // Without the instantiations, a member named on a dependent object (a
@@ -77,136 +65,14 @@ std::optional<bool>
 Emitter::castOperandIsPointerInInstantiations(const CStyleCastExpr *) {
   return std::nullopt;
 }
-bool Emitter::isUnresolvedDependentCall(const Expr *) { return false; }
-bool Emitter::usingMemberIsNonPointer(const Expr *, const CXXRecordDecl *) {
-  return false;
-}
-// Converted-pointer values, for code outside templates: the rules that
-// need the dependent callee resolution are left out.
-bool Emitter::yieldsConvertedPointer(const Expr *e) {
-  if (!e)
-    return false;
-  e = e->IgnoreParenImpCasts();
-  QualType T = e->getType();
-  if (const auto *conditional = dyn_cast<ConditionalOperator>(e))
-    return yieldsConvertedPointer(conditional->getTrueExpr()) &&
-           yieldsConvertedPointer(conditional->getFalseExpr());
-  if (const auto *comma = dyn_cast<BinaryOperator>(e);
-      comma && comma->isCommaOp())
-    return yieldsConvertedPointer(comma->getRHS());
-  // Templates are printed unconverted for now, and named with their
-  // arguments as written: the pointers and arrays their text declares are
-  // raw, and so are the values their functions return.
-  auto fromTemplate = [this](const Expr *x) {
-    x = x->IgnoreParenImpCasts();
-    if (const auto *call = dyn_cast<CallExpr>(x))
-      return printedByTemplateStandIn(call->getDirectCallee());
-    while (const auto *subscript = dyn_cast<ArraySubscriptExpr>(x))
-      x = (hasIntegerType(subscript->getRHS()) ? subscript->getLHS()
-                                               : subscript->getRHS())
-              ->IgnoreParenImpCasts();
-    const Decl *source = nullptr;
-    if (const auto *member = dyn_cast<MemberExpr>(x))
-      source = member->getMemberDecl();
-    else if (const auto *ref = dyn_cast<DeclRefExpr>(x))
-      source = ref->getDecl();
-    return isa_and_nonnull<FieldDecl, VarDecl>(source) &&
-           printedByTemplateStandIn(source);
-  };
-  if (fromTemplate(e))
-    return false;
-  QualType canonical = T.getCanonicalType();
-  if (isa<ConstantArrayType, DependentSizedArrayType, ArrayParameterType>(
-          canonical))
-    return true;
-  if (!canonical->isPointerType() || !isConvertedPointerType(T))
-    return false;
-  if (const auto *allocation = dyn_cast<CXXNewExpr>(e))
-    return allocation->getNumPlacementArgs() == 0;
-  if (isa<CXXThisExpr>(e))
-    return inClosureClass;
-  const Expr *base = e;
-  for (;;) {
-    base = base->IgnoreParenImpCasts();
-    if (const auto *subscript = dyn_cast<ArraySubscriptExpr>(base))
-      base = hasIntegerType(subscript->getRHS()) ? subscript->getLHS()
-                                                 : subscript->getRHS();
-    else if (const auto *unary = dyn_cast<UnaryOperator>(base);
-             unary && unary->getOpcode() == UO_Deref)
-      base = unary->getSubExpr();
-    else
-      break;
-  }
-  if (const auto *ref = dyn_cast<DeclRefExpr>(base))
-    if (const auto *var = dyn_cast<VarDecl>(ref->getDecl()))
-      if (isRawVariable(var) || isRawDecl(var))
-        return false;
-  if (const auto *ref = dyn_cast<DeclRefExpr>(e)) {
-    const ValueDecl *decl = ref->getDecl();
-    if (const auto *param = dyn_cast<ParmVarDecl>(decl)) {
-      const auto *method = dyn_cast_or_null<CXXMethodDecl>(
-          dyn_cast<FunctionDecl>(param->getDeclContext()));
-      if (method && method->getParent()->isLambda())
-        return false;
-      if (isRawDecl(param))
-        return false;
-    } else if (isa<VarDecl>(decl)) {
-      bool outside = isOutsideConvertedCode(decl->getLocation());
-      if (isRecordMember(decl) && !outside)
-        return false;
-      if (outside)
-        return false;
-    }
-  }
-  if (const auto *member = dyn_cast<MemberExpr>(e)) {
-    const ValueDecl *decl = member->getMemberDecl();
-    if (!isa<FieldDecl>(decl))
-      return true;
-    if (isOutsideConvertedCode(decl->getLocation()))
-      return false;
-  }
-  if (const auto *call = dyn_cast<CallExpr>(e);
-      call && !isa<CXXOperatorCallExpr>(call)) {
-    const auto *fn = dyn_cast_or_null<FunctionDecl>(
-        call->getCallee()->getReferencedDeclOfCallee());
-    if (fn && fn->getReturnType().getCanonicalType()->isPointerType()) {
-      if (isOutsideConvertedCode(fn->getLocation()))
-        return false;
-      if (fn->getConstexprKind() == ConstexprSpecKind::Consteval ||
-          (fn->getConstexprKind() == ConstexprSpecKind::Constexpr &&
-           isConstantEvaluated(fn)))
-        return false;
-      if (isRawDecl(fn))
-        return false;
-      if (const auto *method = dyn_cast<CXXMethodDecl>(fn))
-        if (isRawRecord(method->getParent()))
-          return false;
-    }
-  }
-  if (const auto *unary = dyn_cast<UnaryOperator>(e)) {
-    if (unary->getOpcode() == UO_AddrOf)
-      return false;
-    return yieldsConvertedPointer(unary->getSubExpr());
-  }
-  if (const auto *cast = dyn_cast<CXXNamedCastExpr>(e)) {
-    QualType written = cast->getTypeInfoAsWritten()->getType();
-    if (written.getCanonicalType()->isPointerType() &&
-        isConvertedPointerType(written) && !isa<CXXConstCastExpr>(cast))
-      return true;
-    return yieldsConvertedPointer(cast->getSubExpr());
-  }
-  if (const Expr *operand = pointerArithmeticOperand(e))
-    return yieldsConvertedPointer(operand);
-  return true;
-}
-
-// Templates are printed unconverted for now, so everything the printers
-// above print (and everything that belongs to it) is treated by the
-// converted code like code outside the conversion: no proxy parameter, no
-// proxy constructors, raw pointers in and out.  Member function templates
-// of ordinary classes and generic lambdas are printed converted by their
-// class's printer, so they decide through their class; constructor
-// templates are printed by printCtorTemplateDecl, unconverted.
+// Class templates are printed unconverted for now, so everything in them
+// (and their specialisations) is treated by the converted code like code
+// outside the conversion: no proxy parameter, no proxy constructors, raw
+// pointers in and out.  Function, alias and variable templates are
+// converted; member function templates of ordinary classes and generic
+// lambdas are printed converted by their class's printer, so they decide
+// through their class; constructor templates are printed by
+// printCtorTemplateDecl, unconverted.
 bool Emitter::printedByTemplateStandIn(const Decl *d) {
   // Templates of code outside the conversion are not printed at all.
   if (!d || isOutsideConvertedCode(d->getLocation()))
@@ -215,9 +81,7 @@ bool Emitter::printedByTemplateStandIn(const Decl *d) {
     if (isa<TranslationUnitDecl, NamespaceDecl, LinkageSpecDecl, ExportDecl>(
             cur))
       return false;
-    if (isa<ClassTemplateDecl, TypeAliasTemplateDecl, VarTemplateDecl,
-            ClassTemplateSpecializationDecl, VarTemplateSpecializationDecl>(
-            cur))
+    if (isa<ClassTemplateDecl, ClassTemplateSpecializationDecl>(cur))
       return true;
     if (const auto *tmpl = dyn_cast<FunctionTemplateDecl>(cur))
       cur = tmpl->getTemplatedDecl();
@@ -225,19 +89,10 @@ bool Emitter::printedByTemplateStandIn(const Decl *d) {
       const FunctionTemplateDecl *tmpl = fn->getDescribedFunctionTemplate();
       if (!tmpl)
         tmpl = fn->getPrimaryTemplate();
-      if (tmpl) {
-        const auto *method = dyn_cast<CXXMethodDecl>(tmpl->getTemplatedDecl());
-        if (!method || isa<CXXConstructorDecl>(method))
-          return true;
-      }
+      if (tmpl && isa<CXXConstructorDecl>(tmpl->getTemplatedDecl()))
+        return true;
     } else if (const auto *record = dyn_cast<CXXRecordDecl>(cur)) {
       if (record->getDescribedClassTemplate())
-        return true;
-    } else if (const auto *var = dyn_cast<VarDecl>(cur)) {
-      if (var->getDescribedVarTemplate())
-        return true;
-    } else if (const auto *alias = dyn_cast<TypeAliasDecl>(cur)) {
-      if (alias->getDescribedAliasTemplate())
         return true;
     }
     // Friends and local extern declarations belong to the scope they are
@@ -345,18 +200,11 @@ void Emitter::printClassSpec(const ClassTemplateSpecializationDecl *spec) {
   NamespaceScopeGuard guard(*this, spec);
   printAsWritten(*this, spec);
 }
-void Emitter::printFunctionSpec(const FunctionDecl *spec) {
-  printAsWritten(*this, spec);
-}
-void Emitter::printFunctionTemplate(const FunctionTemplateDecl *tmpl, bool) {
-  printedFunctionTemplates.insert(tmpl);
-  printAsWritten(*this, tmpl);
-}
-void Emitter::printAliasTemplate(const TypeAliasTemplateDecl *tmpl) {
-  printAsWritten(*this, tmpl);
-}
-void Emitter::printVarTemplate(const VarTemplateDecl *tmpl) {
-  printAsWritten(*this, tmpl);
+// Member function templates defined out of their class, and the explicit
+// specialisations of member templates, print as written like the rest of
+// the member templates' out-of-class text.
+void Emitter::printMemberTemplateAsWritten(const Decl *d) {
+  printAsWritten(*this, d);
 }
 // A concept names no pointer and no function of its own: it stays as
 // written (its constraints apply to the unconverted templates).

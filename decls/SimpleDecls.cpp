@@ -4,6 +4,7 @@
 // share.
 
 #include "driver/Options.h"
+#include "decls/AlignasText.h"
 #include "emitter/Emitter.h"
 
 #include "clang/AST/DeclCXX.h"
@@ -57,6 +58,8 @@ void Emitter::printField(const FieldDecl *field) {
   std::string declarator =
       valueDeclaratorText(field->getType(), field->getName());
   *out << indentText();
+  // alignas is part of the layout: sizeof and alignof of the class keep it.
+  *out << alignasText(*this, field, typeText(field->getType(), false));
   if (field->isMutable())
     *out << "mutable ";
   *out << declarator;

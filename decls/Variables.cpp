@@ -3,6 +3,7 @@
 // chooses the storage keywords, the converted or raw type text, the
 // declarator and the form of the initialiser.
 
+#include "decls/AlignasText.h"
 #include "emitter/Emitter.h"
 
 #include "clang/AST/Attr.h"
@@ -137,27 +138,30 @@ void Emitter::printVar(const VarDecl *var, bool localScope,
   if (outOfLineMember &&
       var->getTemplateSpecializationKind() == TSK_ExplicitSpecialization)
     *out << "template <> ";
+  // The specifiers are written after any alignas: an attribute may not
+  // stand among them.
+  std::string specifiers;
   switch (var->getStorageClass()) {
   case SC_Extern:
   case SC_PrivateExtern:
-    *out << "extern ";
+    specifiers += "extern ";
     break;
   case SC_Static:
-    *out << "static ";
+    specifiers += "static ";
     break;
   default:
     if (staticLocal && !isParam)
-      *out << "static ";
+      specifiers += "static ";
     break;
   }
   // Thread storage gives every thread its own object: it stays.
   if (var->getTSCSpec() != TSCS_unspecified)
-    *out << "thread_local ";
+    specifiers += "thread_local ";
   if (!localScope && !isParam && !staticLocal && var->isInlineSpecified())
-    *out << "inline ";
+    specifiers += "inline ";
   bool isConstexpr = var->isConstexpr() && !isParam;
   if (isConstexpr)
-    *out << "constexpr ";
+    specifiers += "constexpr ";
 
   std::string name = var->getDeclName().getAsString();
   if (!localScope && !isParam && var->isOutOfLine())
@@ -186,7 +190,7 @@ void Emitter::printVar(const VarDecl *var, bool localScope,
     std::string declarator;
     llvm::raw_string_ostream stream(declarator);
     type.print(stream, context.getPrintingPolicy(), name);
-    *out << declarator;
+    *out << specifiers << declarator;
     if (init)
       *out << " = " << exprText(init);
     if (!omitTerminator)
@@ -198,7 +202,7 @@ void Emitter::printVar(const VarDecl *var, bool localScope,
   if (isFunctionPointerType(type)) {
     if (const auto *proto =
             type->getPointeeType()->getAs<FunctionProtoType>()) {
-      *out << typeText(proto->getReturnType(), false) << " (* " << name
+      *out << specifiers << typeText(proto->getReturnType(), false) << " (* " << name
            << ")(::boost::node_proxy const &";
       for (QualType param : proto->getParamTypes())
         *out << ", " << typeText(param, false);
@@ -319,21 +323,12 @@ void Emitter::printVar(const VarDecl *var, bool localScope,
   // converted variable's type may need more alignment than the original
   // type did, so its own alignment is requested as well; the stricter one
   // wins.
-  if (const auto *aligned = var->getAttr<AlignedAttr>()) {
-    if (!aligned->isAlignmentDependent()) {
-      unsigned bits = aligned->getAlignment(context);
-      if (bits != 0) {
-        *out << "alignas(" << bits / context.getCharWidth() << ") ";
-        bool converted = !rawFlag && !outOfLineMember &&
-                         typeString != type.getAsString(policy);
-        if (converted && suffix.empty() &&
-            typeString.find("auto") == std::string::npos)
-          *out << "alignas(" << typeString << ") ";
-      }
-    }
-  }
+  bool converted = !rawFlag && !outOfLineMember &&
+                   typeString != type.getAsString(policy) && suffix.empty() &&
+                   typeString.find("auto") == std::string::npos;
+  *out << alignasText(*this, var, converted ? typeString : std::string());
 
-  *out << typeString;
+  *out << specifiers << typeString;
   if (!name.empty())
     *out << " " << name;
   *out << suffix;
@@ -411,8 +406,12 @@ void Emitter::printVar(const VarDecl *var, bool localScope,
         if (record && cxx && !isOutsideConvertedCode(cxx->getLocation())) {
           // A class template printed as written has no proxy constructor:
           // its braced list is spelled as a construction.
+          // So is a braced aggregate, built in place: a second
+          // construction from it would run the destructor of a temporary.
           if (style != VarDecl::ListInit || isConstructionExpr(bare) ||
-              isConstexpr || printedByTemplateStandIn(cxx))
+              isConstexpr || printedByTemplateStandIn(cxx) ||
+              (isa<InitListExpr>(bare) &&
+               context.hasSameUnqualifiedType(bare->getType(), type)))
             *out << " = " << text;
           else
             *out << "{" << (staticLocal ? "::__y()" : "__y()") << ", " << text

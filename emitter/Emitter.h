@@ -617,25 +617,48 @@ public:
   bool isOwnedByStdSmartPointer(const clang::Expr *e) const;
   bool isParamForwardedToUnconvertedCode(const clang::FunctionDecl *fn,
                                          unsigned index) const;
+  // Class member lookup before the front end resolves a name
+  // (policy/MemberLookup.cpp): the class a type stands for, and the
+  // member of that class or of its bases (nine levels) a name denotes.
+  // Functions come back as the pattern they were instantiated from.
   static const clang::CXXRecordDecl *recordDeclOfType(const clang::Type *type);
   static const clang::FunctionDecl *
-  findMethodInBases(const clang::CXXRecordDecl *record, llvm::StringRef name,
-                    unsigned depth);
+  findMethodInBases(const clang::CXXRecordDecl *record,
+                    clang::DeclarationName name, unsigned depth);
+  static const clang::FieldDecl *
+  findFieldInBases(const clang::CXXRecordDecl *record,
+                   clang::DeclarationName name, unsigned depth);
+  static clang::QualType
+  findMemberTypeInBases(const clang::CXXRecordDecl *record,
+                        clang::DeclarationName name, unsigned depth);
+  // Whether a member function template of that name has another number of
+  // parameters, or a type parameter pack: its explicit arguments are then
+  // left to deduction.
   static bool memberTemplateArityDiffers(const clang::CXXRecordDecl *record,
-                                         llvm::StringRef name, unsigned count,
-                                         int depth);
-  // Dependent callees and instantiation analyses; stand-ins until the
-  // template printers land (decls/PendingPrinters.cpp).
+                                         clang::DeclarationName name,
+                                         unsigned count, int depth);
+  // Dependent callees (policy/DependentCallees.cpp): the one function a
+  // name in a template most plausibly stands for, from the owner type's
+  // default argument, the template's specialisations, the class template's
+  // specialisations, and last from every method of the converted files
+  // (calleeUnresolved set when same-named methods disagree on the proxy).
+  const clang::FunctionDecl *resolveDependentCallee(const clang::Type *owner,
+                                                    clang::DeclarationName name);
   const clang::FunctionDecl *
   resolveDependentScopeCallee(const clang::DependentScopeDeclRefExpr *e);
   const clang::FunctionDecl *
   resolveDependentMemberCallee(const clang::CXXDependentScopeMemberExpr *e);
+  void indexMethodsByName(const clang::DeclContext *dc);
+  // Instantiation analyses; stand-ins that know no instantiation yet
+  // (decls/PendingPrinters.cpp).
   // Whether the instantiations agree (first) and, when they do, whether
   // the call takes the proxy in them (second).
   std::pair<bool, bool> callTakesProxyInInstantiations(const clang::CallExpr *c);
   std::optional<bool>
   castOperandIsPointerInInstantiations(const clang::CStyleCastExpr *c);
   bool isUnresolvedDependentCall(const clang::Expr *e);
+  // Whether the member an expression names through a dependent
+  // declaration is known to be neither a pointer nor dependent.
   bool usingMemberIsNonPointer(const clang::Expr *e,
                                const clang::CXXRecordDecl *record);
   // Whether the declaration is printed unconverted by the template
@@ -647,6 +670,9 @@ public:
   // The out-of-class definition of a member of a class template (or of a
   // static data member of one), printed unconverted like its class.
   void printTemplateMemberDefinition(const clang::Decl *d);
+  // A member function template's out-of-class definition, or an explicit
+  // specialisation of one, as written.
+  void printMemberTemplateAsWritten(const clang::Decl *d);
   // Calls (bodies/Calls.cpp).
   std::string rewriteCallExpr(const clang::CallExpr *call);
   // Casts and explicit conversions (bodies/Casts.cpp).
@@ -761,6 +787,16 @@ public:
   // A non-type template parameter's declarator under its positional name
   // (records/TemplateParams.cpp).
   std::string templateParamText(const clang::NonTypeTemplateParmDecl *param);
+  // The parameters of a template head, ", " between them, each under its
+  // positional name ("typename  __TTP_0_0", "typename ... __TTP_0_1",
+  // "int __TTP_0_2").  With `defaultsFrom`, a parameter whose default
+  // argument some declaration of that template writes is followed by
+  // " = " and the default.  Call registerTemplateParams first.
+  std::string templateParamListText(const clang::TemplateParameterList *params,
+                                    const clang::TemplateDecl *defaultsFrom);
+  // One partial or explicit specialisation of a variable template, where
+  // the source declares it (records/AliasVarTemplates.cpp).
+  void printVarTemplateSpec(const clang::VarTemplateSpecializationDecl *spec);
   // Constructor templates: declared in their class, defined after it.
   void printCtorTemplateDecl(const clang::FunctionTemplateDecl *tmpl);
   void printOutOfLineMemberTemplates(const clang::FunctionTemplateDecl *tmpl,

@@ -1,6 +1,7 @@
 // Small services that nearly every printer and policy question calls.
 
 #include "emitter/Emitter.h"
+#include "decls/AlignasText.h"
 #include "emitter/Switches.h"
 
 #include "clang/AST/Attr.h"
@@ -314,4 +315,19 @@ bool Emitter::usesUnprintedRecord(const FunctionDecl *fd) {
   if (const Stmt *body = fd->getBody())
     return statementUsesType(body, test);
   return false;
+}
+
+std::string alignasText(Emitter &e, const Decl *d,
+                        const std::string &convertedType) {
+  const auto *aligned = d ? d->getAttr<AlignedAttr>() : nullptr;
+  if (!aligned || aligned->isAlignmentDependent())
+    return std::string();
+  unsigned bits = d->getMaxAlignment();
+  if (bits == 0)
+    return std::string();
+  std::string text =
+      "alignas(" + std::to_string(bits / e.context.getCharWidth()) + ") ";
+  if (llvm::StringRef(convertedType).starts_with("::boost::"))
+    text += "alignas(" + convertedType + ") ";
+  return text;
 }

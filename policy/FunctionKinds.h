@@ -5,8 +5,10 @@
 #include "clang/AST/Decl.h"
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/StmtCXX.h"
+#include "clang/AST/Expr.h"
 #include "clang/Basic/OperatorKinds.h"
 #include "llvm/ADT/StringSwitch.h"
+#include "policy/StatementSearch.h"
 
 namespace policy {
 
@@ -55,6 +57,54 @@ inline bool isCoroutine(const clang::FunctionDecl *fn) {
   const clang::FunctionDecl *definition = nullptr;
   return fn->hasBody(definition) && definition &&
          llvm::isa_and_nonnull<clang::CoroutineBodyStmt>(definition->getBody());
+}
+
+// The pointer parameter of main (argv, envp) that an expression reaches
+// through subscripts, dereferences and offsets, or null.
+inline const clang::ParmVarDecl *mainPointerParamUnder(const clang::Expr *e) {
+  using namespace clang;
+  for (;;) {
+    e = e->IgnoreParenImpCasts();
+    if (const auto *subscript = dyn_cast<ArraySubscriptExpr>(e))
+      e = subscript->getBase();
+    else if (const auto *unary = dyn_cast<UnaryOperator>(e);
+             unary && unary->getOpcode() == UO_Deref)
+      e = unary->getSubExpr();
+    else if (const auto *binary = dyn_cast<BinaryOperator>(e);
+             binary && binary->isAdditiveOp() &&
+             binary->getLHS()->getType()->isPointerType())
+      e = binary->getLHS();
+    else
+      break;
+  }
+  const auto *ref = dyn_cast<DeclRefExpr>(e);
+  const auto *param = ref ? dyn_cast<ParmVarDecl>(ref->getDecl()) : nullptr;
+  const auto *function =
+      param ? dyn_cast<FunctionDecl>(param->getDeclContext()) : nullptr;
+  if (!function || !function->isMain() || !param->getType()->isPointerType())
+    return nullptr;
+  return param;
+}
+
+// Whether main assigns to one of its pointer parameters or to what they
+// point at (`argv = own;`, `argv[0] = buf;`, `++argv`): then main rebuilds
+// them as converted pointers at the top of its body instead of reading the
+// raw ones the system passed.
+inline bool mainWritesPointerParam(const clang::FunctionDecl *fn) {
+  using namespace clang;
+  if (!fn || !fn->isMain() || !fn->getBody())
+    return false;
+  auto written = [fn](const Expr *target) {
+    const ParmVarDecl *param = mainPointerParamUnder(target);
+    return param && param->getDeclContext() == fn;
+  };
+  return anyStatementUnder(fn->getBody(), [&](const Stmt *s) {
+    if (const auto *binary = dyn_cast<BinaryOperator>(s))
+      return binary->isAssignmentOp() && written(binary->getLHS());
+    if (const auto *unary = dyn_cast<UnaryOperator>(s))
+      return unary->isIncrementDecrementOp() && written(unary->getSubExpr());
+    return false;
+  });
 }
 
 } // namespace policy

@@ -104,6 +104,13 @@ bool Emitter::takesProxy(const FunctionDecl *fn) {
   }
   if (isCoroutineHook(p) || isCoroutine(p) || isCoroutine(fn))
     return false;
+  // A coroutine's return object is built by the compiler from what
+  // get_return_object returns, through a converting constructor.
+  if (const auto *ctor = dyn_cast<CXXConstructorDecl>(p))
+    if (ctor->getNumParams() == 1 && !ctor->isExplicit() &&
+        !ctor->isCopyOrMoveConstructor() &&
+        !ctor->getParent()->lookup(&context.Idents.get("promise_type")).empty())
+      return false;
 
   if (p->getLocation().isValid() &&
       !isInConvertedFile(*this, p->getLocation(), false))
@@ -430,7 +437,12 @@ std::string Emitter::proxyPrologueText(const FunctionDecl *fn,
                                        const std::string &indentation) {
   if (omitsProxyPrologue(fn))
     return std::string();
-  return indentation + "::boost::node_proxy const & __x = __y();\n" +
+  // A member of a class local to a function that receives no proxy must
+  // not name the enclosing function's `__y`: it links to the unit's own.
+  const char *caller = "__y()";
+  if (!takesProxy(fn) && enclosingLocalRecord(fn))
+    caller = "::__y()";
+  return indentation + "::boost::node_proxy const & __x = " + caller + ";\n" +
          indentation +
          "::boost::node_proxy const __y(__FILE__, __func__, __LINE__, & __x());\n";
 }

@@ -8,8 +8,9 @@
 //    keep their written signature (no proxy, raw parameters);
 //  - which converted variables such code writes through a pointer to them:
 //    they stay raw pointers;
-//  - which lambda closures and function-object classes such code invokes:
-//    their call operator takes no proxy;
+//  - which lambda closures and function-object classes such code invokes
+//    (or converted code turns into function pointers): their call operator
+//    takes no proxy;
 //  - which parameters of converted functions receive a raw pointer from it.
 // The visitor only gathers; the findings become the Emitter's sets after
 // the walk and are read-only from then on.
@@ -685,6 +686,11 @@ bool RawCallbackVisitor::VisitCallExpr(CallExpr *e) {
       calleeExpr ? calleeExpr->getReferencedDeclOfCallee() : nullptr);
   if (!callee)
     return true;
+  // A closure converted to a function pointer: the pointer is called
+  // without the proxy.
+  if (const auto *conversion = dyn_cast<CXXConversionDecl>(callee))
+    if (conversion->getParent()->isLambda())
+      closureClasses.push_back(conversion->getParent());
   if (asWrittenDepth > 0 && !isa<CXXConstructorDecl, CXXDestructorDecl>(callee) &&
       !declaredOutside(callee) && !callee->isDependentContext())
     recordFunction(callee);

@@ -111,6 +111,11 @@ void Emitter::printRecordMembers(
       continue;
     }
     if (const auto *tmpl = dyn_cast<FunctionTemplateDecl>(member)) {
+      // A generic closure's conversion to a function pointer and the
+      // static function behind it are the compiler's own: no declaration
+      // can spell them, and the class works without them.
+      if (record->isLambda() && tmpl->getTemplatedDecl()->isImplicit())
+        continue;
       if (isa<CXXConstructorDecl>(tmpl->getTemplatedDecl()))
         ctorTemplates.push_back(tmpl);
       else

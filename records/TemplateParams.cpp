@@ -52,3 +52,69 @@ std::string Emitter::templateParamText(const NonTypeTemplateParmDecl *param) {
   }
   return applyNameSubstitutions(text);
 }
+
+namespace {
+// The declaration of the parameter at `index` of some declaration of the
+// template that writes a default argument there, or null.
+const NamedDecl *defaultHolder(const TemplateDecl *tmpl, unsigned index) {
+  auto holds = [index](const TemplateDecl *decl) -> const NamedDecl * {
+    const TemplateParameterList *params = decl->getTemplateParameters();
+    if (!params || index >= params->size())
+      return nullptr;
+    const NamedDecl *param = params->getParam(index);
+    if (param->isTemplateParameterPack())
+      return nullptr;
+    if (const auto *type = dyn_cast<TemplateTypeParmDecl>(param))
+      return type->hasDefaultArgument() && !type->defaultArgumentWasInherited()
+                 ? param
+                 : nullptr;
+    if (const auto *value = dyn_cast<NonTypeTemplateParmDecl>(param))
+      return value->hasDefaultArgument() &&
+                     !value->defaultArgumentWasInherited()
+                 ? param
+                 : nullptr;
+    return nullptr;
+  };
+  if (const auto *redeclarable = dyn_cast<RedeclarableTemplateDecl>(tmpl)) {
+    for (const RedeclarableTemplateDecl *redecl : redeclarable->redecls())
+      if (const NamedDecl *found = holds(redecl))
+        return found;
+    return nullptr;
+  }
+  return holds(tmpl);
+}
+} // namespace
+
+std::string Emitter::templateParamListText(const TemplateParameterList *params,
+                                           const TemplateDecl *defaultsFrom) {
+  std::string text;
+  for (unsigned i = 0; i < params->size(); ++i) {
+    const NamedDecl *param = params->getParam(i);
+    if (i)
+      text += ", ";
+    const NamedDecl *holder =
+        defaultsFrom ? defaultHolder(defaultsFrom, i) : nullptr;
+    if (const auto *type = dyn_cast<TemplateTypeParmDecl>(param)) {
+      text += "typename ";
+      if (type->isParameterPack())
+        text += "...";
+      text += " " + positionalParamName(type->getDepth(), type->getIndex());
+      if (const auto *from = dyn_cast_or_null<TemplateTypeParmDecl>(holder))
+        text += " = " + applyNameSubstitutions(typeText(
+                            from->getDefaultArgument().getArgument().getAsType()));
+    } else if (const auto *tmpl = dyn_cast<TemplateTemplateParmDecl>(param)) {
+      text += templateTemplateParamText(tmpl);
+    } else if (const auto *value = dyn_cast<NonTypeTemplateParmDecl>(param)) {
+      text += templateParamText(value);
+      if (const auto *from = dyn_cast_or_null<NonTypeTemplateParmDecl>(holder)) {
+        std::string argument;
+        llvm::raw_string_ostream stream(argument);
+        from->getDefaultArgument().getArgument().print(
+            context.getPrintingPolicy(), stream, /*IncludeType=*/false);
+        if (!argument.empty())
+          text += " = " + applyNameSubstitutions(argument);
+      }
+    }
+  }
+  return text;
+}

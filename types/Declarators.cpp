@@ -2,6 +2,7 @@
 // name into a type: parameters, fields and variables.
 
 #include "emitter/Emitter.h"
+#include "types/TypeArgQualifiers.h"
 
 #include "clang/AST/DeclTemplate.h"
 
@@ -39,7 +40,9 @@ std::string Emitter::pointerTypeText(QualType type) {
   std::string inner;
   if (pointee.getCanonicalType()->isPointerType() &&
       isConvertedPointerType(pointee))
-    inner = pointerTypeText(pointee);
+    // `T *const *` points at constant smart pointers: a cast from
+    // `const void *` must not cast the const away.
+    inner = keepPointerArgConst(pointee, pointerTypeText(pointee));
   // A pointer to a pointer to a function points at what the converted
   // function pointers are: ones that take the proxy.
   else if (isFunctionPointerType(pointee) && rawParamDepth == 0)

@@ -53,6 +53,14 @@ std::string Emitter::templateArgText(const TemplateArgument &arg,
   }
   case TemplateArgument::Declaration: {
     const ValueDecl *decl = arg.getAsDecl();
+    // A class-type argument (`get<Point{2, 3}>()`) is a value, spelled as
+    // the class and its members' values.
+    if (const auto *object = dyn_cast<TemplateParamObjectDecl>(decl)) {
+      std::string text;
+      llvm::raw_string_ostream stream(text);
+      object->printAsExpr(stream, policy);
+      return applyNameSubstitutions(text);
+    }
     std::string name = stripAnonymousPrefixes(decl->getQualifiedNameAsString());
     if (arg.getParamTypeForDecl().getCanonicalType()->isReferenceType())
       return name;

@@ -17,7 +17,7 @@
 
 static auto square = [](int x) { return x * x; };
 std::function<int(int)> globalTwice = [](int x) { return 2 * x; };
-// CHECK: static auto square = [](int x)
+// CHECK: static auto square = [](::boost::node_proxy const & __y, int x)
 // CHECK: std::function<int (int)> globalTwice = {{.*}}[](int x)
 
 constexpr auto triple = [](int x) { return x * 3; };
@@ -88,7 +88,7 @@ int main() {
     return inner(1) + inner(2);
   };
   auto withDefault = [](int a, int b = 3) noexcept { return a * b; };
-  // CHECK: auto withDefault = [](int a, int b = 3) noexcept
+  // CHECK: auto withDefault = [](::boost::node_proxy const & __y, int a, int b = 3) noexcept
   printf("nested %d default %d %d\n", outer(10), withDefault(2), withDefault(2, 5));
 
   const char *msg = "hello";

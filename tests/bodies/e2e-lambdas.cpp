@@ -1,9 +1,10 @@
-// Lambdas keep their written head (captures, parameters, mutable, result
-// type) and are called as written, while their bodies are converted and
-// open a proxy of their own: they call converted functions and methods,
-// walk converted pointers, and are stored in std::function, handed to the
-// algorithms of the standard library, invoked on the spot, made generic
-// with auto parameters, and recursive through std::function.
+// Lambdas that converted code calls take the proxy first and their calls
+// pass it; lambdas handed to the standard library (std::function, the
+// algorithms) or generic ones keep their written head and open their proxy
+// from the innermost live one.  Either way captures, parameters, mutable
+// and result types stay as written, and the bodies are converted: they
+// call converted functions and methods, walk converted pointers, are
+// invoked on the spot, and recurse through std::function.
 // RUN: %vultix %s -- -std=c++20 > %t.cpp
 // RUN: grep -v -e '^#line' -e '^ *$' %t.cpp | FileCheck %s
 // RUN: %e2e %s
@@ -20,6 +21,10 @@ struct Node {
 };
 
 Node *push(Node *head, int v) { return new Node{v, head}; }
+
+// A converted function that hands its callable to std::function: the
+// lambdas given to it keep their written head.
+int applyTwice(const std::function<int(int)> &f, int v) { return f(f(v)); }
 
 class Registry {
 public:
@@ -57,21 +62,23 @@ int main() {
       list = push(list, i * i);
   };
   fill(5);
-  // CHECK:      auto fill = [&list](int n)
+  // CHECK:      auto fill = [&list](::boost::node_proxy const & __y, int n)
   // CHECK-NEXT: {
   // CHECK-NEXT:     {
-  // CHECK-NEXT:         ::boost::node_proxy const __y(__FILE__, __func__, __LINE__, * ::boost::node_proxy::top_node_proxy());
+  // CHECK-NEXT:         ::boost::node_proxy const & __x = __y();
+  // CHECK-NEXT:         ::boost::node_proxy const __y(__FILE__, __func__, __LINE__, & __x());
   // CHECK-NEXT:         for (int i = 1; i <= n; ++i)
   // CHECK-NEXT:             list = {{.*}}push(__y(), list, i * i)
+  // CHECK:      fill(__y(), 5);
   auto find = [](Node *head, int v) -> Node * {
     for (Node *p = head; p; p = p->next)
       if (p->value == v)
         return p;
     return nullptr;
   };
-  // CHECK: auto find = [](Node *head, int v) -> Node *
+  // CHECK: auto find = [](::boost::node_proxy const & __y, Node *head, int v) -> Node *
   Node *n9 = find(list, 9);
-  // CHECK: find(list, 9)
+  // CHECK: find(__y(), list, 9)
   printf("found9 %d next %d missing %d\n", n9->value, n9->next->value,
          find(list, 7) == nullptr);
 
@@ -79,13 +86,16 @@ int main() {
   auto next = [counter]() mutable { return ++counter; };
   next();
   printf("counter %d next %d\n", counter, next());
-  // CHECK: auto next = [counter]() mutable
+  // CHECK: auto next = [counter](::boost::node_proxy const & __y) mutable
 
   auto add = [](auto a, auto b) { return a + b; };
   auto sumAll = [](auto... xs) { return (xs + ... + 0); };
-  // CHECK: auto sumAll = [](auto... xs)
+  // CHECK:      auto sumAll = [](auto... xs)
+  // CHECK-NEXT: {
+  // CHECK-NEXT:     {
+  // CHECK-NEXT:         ::boost::node_proxy const __y(__FILE__, __func__, __LINE__, * ::boost::node_proxy::top_node_proxy());
   auto apply = [](int (*f)(int), int v) { return f(v); };
-  // CHECK: auto apply = [](int (*f)(int), int v)
+  // CHECK: auto apply = [](::boost::node_proxy const & __y, int (*f)(int), int v)
   printf("fold %d apply %d\n", sumAll(1, 2, 3), apply([](int x) { return x * 5; }, 4));
   printf("generic %d %.1f %s\n", add(2, 3), add(1.5, 2.0),
          add(std::string("ab"), std::string("cd")).c_str());
@@ -108,6 +118,10 @@ int main() {
               bool pb = b.compare(0, prefix.size(), prefix) == 0;
               return pa != pb ? pa : a < b;
             });
+  // CHECK: std::sort(names.begin(), names.end(), [prefix = {{.*}}](const std::string &a, const std::string &b)
+  // CHECK-NEXT: {
+  // CHECK-NEXT:     {
+  // CHECK-NEXT:         ::boost::node_proxy const __y(__FILE__, __func__, __LINE__, * ::boost::node_proxy::top_node_proxy());
   for (const auto &n : names)
     printf("%s ", n.c_str());
   printf("\n");
@@ -125,5 +139,13 @@ int main() {
     return total;
   };
   printf("sum %d\n", sum(list));
+
+  // Called here and handed to the library: one head serves both.
+  auto inc = [](int v) { return v + 1; };
+  std::vector<int> values = {1, 2, 3};
+  std::transform(values.begin(), values.end(), values.begin(), inc);
+  printf("inc %d %d %d twice %d\n", inc(0), values[0], values[2], applyTwice(inc, 5));
+  // CHECK: auto inc = [](int v)
+  // CHECK: inc(0)
   return 0;
 }

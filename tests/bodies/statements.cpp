@@ -111,7 +111,7 @@ int locals(int x) {
 // CHECK:        catch (int)
 // CHECK:        catch (...)
 // CHECK:        struct Local
-// CHECK:        Local loc{__y(), Local{__y(), 1}};
+// CHECK:        Local loc = Local{__y(), 1};
 // CHECK:        using Int = int;
 // CHECK:        typedef ::boost::brelm_ptr<int> IntPtr;
 // CHECK:        Int z = loc.q;

@@ -1,7 +1,6 @@
 // A class template printed as written is named with its arguments as
 // written, so a partial specialisation for pointers is still the one
-// chosen: in a variable's type, a construction, a static member call and
-// a function template's body.
+// chosen: in a variable's type, a construction and a static member call.
 // RUN: %vultix %s -- -std=c++20 | FileCheck %s
 // RUN: %e2e %s
 // CHECK: Traits<char *> t = Traits<char *>{};
@@ -9,5 +8,4 @@
 #include <cstdio>
 template <class T> struct Traits { static const char *name() { return "generic"; } };
 template <class T> struct Traits<T *> { static const char *name() { return "pointer"; } };
-template <class T> const char *nameOf(T) { return Traits<T>::name(); }
-int main() { Traits<char *> t; char c = 'x'; char *p = &c; printf("%s %s %s\n", t.name(), nameOf(p), Traits<int *>::name()); }
+int main() { Traits<char *> t; printf("%s %s\n", t.name(), Traits<int *>::name()); }

@@ -1,14 +1,13 @@
-// Templates are printed as written for now, so they call the program's
-// functions and methods without the proxy and with raw values: what they
-// call keeps its plain signature (a method called on each element, a CRTP
-// base calling the derived class, a free function given a raw pointer),
-// and converted code calls it the same way.
+// What templates call.  A function template is converted, so the methods
+// it calls on each element and the free function it hands a pointer keep
+// their proxy; a class template is printed as written for now, so the
+// derived class its CRTP base calls keeps its plain signature.
 // RUN: %vultix %s -- -std=c++20 | FileCheck %s
 // RUN: %e2e %s
-// CHECK: int get() const
-// CHECK: int helper(
-// CHECK-NEXT: #line
-// CHECK-NEXT: int * __raw_p)
+// CHECK: int get(::boost::node_proxy const & __y) const
+// CHECK: int value() const
+// CHECK: int helper(::boost::node_proxy const & __y,
+// CHECK: return helper(__y(), ::boost::brelm_ptr<int>{__y(), &v});
 #include <cstdio>
 #include <vector>
 struct Item { int v; int get() const { return v; } void show(const char *tag) const { printf("%s%d\n", tag, v); } };

@@ -1,8 +1,9 @@
-// Programs with their own templates.  Templates are printed unconverted for
-// now, and the converted code around them must agree: no proxy argument
-// for their functions and constructors, out-of-class member definitions
-// printed as written like their class, raw pointers passed to them and
-// wrapped when they come back.  Templates of the standard library are not
+// Programs with their own templates.  Class templates are printed
+// unconverted for now, and the converted code around them must agree: no
+// proxy argument for their functions and constructors, out-of-class member
+// definitions printed as written like their class, raw pointers passed to
+// them and wrapped when they come back.  Function templates are converted:
+// they take the proxy and converted pointers.  Templates of the standard library are not
 // concerned: an element of std::vector<Shape *> is a converted pointer.
 // RUN: %e2e %s
 // RUN: %vultix %s -- -std=c++20 | FileCheck %s -DFILE=%{src}
@@ -23,7 +24,7 @@ template <class T> T Stack<T>::pop() { return items[--n]; }
 template <class T> using Ptr = T *;
 
 // The out-of-class member is printed as written, under its own #line.
-// CHECK:      #line 22 "[[FILE]]"
+// CHECK:      #line 23 "[[FILE]]"
 // CHECK-NEXT: template <class T> T Stack<T>::pop() {
 
 // A linked list whose nodes link through raw pointers of the template.
@@ -114,9 +115,9 @@ int main() {
   printf("%d %d %d\n", top, s.pop(), *pz);
   // CHECK-LABEL: int main()
   // CHECK:       Stack<int> s = Stack<int>{};
-  // CHECK-NEXT:  s.push(maxOf<int>(3, 4));
+  // CHECK-NEXT:  s.push(maxOf<int>(__y(), 3, 4));
   // CHECK-NEXT:  s.push(2);
-  // CHECK:       pick<int>(&z)
+  // CHECK:       pick<int>(__y(), ::boost::brelm_ptr<int>{__y(), &z})
 
   List<int> l;
   for (int i = 1; i <= 4; ++i)
@@ -134,7 +135,7 @@ int main() {
   forEach(arr, 3, [&](int *v) { *v += bonus; });
   forEach(&arr[1], 2, [](int *v) { *v *= 2; });
   printf("%d %d %d\n", arr[0], arr[1], arr[2]);
-  // CHECK: forEach(static_cast<int *>(arr), 3,
+  // CHECK: forEach(__y(), ::boost::brelm_ptr<int>(arr), 3,
 
   Counter<int> c1, c2;
   Counter<char> c3;

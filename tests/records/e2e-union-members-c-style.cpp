@@ -1,7 +1,8 @@
 // Unions written C-style: bit-field members keep their width, a bit-field
 // value is stored into a union member, a volatile union is written, a
 // struct member activated by a store keeps the bytes it shares with the
-// other members, value-initialising a union whose first member is a
+// other members, arrays of volatile unions and structs keep their
+// initialisers, value-initialising a union whose first member is a
 // struct zeroes it, and a nested aggregate initialiser names its inner
 // class.
 // RUN: %e2e %s
@@ -19,6 +20,9 @@ struct Outer { Inner f0; int tail; };
 
 static union U3 g = {0x12345678};
 static Outer outer = {{5}, 6};
+static volatile union U1 vunions[2] = {{11}, {12}};
+static volatile struct Inner vstructs[2] = {{13}, {14}};
+static volatile union U1 vgrid[2][2] = {{{15}, {16}}, {{17}, {18}}};
 
 int main() {
   g.f1.f1 = 5;
@@ -42,6 +46,9 @@ int main() {
 
   union U4 z = {};
   printf("%d %d\n", z.s.a, z.s.f1);
+
+  printf("%d %d %d %d %d\n", vunions[1].f0, vstructs[0].f0, vstructs[1].f0,
+         vgrid[0][1].f0, vgrid[1][0].f0);
 
   Outer local = {{7}, 8};
   printf("%d %d %d %d\n", outer.f0.f0, outer.tail, local.f0.f0, local.tail);

@@ -235,13 +235,13 @@ TEST(EarlyDeclarations, FunctionTemplatesAndTheirClassTemplates) {
   captureCalls(p, "user");
   const auto &map = e.earlyDeclarations;
   auto has = [&](const std::string &key) { return map.count(key) != 0; };
-  // Templates are printed unconverted for now: the declaration has no
-  // proxy parameter.
-  ASSERT_TRUE(has("n::g|typename __TTP_0_0|::boost::brelm_ptr<__TTP_0_0> __a0"));
-  EXPECT_EQ(map.at("n::g|typename __TTP_0_0|::boost::brelm_ptr<__TTP_0_0> __a0"),
-            "namespace n { template <typename __TTP_0_0> "
-            "::boost::brelm_ptr<__TTP_0_0> g("
-            "::boost::brelm_ptr<__TTP_0_0> __a0); }\n");
+  // The declaration carries the proxy parameter, like the template.
+  const std::string g = "n::g|typename __TTP_0_0|::boost::node_proxy const & "
+                        "__y, ::boost::brelm_ptr<__TTP_0_0> __a0";
+  ASSERT_TRUE(has(g));
+  EXPECT_EQ(map.at(g), "namespace n { template <typename __TTP_0_0> "
+                       "::boost::brelm_ptr<__TTP_0_0> g(::boost::node_proxy "
+                       "const & __y, ::boost::brelm_ptr<__TTP_0_0> __a0); }\n");
   // The class template of the result, with the enumeration its non-type
   // parameter needs; the enumeration entries come first.
   ASSERT_TRUE(has("!!n::Mode"));
@@ -457,11 +457,13 @@ TEST(StatementWalks, EmittableTypesAndUsedSpecializations) {
   for (QualType type : used)
     EXPECT_NE(type->getAsCXXRecordDecl(), wi);
 
-  // Templates are printed unconverted for now: a called function template
-  // takes no proxy, so none is collected.
+  // A called function template that takes the proxy and is not declared
+  // yet is collected.
   llvm::SmallVector<const FunctionTemplateDecl *, 2> templates;
   e.collectUnprintedCalledTemplates(p.body("callsTemplate"), templates);
-  EXPECT_TRUE(templates.empty());
+  ASSERT_FALSE(templates.empty());
+  for (const FunctionTemplateDecl *tmpl : templates)
+    EXPECT_EQ(tmpl->getName(), "tf");
 }
 
 } // namespace

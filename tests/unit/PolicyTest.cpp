@@ -562,9 +562,8 @@ TEST(RawDecisions, AnnotationsReachInstantiationsFromThePattern) {
             -1);
   EXPECT_FALSE(e.takesProxy(instance("quiet", "int")));
   EXPECT_FALSE(e.takesProxy(instance("loud", "int")));
-  // Templates are printed unconverted for now: no specialisation takes the
-  // proxy, annotated or not.
-  EXPECT_FALSE(e.takesProxy(instance("loud", "double")));
+  // An instantiation without annotation decides like its pattern.
+  EXPECT_TRUE(e.takesProxy(instance("loud", "double")));
   EXPECT_EQ(e.lookupAnnotationPair(p.findIf<FunctionTemplateDecl>(
                                        [](const FunctionTemplateDecl *t) {
                                          return t->getName() == "loud";

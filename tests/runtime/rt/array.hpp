@@ -59,13 +59,17 @@ template <class E, std::size_t N> E *persist(std::array<E, N> &&elements)
 }
 
 // The elements of an adopted node, moved out (padded with value-initialised
-// elements up to N); the node is deleted once they are built.
+// elements up to N); the node is deleted once they are built. The node is
+// the array's own, so a const or volatile element is moved from as a plain
+// one: classes have no volatile move constructors.
 template <class E, std::size_t I, class V> E take_element(V &from)
 {
-    if constexpr (I < std::tuple_size_v<V>)
-        return static_cast<E>(std::move(from[I]));
-    else
+    if constexpr (I < std::tuple_size_v<V>) {
+        using Plain = std::remove_cv_t<std::remove_reference_t<decltype(from[I])>>;
+        return static_cast<E>(std::move(const_cast<Plain &>(from[I])));
+    } else {
         return E{};
+    }
 }
 
 template <class E, std::size_t N, class E2, std::size_t M, std::size_t... I>
@@ -108,6 +112,15 @@ std::array<E, N> from_list(std::initializer_list<E> items, std::index_sequence<I
     return std::array<E, N>{{list_element<E, I>(items)...}};
 }
 
+// Copies of elements whose class has no volatile copy constructor, copied
+// as plain ones.
+template <class E, std::size_t N, std::size_t... I>
+std::array<E, N> copy_plain(std::array<E, N> const &from, std::index_sequence<I...>)
+{
+    using Plain = std::remove_cv_t<E>;
+    return std::array<E, N>{{E(const_cast<Plain const &>(from[I]))...}};
+}
+
 template <class E, std::size_t N, std::size_t M, std::size_t... I>
 constexpr std::array<E, N> widen(std::array<E, M> const &from, std::index_sequence<I...>)
 {
@@ -131,6 +144,20 @@ public:
 
     constexpr brelm_array() : v_{} {}
 
+    brelm_array(brelm_array const &) = default;
+    brelm_array(brelm_array &&) = default;
+    brelm_array &operator=(brelm_array const &) = default;
+    brelm_array &operator=(brelm_array &&) = default;
+
+    // An array of volatile class elements (a converted `volatile S a[N]`
+    // nested in an outer array) is copied element by element.
+    brelm_array(brelm_array const &other)
+        requires(std::is_volatile_v<E> && !std::is_copy_constructible_v<E> &&
+                 std::is_copy_constructible_v<std::remove_cv_t<E>>)
+        : v_(rt_detail::copy_plain(other.v_, std::make_index_sequence<N>{}))
+    {
+    }
+
     // An array of E read as an array of const E, as a `const E (&)[N]`
     // parameter reads it: the same object, no copy.
     template <class C = E>
@@ -144,14 +171,14 @@ public:
     // node's elements and deletes the node. Elements that cannot be moved
     // are value-initialised instead.
     template <class E2, std::size_t M>
-        requires(M <= N && std::is_move_constructible_v<E>)
+        requires(M <= N && std::is_constructible_v<E, std::remove_cv_t<E> &&>)
     brelm_array(node_proxy const &, node<std::array<E2, M>> *n)
         : v_(rt_detail::take_elements<E, N>(n, std::make_index_sequence<N>{}))
     {
     }
 
     template <class E2, std::size_t M>
-        requires(M <= N && !std::is_move_constructible_v<E>)
+        requires(M <= N && !std::is_constructible_v<E, std::remove_cv_t<E> &&>)
     brelm_array(node_proxy const &, node<std::array<E2, M>> *n) : v_{}
     {
         delete n;

@@ -95,6 +95,18 @@ template <class E, std::size_t I, class C, std::size_t M> E character(C const (&
         return E();
 }
 
+template <class A, class E>
+concept castable_to = requires(A &&a) { static_cast<E>(std::forward<A>(a)); };
+
+template <class E, class... A>
+inline constexpr bool all_castable = [] {
+    bool castable[] = {castable_to<A, E>...};
+    for (bool each : castable)
+        if (!each)
+            return false;
+    return true;
+}();
+
 template <class E, std::size_t N, class C, std::size_t M, std::size_t... I>
 std::array<E, N> from_characters(C const (&text)[M], std::index_sequence<I...>)
 {
@@ -166,12 +178,12 @@ template <class E, std::size_t N> struct node<std::array<E, N>> : rt_detail::nod
     {
     }
 
+    // Every element is checked without a fold expression or a recursive
+    // trait: an initialiser of a few thousand characters would exceed the
+    // compilers' limits for both.
     template <class A0, class... A>
         requires(rt_detail::forwards_to_value<std::array<E, N>, A0, A...> && 1 + sizeof...(A) <= N &&
-                 requires(A0 &&a0, A &&...a) {
-                     static_cast<E>(std::forward<A0>(a0));
-                     (static_cast<E>(std::forward<A>(a)), ...);
-                 })
+                 rt_detail::all_castable<E, A0, A...>)
     node(A0 &&a0, A &&...a) : value{{static_cast<E>(std::forward<A0>(a0)), static_cast<E>(std::forward<A>(a))...}}
     {
     }

@@ -460,3 +460,23 @@ template <class T> struct std::hash<::boost::brelm_ptr<T>>
 {
     std::size_t operator()(::boost::brelm_ptr<T> const &p) const noexcept { return std::hash<T *>{}(p.get()); }
 };
+
+// The library's pre-standard hash containers (`__gnu_cxx::hash_map<const
+// char *, V>`) hash a C string by its characters, not by its address; a
+// converted key hashes the same way.
+namespace __gnu_cxx {
+template <class Key> struct hash;
+template <> struct hash<::boost::brelm_ptr<const char>>
+{
+    std::size_t operator()(::boost::brelm_ptr<const char> const &p) const noexcept
+    {
+        std::size_t h = 0;
+        for (const char *s = p.get(); *s; ++s)
+            h = 5 * h + static_cast<std::size_t>(*s);
+        return h;
+    }
+};
+template <> struct hash<::boost::brelm_ptr<char>> : hash<::boost::brelm_ptr<const char>>
+{
+};
+} // namespace __gnu_cxx

@@ -1,0 +1,168 @@
+// Free function templates and their explicit specialisations.
+//
+// A template is printed where the source declares it, with positional
+// parameter names and the function converted like any other:
+//
+//   template <typename  __TTP_0_0> 
+//   __TTP_0_0 sum(::boost::node_proxy const & __y,
+//                 ::boost::brelm_ptr<__TTP_0_0> a, int n)
+//
+// An explicit specialisation is printed where the source declares it too,
+// so that everything its signature and body name is declared before it:
+//
+//   template <>
+//   int sum<int>(::boost::node_proxy const & __y,
+//                ::boost::brelm_ptr<int> a, int n)
+//
+// In template mode the implicit instantiations print nothing: the output's
+// compiler instantiates the printed template again.
+
+#include "emitter/Emitter.h"
+#include "emitter/Switches.h"
+
+#include "clang/AST/DeclTemplate.h"
+
+using namespace clang;
+
+namespace {
+bool declaresDeducedAuto(const FunctionDecl *fn) {
+  const DeducedType *deduced = fn->getReturnType()->getContainedDeducedType();
+  return deduced && isa<AutoType>(deduced);
+}
+
+// Writes `tag` and the specialisation's kind as a comment, for
+// VULTIX_DEBUG_SPEC.
+void traceSpec(Emitter &e, const FunctionDecl *spec) {
+  if (!envIsSet("VULTIX_DEBUG_SPEC"))
+    return;
+  *e.out << "// [fspec kind=" << unsigned(spec->getTemplateSpecializationKind())
+         << " inst=" << (spec->isTemplateInstantiation() ? 1 : 0) << " "
+         << spec->getQualifiedNameAsString() << "]\n";
+}
+} // namespace
+
+void Emitter::printFunctionTemplate(const FunctionTemplateDecl *tmpl,
+                                    bool fromPrelude) {
+  const FunctionDecl *fn = tmpl ? tmpl->getTemplatedDecl() : nullptr;
+  if (!fn || isa<CXXDeductionGuideDecl>(fn))
+    return;
+  printedFunctionTemplates.insert(tmpl);
+  // Member templates belong to their class's printers.
+  if (const auto *method = dyn_cast<CXXMethodDecl>(fn))
+    if (method->getParent() &&
+        !isOutsideConvertedCode(method->getParent()->getLocation())) {
+      printMemberTemplateAsWritten(tmpl);
+      return;
+    }
+  traceEmit("function-template", tmpl);
+  bool templateMode = instantiationsDisabled();
+
+  // Instantiation mode prints the specialisations after the template: what
+  // their signatures name comes first.
+  if (!templateMode)
+    for (const FunctionDecl *spec : tmpl->specializations()) {
+      if (const TemplateArgumentList *args =
+              spec->getTemplateSpecializationArgs())
+        for (const TemplateArgument &arg : args->asArray()) {
+          if (arg.getKind() == TemplateArgument::Type)
+            demandType(arg.getAsType());
+          else if (arg.getKind() == TemplateArgument::Pack)
+            for (const TemplateArgument &element : arg.pack_elements())
+              if (element.getKind() == TemplateArgument::Type)
+                demandType(element.getAsType());
+        }
+      demandType(spec->getReturnType());
+      for (const ParmVarDecl *param : spec->parameters())
+        demandType(param->getType());
+    }
+
+  declaredTemplateNames.insert(tmpl->getQualifiedNameAsString());
+  {
+    std::map<std::string, std::string> savedNames = templateParamNames;
+    bool savedRename = renameTemplateParams;
+    RestoreNameSubstitutions restore(*this, savedRename, savedNames);
+    registerTemplateParams(tmpl->getTemplateParameters());
+    // Default arguments are written once, on the first declaration printed.
+    bool defaults = templateMode &&
+                    templateDefaultsPrinted.insert(tmpl->getCanonicalDecl()).second;
+    emitLineDirective(declLineLoc(tmpl, tmpl->getBeginLoc()));
+    std::string head = indentText() + "template <" +
+                       templateParamListText(tmpl->getTemplateParameters(),
+                                             defaults ? tmpl : nullptr) +
+                       "> \n";
+    bool withBody = fn->doesThisDeclarationHaveABody() &&
+                    (declaresDeducedAuto(fn) || fromPrelude || templateMode);
+    if (withBody)
+      printedTemplateBodies.insert(tmpl->getCanonicalDecl());
+    printFunctionPrefixed(head, fn, !withBody);
+  }
+  if (templateMode)
+    return;
+
+  // Instantiation mode: the specialisations, unless another declaration
+  // of the template carries the body that will print them.
+  if (!fn->doesThisDeclarationHaveABody())
+    for (const RedeclarableTemplateDecl *redecl : tmpl->redecls())
+      if (cast<FunctionTemplateDecl>(redecl)
+              ->getTemplatedDecl()
+              ->doesThisDeclarationHaveABody() &&
+          !isOutsideConvertedCode(redecl->getLocation()))
+        return;
+  for (const FunctionDecl *spec : tmpl->specializations()) {
+    TemplateSpecializationKind kind = spec->getTemplateSpecializationKind();
+    if (kind != TSK_ImplicitInstantiation && kind != TSK_ExplicitSpecialization)
+      continue;
+    if (spec->hasBody() && refersToUnprintedGlobal(spec->getBody()))
+      deferredFunctionSpecs.push_back(spec);
+    else
+      printFunctionSpec(spec);
+  }
+}
+
+void Emitter::printFunctionSpec(const FunctionDecl *spec) {
+  traceEmit("fn-spec", spec);
+  if (!spec || isa<CXXDeductionGuideDecl>(spec))
+    return;
+  traceSpec(*this, spec);
+  const FunctionTemplateDecl *primary = spec->getPrimaryTemplate();
+  // Explicit specialisations of member templates stay with their class.
+  if (const auto *method = dyn_cast<CXXMethodDecl>(spec))
+    if (!isOutsideConvertedCode(method->getParent()->getLocation())) {
+      printMemberTemplateAsWritten(spec);
+      return;
+    }
+  if (instantiationsDisabled() && spec->isTemplateInstantiation())
+    return;
+  if (primary && declaresDeducedAuto(primary->getTemplatedDecl()))
+    return;
+  if (specializationUsesLateType(spec))
+    return;
+
+  // Once per specialisation of one template: overloaded templates of one
+  // name (f(T) and f(T *)) have specialisations with equal arguments.  A
+  // declaration is not printed after the definition.
+  std::string key;
+  {
+    llvm::raw_string_ostream stream(key);
+    stream << static_cast<const void *>(primary ? primary->getCanonicalDecl()
+                                                : nullptr);
+    if (const TemplateArgumentList *args = spec->getTemplateSpecializationArgs())
+      for (const TemplateArgument &arg : args->asArray()) {
+        stream << "_";
+        printTemplateArgument(arg, context.getPrintingPolicy(), stream);
+      }
+  }
+  const FunctionDecl *definition = spec;
+  bool defines = spec->doesThisDeclarationHaveABody();
+  if (!defines && spec->isTemplateInstantiation() && spec->hasBody(definition))
+    defines = true;
+  if (printedFunctionSpecKeys.count(key))
+    return;
+  if (!defines && !printedFunctionSpecKeys.insert(key + ";").second)
+    return;
+  if (defines)
+    printedFunctionSpecKeys.insert(key);
+  if (primary)
+    declaredTemplateNames.insert(primary->getQualifiedNameAsString());
+  printFunction(definition, !defines);
+}

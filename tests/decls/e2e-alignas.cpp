@@ -1,0 +1,36 @@
+// alignas stays where the source wrote it: on fields (so sizeof and alignof
+// of the class do not change) and before the specifiers of variables.
+// RUN: %vultix %s -- -std=c++20 > %t.cpp
+// RUN: grep -v -e '^#line' -e '^ *$' %t.cpp | FileCheck %s
+// RUN: %e2e %s
+#include <cstdint>
+#include <cstdio>
+
+struct Padded {
+  char c;
+  alignas(16) int x;
+};
+// CHECK:      char c;
+// CHECK-NEXT: alignas(16) int x;
+struct Holder {
+  char c;
+  alignas(32) char *p;
+  alignas(8) char tag[3];
+};
+// CHECK: alignas(32) alignas(::boost::brelm_ptr<char>) ::boost::brelm_ptr<char> p;
+
+alignas(32) static int table[4];
+alignas(64) static char *cursor;
+// CHECK: alignas(32) alignas(::boost::brelm_array<int , 4>) static ::boost::brelm_array<int , 4> table
+
+static bool alignedTo(const void *p, std::uintptr_t n) { return (std::uintptr_t)p % n == 0; }
+
+int main() {
+  alignas(64) char buf[8];
+  alignas(16) static int count = 3;
+  alignas(32) static const char *name = "x";
+  printf("%zu %zu %zu\n", sizeof(Padded), alignof(Padded), alignof(Holder));
+  printf("%d %d %d %d %d\n", alignedTo(&table, 32), alignedTo(&cursor, 64),
+         alignedTo(&buf, 64), alignedTo(&count, 16), alignedTo(&name, 32));
+  printf("%d %s\n", count, name);
+}
