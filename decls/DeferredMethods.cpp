@@ -15,6 +15,7 @@
 #include "bodies/ParamListFlags.h"
 #include "bodies/FunctionTryBlocks.h"
 #include "emitter/Emitter.h"
+#include "records/TemplatePrinting.h"
 #include "policy/FunctionKinds.h"
 
 #include "clang/AST/DeclCXX.h"
@@ -131,14 +132,6 @@ std::string memberTemplateHeadText(Emitter &e,
   return text + ">\n";
 }
 
-// Whether a type argument names a dependent member ("typename" needed).
-bool namesDependentMember(QualType type) {
-  if (type.isNull())
-    return false;
-  return isa<DependentNameType>(type.getTypePtr()) ||
-         (type->isDependentType() && type->getAs<DependentNameType>());
-}
-
 } // namespace
 
 // A default, copy or move constructor defaulted outside its class that
@@ -183,12 +176,6 @@ void Emitter::printDeferredMethod(const CXXMethodDecl *method) {
   const CXXRecordDecl *record = method->getParent();
   if (!record)
     return;
-  // Class templates are printed unconverted for now: the definition of one
-  // of their members must match that text, so it is printed unconverted too.
-  if (printedByTemplateStandIn(method)) {
-    printTemplateMemberDefinition(method);
-    return;
-  }
 
   // 1. What this definition changes, put back on every way out.
   llvm::SaveAndRestore<bool> restoreRaw(rawOutsideBody, isRawRecord(record));
@@ -307,34 +294,9 @@ void Emitter::printDeferredMethod(const CXXMethodDecl *method) {
       enterInvented(lists[i]);
 
     // 3.7 A partial specialisation is named with its arguments as written.
-    if (partial) {
-      const TemplateArgumentList &args = partial->getTemplateArgs();
-      const ASTTemplateArgumentListInfo *written =
-          partial->getTemplateArgsAsWritten();
-      bool useWritten = written && written->NumTemplateArgs == args.size();
-      std::string items;
-      auto addItem = [&](const TemplateArgument &arg) {
-        std::string item = templateArgText(arg, true);
-        if (arg.getKind() == TemplateArgument::Type &&
-            namesDependentMember(arg.getAsType()) &&
-            !llvm::StringRef(item).starts_with("typename "))
-          item = "typename " + item;
-        items += (items.empty() ? "" : ", ") + item;
-      };
-      for (unsigned i = 0; i < args.size(); ++i) {
-        TemplateArgument arg = args[i];
-        if (useWritten && arg.getKind() == TemplateArgument::Type)
-          arg = written->getTemplateArgs()[i].getArgument();
-        if (arg.getKind() == TemplateArgument::Pack) {
-          for (const TemplateArgument &element : arg.pack_elements())
-            addItem(element);
-        } else {
-          addItem(arg);
-        }
-      }
+    if (partial)
       classText = namespacePrefixText(record) + record->getNameAsString() +
-                  "<" + items + ">";
-    }
+                  "<" + partialSpecArgsText(*this, partial) + ">";
 
     // 3.8 The enclosing classes get their positional arguments.
     size_t next = enclosingCount;

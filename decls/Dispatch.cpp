@@ -5,6 +5,7 @@
 
 #include "emitter/Emitter.h"
 #include "emitter/Switches.h"
+#include "records/TemplatePrinting.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/DeclTemplate.h"
@@ -41,6 +42,14 @@ void Emitter::printDecl(const Decl *d) {
   if (const auto *tmpl = dyn_cast<FunctionTemplateDecl>(d)) {
     if (isa<CXXDeductionGuideDecl>(tmpl->getTemplatedDecl()))
       return;
+    // A member function template defined outside its class follows the
+    // class like the other out-of-class members.
+    if (const auto *method =
+            dyn_cast<CXXMethodDecl>(tmpl->getTemplatedDecl());
+        method && method->isOutOfLine()) {
+      queueMemberTemplateDefinition(*this, method);
+      return;
+    }
   } else {
     if (const auto *fn = dyn_cast<FunctionDecl>(d)) {
       if (isBuiltinFunction(fn))

@@ -91,17 +91,12 @@ void Emitter::printVar(const VarDecl *var, bool localScope,
   } restore{*this, savedDecl};
   std::string indentation = indentText();
 
-  // Templates are printed unconverted for now: a static data member of a
-  // class template defined outside its class is printed as written, like
-  // its class.  The instantiations of such a definition come from that
-  // text.
+  // The instantiations of a class template's static data member come
+  // from the template's own out-of-class definition.
   if (!localScope && !isa<ParmVarDecl>(var) && !var->isLocalVarDeclOrParm() &&
-      printedByTemplateStandIn(var)) {
-    if (isTemplateInstantiation(var->getTemplateSpecializationKind()))
-      return;
-    printTemplateMemberDefinition(var);
+      !isa<VarTemplateSpecializationDecl>(var) &&
+      isTemplateInstantiation(var->getTemplateSpecializationKind()))
     return;
-  }
 
   bool isParam = isa<ParmVarDecl>(var);
   bool staticLocal = var->isStaticLocal();
@@ -133,6 +128,17 @@ void Emitter::printVar(const VarDecl *var, bool localScope,
 
   emitLineDirective(declLineLoc(var, var->getOuterLocStart()));
   *out << indentation;
+  // A static data member of a class template defined outside the class
+  // repeats the heads of the enclosing templates, under positional names.
+  std::map<std::string, std::string> savedNames = templateParamNames;
+  bool savedRename = renameTemplateParams;
+  RestoreNameSubstitutions restoreNames(*this, savedRename, savedNames);
+  if (outOfLineMember && owner->isDependentContext())
+    for (unsigned i = 0; i < var->getNumTemplateParameterLists(); ++i) {
+      const TemplateParameterList *params = var->getTemplateParameterList(i);
+      registerTemplateParams(params);
+      *out << "template <" << templateParamListText(params, nullptr) << "> ";
+    }
   // A static data member of a class template specialised for one
   // specialisation of the class is an explicit specialisation itself.
   if (outOfLineMember &&

@@ -19,6 +19,7 @@
 
 #include "emitter/Emitter.h"
 #include "emitter/Switches.h"
+#include "records/TemplatePrinting.h"
 
 #include "clang/AST/DeclTemplate.h"
 
@@ -51,7 +52,7 @@ void Emitter::printFunctionTemplate(const FunctionTemplateDecl *tmpl,
   if (const auto *method = dyn_cast<CXXMethodDecl>(fn))
     if (method->getParent() &&
         !isOutsideConvertedCode(method->getParent()->getLocation())) {
-      printMemberTemplateAsWritten(tmpl);
+      queueMemberTemplateDefinition(*this, tmpl);
       return;
     }
   traceEmit("function-template", tmpl);
@@ -128,7 +129,7 @@ void Emitter::printFunctionSpec(const FunctionDecl *spec) {
   // Explicit specialisations of member templates stay with their class.
   if (const auto *method = dyn_cast<CXXMethodDecl>(spec))
     if (!isOutsideConvertedCode(method->getParent()->getLocation())) {
-      printMemberTemplateAsWritten(spec);
+      queueMemberTemplateDefinition(*this, spec);
       return;
     }
   if (instantiationsDisabled() && spec->isTemplateInstantiation())

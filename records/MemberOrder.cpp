@@ -6,6 +6,7 @@
 // members.  The written access of members is not reproduced.
 
 #include "emitter/Emitter.h"
+#include "records/TemplatePrinting.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/DeclTemplate.h"
@@ -94,6 +95,10 @@ void Emitter::printRecordMembers(
     }
     if (const auto *e = dyn_cast<EnumDecl>(member)) {
       printEnum(e);
+      continue;
+    }
+    if (const auto *tmpl = dyn_cast<VarTemplateDecl>(member)) {
+      printMemberVarTemplate(*this, tmpl);
       continue;
     }
     if (const auto *var = dyn_cast<VarDecl>(member)) {
@@ -209,12 +214,12 @@ void Emitter::printStaticDataMember(const VarDecl *var) {
   if (context.getAsConstantArrayType(type) &&
       arrayDimensionsText(type, element, dimensions,
                           [&policy](QualType t) { return t.getAsString(policy); })) {
-    *out << element << " " << name << dimensions;
+    *out << applyNameSubstitutions(element) << " " << name << dimensions;
   } else {
     std::string declarator;
     llvm::raw_string_ostream stream(declarator);
     type.print(stream, policy, name);
-    *out << declarator;
+    *out << applyNameSubstitutions(declarator);
   }
   if (var->hasInit()) {
     llvm::SaveAndRestore<bool> constant(constantContext,

@@ -6,6 +6,7 @@
 // and after it otherwise.
 
 #include "emitter/Emitter.h"
+#include "records/TemplatePrinting.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/DeclTemplate.h"
@@ -309,7 +310,7 @@ void Emitter::printHoistedNestedRecords(const ClassTemplateDecl *tmpl) {
     }
     if (text.empty())
       continue;
-    *out << prefix << text;
+    *out << withHeadAfterLineDirective(std::move(text), prefix);
     hoistedRecords.insert(nested);
   }
 }

@@ -7,6 +7,7 @@
 // and the out-of-class definitions of its constructor templates.
 
 #include "emitter/Emitter.h"
+#include "records/TemplatePrinting.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/DeclTemplate.h"
@@ -99,106 +100,124 @@ void Emitter::printRecord(const CXXRecordDecl *record) {
   if (!record->isCompleteDefinition() || record->getDescribedClassTemplate() ||
       isa<ClassTemplateSpecializationDecl>(record))
     return;
+  printRecordDefinition(*this, record, std::string(), std::string());
+}
+
+void printRecordDefinition(Emitter &e, const CXXRecordDecl *record,
+                           const std::string &head,
+                           const std::string &headName) {
 
   // The enclosing class's signature keys survive a class printed in the
   // middle of it (a nested class, a local class in a method body, a
   // demanded class): each class body starts from an empty set and the
   // caller's set comes back afterwards.
   llvm::SaveAndRestore<std::set<std::string>> restoreSignatures(
-      printedSignatures);
+      e.printedSignatures);
 
-  bool flattening = !flatteningDisabled();
+  bool flattening = !e.flatteningDisabled();
   if (flattening) {
-    printFlattenedNestedRecords(record, true);
+    e.printFlattenedNestedRecords(record, true);
     // The aliases in the body name the nested classes printed after it.
-    printFlattenedForwardDecls(record);
+    e.printFlattenedForwardDecls(record);
   }
 
   for (const CXXBaseSpecifier &base : record->bases())
-    demandRecord(arrayElementRecord(base.getType().getUnqualifiedType()));
+    e.demandRecord(e.arrayElementRecord(base.getType().getUnqualifiedType()));
   for (const FieldDecl *field : record->fields())
-    demandRecord(arrayElementRecord(field->getType()));
+    e.demandRecord(e.arrayElementRecord(field->getType()));
 
-  forwardDeclaredRecords.insert(record->getQualifiedNameAsString());
+  e.forwardDeclaredRecords.insert(record->getQualifiedNameAsString());
 
-  printedSignatures.clear();
+  e.printedSignatures.clear();
   std::vector<std::string> savedWrappers;
-  savedWrappers.swap(unionWrapperNames);
+  savedWrappers.swap(e.unionWrapperNames);
   struct RestoreWrappers {
     Emitter &e;
     std::vector<std::string> &saved;
     ~RestoreWrappers() { e.unionWrapperNames = std::move(saved); }
-  } restoreWrappers{*this, savedWrappers};
+  } restoreWrappers{e, savedWrappers};
 
-  demandMemberTypes(*this, record);
+  demandMemberTypes(e, record);
 
-  std::string name = flattenedName(record);
+  std::string name = headName.empty() ? e.flattenedName(record) : headName;
   const DeclContext *semantic = record->getDeclContext();
-  if (!flattening && semantic != record->getLexicalDeclContext() &&
-      semantic->isRecord())
-    name = recordPathText(record);
+  if (headName.empty() && !flattening &&
+      semantic != record->getLexicalDeclContext() && semantic->isRecord())
+    name = e.recordPathText(record);
 
-  emitLineDirective(declLineLoc(record, record->getBeginLoc()));
-  llvm::SaveAndRestore<bool> restoreBody(inRecordBody, true);
+  const ClassTemplateDecl *described = record->getDescribedClassTemplate();
+  e.emitLineDirective(
+      described ? described->getSourceRange().getBegin()
+      : isa<ClassTemplatePartialSpecializationDecl>(record)
+          ? record->getOuterLocStart()
+          : e.declLineLoc(record, record->getBeginLoc()));
+  llvm::SaveAndRestore<bool> restoreBody(e.inRecordBody, true);
 
-  std::string indentation = indentText();
-  *out << indentation << "struct " << name << baseListText(*this, record)
+  std::string indentation = e.indentText();
+  *e.out << head;
+  *e.out << indentation << "struct " << name << baseListText(e, record)
        << "\n"
        << indentation << "{\n";
-  ++indent;
+  ++e.indent;
   std::vector<const FunctionTemplateDecl *> ctorTemplates;
-  printRecordMembers(record, ctorTemplates);
-  if (indent > 0)
-    --indent;
-  *out << indentation << "};\n";
+  e.printRecordMembers(record, ctorTemplates);
+  if (e.indent > 0)
+    --e.indent;
+  *e.out << indentation << "};\n";
 
-  definedRecords.insert(record);
-  if (printingPrelude)
-    latePrintedRecords.insert(record->getCanonicalDecl());
+  e.definedRecords.insert(record);
+  if (e.printingPrelude)
+    e.latePrintedRecords.insert(record->getCanonicalDecl());
 
   // What waits for the class is printed at namespace scope: not from
   // inside a body or another class, where namespaces stay as they are.
-  if (record->isLambda() && !namespaceSwitchLock) {
-    auto waiting = specsAwaitingClosure.find(record->getCanonicalDecl());
-    if (waiting != specsAwaitingClosure.end()) {
+  if (record->isLambda() && !e.namespaceSwitchLock) {
+    auto waiting = e.specsAwaitingClosure.find(record->getCanonicalDecl());
+    if (waiting != e.specsAwaitingClosure.end()) {
       std::vector<const ClassTemplateSpecializationDecl *> specs;
       specs.swap(waiting->second);
-      llvm::SaveAndRestore<bool> outsideClosure(inClosureClass, false);
+      llvm::SaveAndRestore<bool> outsideClosure(e.inClosureClass, false);
       for (const ClassTemplateSpecializationDecl *spec : specs)
-        printClassSpec(spec);
+        e.printClassSpec(spec);
     }
   }
 
   if (flattening)
-    printFlattenedNestedRecords(record, false);
+    e.printFlattenedNestedRecords(record, false);
 
   // Constructor templates are defined after their class; those of a nested
   // class wait until the outermost class is finished.
   const ClassTemplateSpecializationDecl *ownerSpec = nullptr;
-  const ClassTemplateDecl *owner =
-      enclosingTypeParamClassTemplate(record, &ownerSpec);
+  const Decl *owner = e.enclosingTypeParamClassTemplate(record, &ownerSpec);
   if (ownerSpec)
     owner = nullptr;
+  // A class template's own constructor templates repeat its head.
+  const Decl *ownTemplate = described;
+  if (const auto *partial =
+          dyn_cast<ClassTemplatePartialSpecializationDecl>(record))
+    ownTemplate = partial;
   bool nested = semantic->isRecord();
-  bool atNamespaceScope = !nested && !namespaceSwitchLock;
+  bool atNamespaceScope = !nested && !e.namespaceSwitchLock;
   for (const FunctionTemplateDecl *tmpl : ctorTemplates) {
     std::string classText = name;
-    if (owner) {
-      outOfLineTemplateOwners[tmpl] = owner;
-      classText += flattenedTemplateArgsText(record);
+    if (ownTemplate) {
+      e.outOfLineTemplateOwners[tmpl] = ownTemplate;
+    } else if (owner) {
+      e.outOfLineTemplateOwners[tmpl] = owner;
+      classText += e.flattenedTemplateArgsText(record);
     }
     if (!flattening && nested)
-      classText = recordPathText(record);
+      classText = e.recordPathText(record);
     if (!atNamespaceScope)
-      pendingMemberTemplates.emplace_back(tmpl, classText);
+      e.pendingMemberTemplates.emplace_back(tmpl, classText);
     else
-      printOutOfLineMemberTemplates(tmpl, classText);
+      e.printOutOfLineMemberTemplates(tmpl, classText);
   }
-  if (atNamespaceScope && !pendingMemberTemplates.empty()) {
+  if (atNamespaceScope && !e.pendingMemberTemplates.empty()) {
     std::vector<std::pair<const Decl *, std::string>> pending;
-    pending.swap(pendingMemberTemplates);
+    pending.swap(e.pendingMemberTemplates);
     for (const auto &entry : pending)
-      printOutOfLineMemberTemplates(cast<FunctionTemplateDecl>(entry.first),
+      e.printOutOfLineMemberTemplates(cast<FunctionTemplateDecl>(entry.first),
                                     entry.second);
   }
 }

@@ -143,8 +143,24 @@ void Emitter::printTemplateArgument(const TemplateArgument &arg,
 }
 
 std::string Emitter::recordTypeText(QualType type) {
-  if (type->isDependentType())
-    return applyNameSubstitutions(plainTypeText(type));
+  if (type->isDependentType()) {
+    std::string text = applyNameSubstitutions(plainTypeText(type));
+    // A class template's own type, spelled without its arguments where
+    // flattened names are used, is named with its positional parameters.
+    const CXXRecordDecl *record = type->getAsCXXRecordDecl();
+    const ClassTemplateDecl *tmpl =
+        record ? record->getDescribedClassTemplate() : nullptr;
+    if (tmpl && !text.empty() && text.back() != '>') {
+      const TemplateParameterList *params = tmpl->getTemplateParameters();
+      text += "<";
+      for (unsigned i = 0; i < params->size(); ++i)
+        text += (i ? ", " : "") +
+                positionalParamName(params->getDepth(), i) +
+                (params->getParam(i)->isParameterPack() ? "..." : "");
+      text += ">";
+    }
+    return text;
+  }
   if (const CXXRecordDecl *record = type.getCanonicalType()->getAsCXXRecordDecl()) {
     if (const CXXRecordDecl *definition = record->getDefinition())
       record = definition;

@@ -1,10 +1,10 @@
-// Objects of class templates printed as written, made by converted code:
-// new-expressions of a single object, of fixed and run-time bound arrays,
-// of aggregates and placement new; variables copied, built with parentheses
-// and from braced lists; temporaries handed to functions, to
-// std::make_unique and to a vector; an aggregate whose pointer member points
-// to a converted class.  The specialisations have no proxy constructors, so
-// none of these hands them the proxy.  Also C++20's parenthesised
+// Objects of class templates, made by converted code: new-expressions of a
+// single object, of fixed and run-time bound arrays, of aggregates and
+// placement new; variables copied, built with parentheses and from braced
+// lists; temporaries handed to functions, to std::make_unique and to a
+// vector; an aggregate whose pointer member points to a converted class.
+// The class templates are converted, so their specialisations take the
+// proxy like any converted class.  Also C++20's parenthesised
 // initialisation of aggregates, of a template and of system code.
 // RUN: %e2e %s
 // RUN: %vultix %s -- -std=c++20 | FileCheck %s
@@ -43,10 +43,8 @@ Pair<int> global = {5, 6};
 
 int main() {
   // CHECK-LABEL: int main()
-  // CHECK:       ::boost::node<Box<int>>{Box<int>{8}}
-  // CHECK:       ::boost::node<Pair<int>>{{[{][{]}}3, 4}}
-  // CHECK-NOT:   Box<int>{__y()
-  // CHECK-NOT:   Pair<int>{__y()
+  // CHECK:       ::boost::node<Box<int>>{__y(), 8}
+  // CHECK:       ::boost::node<Pair<int>>{__y(), 3, 4}
   Box<int> *b = new Box<int>(8);
   Box<int> *arr = new Box<int>[2]{Box<int>(3), Box<int>(4)};
   Pair<int> *pp = new Pair<int>{3, 4};
@@ -74,9 +72,9 @@ int main() {
   delete[] d4;
   delete[] p2;
 
-  // CHECK:       Box<int> b2 = Box<int>{b3};
-  // CHECK:       Pair<int> q = Pair<int>{7, 8};
-  // CHECK:       Pair<int> r = Pair<int>(9, 10);
+  // CHECK:       Box<int> b2 = Box<int>{__y(), b3};
+  // CHECK:       Pair<int> q = Pair<int>{__y(), 7, 8};
+  // CHECK:       Pair<int> r = Pair<int>{__y(), 9, 10};
   // CHECK:       timespec t = timespec(1, 2);
   Box<int> b3(4);
   Box<int> b2 = b3;
@@ -110,9 +108,10 @@ int main() {
   printf("%d %d %d %d %d %d\n", pa.p->next->x, pb.p->x, pb.n, bn.get().x,
          bnp->v.next->x, np->x);
   delete bnp;
-  // Braced lists of a class template printed as written: no proxy.
+  // A braced list of a class template specialisation is built in place, with
+  // the proxy.
   Pair<int> braced{1, 2};
-  // CHECK: Pair<int> braced = Pair<int>{1, 2};
+  // CHECK: Pair<int> braced = Pair<int>{__y(), 1, 2};
   Pair<int> empty{};
   printf("braced %d %d\n", braced.a + braced.b, empty.a + empty.b);
   return 0;

@@ -40,16 +40,23 @@ template <class T> struct Box { T *get(T *p); };
 template <class T> T *Box<T>::get(T *p) { return p; }
 template <> int *Box<int>::get(int *p) { return p + 1; }
 // CHECK:      #line 40 "[[FILE]]"
-// CHECK-NEXT: template <class T> T *Box<T>::get(T *p) {
+// CHECK-NEXT: /* vultix:
+// CHECK-NEXT: template <typename __TTP_0_0>
+// CHECK-NEXT: ::boost::brelm_ptr<__TTP_0_0> Box<__TTP_0_0>::get(::boost::node_proxy const & __y, ::boost::brelm_ptr<__TTP_0_0> p)
 // CHECK:      #line 41 "[[FILE]]"
-// CHECK-NEXT: template <> int *Box<int>::get(int *p) {
+// CHECK-NEXT: /* vultix:
+// CHECK-NEXT: template <>
+// CHECK-NEXT: ::boost::brelm_ptr<int> Box<int>::get(::boost::node_proxy const & __y, ::boost::brelm_ptr<int> p)
 
 // A class nested in a class template.
 template <class U> struct Outer {
   struct In { U *g(U *p); };
 };
 template <class U> U *Outer<U>::In::g(U *p) { return p; }
-// CHECK:      template <class U> U *Outer<U>::In::g(U *p) {
+// CHECK:      #line 55 "[[FILE]]"
+// CHECK-NEXT: /* vultix:
+// CHECK-NEXT: template <typename __TTP_0_0>
+// CHECK-NEXT: ::boost::brelm_ptr<__TTP_0_0> Outer<__TTP_0_0>::In::g(::boost::node_proxy const & __y, ::boost::brelm_ptr<__TTP_0_0> p)
 
 // A dependent member type in the head and a non-type parameter, written
 // outside the class's namespace.
@@ -64,8 +71,10 @@ template <class T, int N>
 typename ns::Arr<T, N>::value_type ns::Arr<T, N>::first() { return v[0]; }
 // CHECK:      } // namespace ns
 // CHECK-EMPTY:
-// CHECK-NEXT: #line 63 "[[FILE]]"
-// CHECK-NEXT: template <class T, int N> typename ns::Arr<T, N>::value_type ns::Arr<T, N>::first() {
+// CHECK-NEXT: #line 70 "[[FILE]]"
+// CHECK-NEXT: /* vultix:
+// CHECK-NEXT: template <typename __TTP_0_0, int __TTP_0_1>
+// CHECK-NEXT: typename ns::Arr<__TTP_0_0, __TTP_0_1>::value_type ns::Arr<__TTP_0_0, __TTP_0_1>::first(::boost::node_proxy const & __y)
 
 // Instantiation emission prints members of class templates with their
 // specialisations: the out-of-class definitions of the template are dropped.

@@ -1,5 +1,5 @@
-// Members of class templates used from converted code, while templates are
-// printed unconverted: out-of-class members and explicit specialisations of
+// Members of class templates used from converted code: out-of-class
+// members and explicit specialisations of
 // members in a namespace, static data members, nested classes, pointer
 // members, pointer and class type arguments, and the member and
 // constructor templates of an ordinary class.
@@ -30,18 +30,20 @@ template <class T> int Vec<T>::made = 0;
 template <> int Vec<double>::made = 5;
 template <class T> const char *Vec<T>::names[2] = {"x", "y"};
 } // namespace geo
-// The definitions are printed as written, in the namespace they were
-// written in; the methods wait for the flush after the namespace.
+// The definitions are printed in the namespace they were written in,
+// under the heads of the class template; the methods wait for the flush
+// after the namespace.
 // CHECK:      #line 29 "[[FILE]]"
-// CHECK-NEXT: template <class T> int Vec<T>::made = 0;
-// CHECK:      template <> int Vec<double>::made = 5;
-// CHECK:      template <class T> const char *Vec<T>::names[2] = {"x", "y"};
-// CHECK:      namespace geo
-// CHECK:      #line 25 "[[FILE]]"
-// CHECK-NEXT: template <class T> T Vec<T>::dot(const Vec &o) const {
-// CHECK:      #line 28 "[[FILE]]"
-// CHECK-NEXT: template <> double Vec<double>::dot(const Vec<double> &o) const {
+// CHECK-NEXT: template <typename  __TTP_0_0> int geo::Vec<__TTP_0_0>::made = 0;
+// CHECK:      template <> int geo::Vec<double>::made = 5;
+// CHECK:      template <typename  __TTP_0_0> const char * geo::Vec<__TTP_0_0>::names[2] = {"x", "y"};
 // CHECK:      } // namespace geo
+// CHECK:      #line 25 "[[FILE]]"
+// CHECK:      template <typename __TTP_0_0>
+// CHECK-NEXT: __TTP_0_0 geo::Vec<__TTP_0_0>::dot(::boost::node_proxy const & __y, const geo::Vec<__TTP_0_0> & o) const
+// CHECK:      #line 28 "[[FILE]]"
+// CHECK:      template <>
+// CHECK-NEXT: double geo::Vec<double>::dot(::boost::node_proxy const & __y, const geo::Vec<double> & o) const
 
 template <class T> struct Holder {
   T *ptr;
@@ -58,8 +60,8 @@ template <> struct Traits<int> {
   static const char *name() { return "int"; }
 };
 
-// An ordinary class: its member template is converted with it, its
-// constructor template is printed as written.
+// An ordinary class: its member template and its constructor template
+// are converted with it.
 struct Shape {
   int sides;
   const char *label;
@@ -112,13 +114,13 @@ int main() {
   int *raw = h2.get();
   printf("%d %d %d\n", n, *raw, *h2.ptr);
   // CHECK-LABEL: int main()
-  // CHECK:       Holder<int> h = Holder<int>{&n};
+  // CHECK:       Holder<int> h = Holder<int>{__y(), ::boost::brelm_ptr<int>{__y(), &n}};
 
   printf("%s %s\n", Traits<double>::name(), Traits<int>::name());
 
   Shape s(4.0, "square");
   printf("%s %d %.1f\n", s.label, s.sides, s.scaled(1.5));
-  // CHECK:       Shape s = Shape{4.,
+  // CHECK:       Shape s = Shape{__y(), 4.,
   // CHECK:       s.scaled<double>(__y(), 1.5)
 
   int x = 1, y = 2;

@@ -1,11 +1,13 @@
 // What templates call.  A function template is converted, so the methods
 // it calls on each element and the free function it hands a pointer keep
-// their proxy; a class template is printed as written for now, so the
-// derived class its CRTP base calls keeps its plain signature.
+// their proxy; so does the method of the derived class that a CRTP base
+// calls.
 // RUN: %vultix %s -- -std=c++20 | FileCheck %s
 // RUN: %e2e %s
 // CHECK: int get(::boost::node_proxy const & __y) const
-// CHECK: int value() const
+// CHECK: int twice(::boost::node_proxy const & __y) const
+// CHECK: ::boost::proxy_call(__y(), {{.*}}->value(
+// CHECK: int value(::boost::node_proxy const & __y) const
 // CHECK: int helper(::boost::node_proxy const & __y,
 // CHECK: return helper(__y(), ::boost::brelm_ptr<int>{__y(), &v});
 #include <cstdio>

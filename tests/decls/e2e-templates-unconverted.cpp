@@ -1,10 +1,10 @@
-// Programs with their own templates.  Class templates are printed
-// unconverted for now, and the converted code around them must agree: no
-// proxy argument for their functions and constructors, out-of-class member
-// definitions printed as written like their class, raw pointers passed to
-// them and wrapped when they come back.  Function templates are converted:
-// they take the proxy and converted pointers.  Templates of the standard library are not
-// concerned: an element of std::vector<Shape *> is a converted pointer.
+// Programs with their own templates, converted: class and function
+// templates take the proxy and converted pointers, out-of-class members
+// follow their class under positional template parameter names, and the
+// converted code around them passes the proxy and converted values
+// (std::vector<Shape *> included: templates of the standard library keep
+// their own code, and an element of that vector is a converted pointer).
+// The file name is kept from when these templates were printed as written.
 // RUN: %e2e %s
 // RUN: %vultix %s -- -std=c++20 | FileCheck %s -DFILE=%{src}
 
@@ -23,9 +23,11 @@ template <class T> struct Stack {
 template <class T> T Stack<T>::pop() { return items[--n]; }
 template <class T> using Ptr = T *;
 
-// The out-of-class member is printed as written, under its own #line.
+// The out-of-class member follows its class, under its own #line.
 // CHECK:      #line 23 "[[FILE]]"
-// CHECK-NEXT: template <class T> T Stack<T>::pop() {
+// CHECK-NEXT: /* vultix:
+// CHECK-NEXT: template <typename __TTP_0_0>
+// CHECK-NEXT: __TTP_0_0 Stack<__TTP_0_0>::pop(::boost::node_proxy const & __y)
 
 // A linked list whose nodes link through raw pointers of the template.
 template <class T> struct Node {
@@ -75,7 +77,7 @@ template <class T> struct Counter {
   Counter() { ++count; }
 };
 template <class T> int Counter<T>::count = 0;
-// CHECK:      template <class T> int Counter<T>::count = 0;
+// CHECK:      template <typename  __TTP_0_0> int Counter<__TTP_0_0>::count = 0;
 
 template <int N> struct Buf {
   char data[N];
@@ -97,7 +99,7 @@ template <class T> int getX(const T &t) { return t.x; }
 
 int use(Stack<int> &s) { return s.pop(); }
 // CHECK-LABEL: int use(
-// CHECK:       return s.pop();
+// CHECK:       return s.pop(__y());
 
 struct Shape { virtual ~Shape() {} };
 struct Square : Shape { int side = 3; };
@@ -114,9 +116,9 @@ int main() {
   int top = use(s);
   printf("%d %d %d\n", top, s.pop(), *pz);
   // CHECK-LABEL: int main()
-  // CHECK:       Stack<int> s = Stack<int>{};
-  // CHECK-NEXT:  s.push(maxOf<int>(__y(), 3, 4));
-  // CHECK-NEXT:  s.push(2);
+  // CHECK:       Stack<int> s = Stack<int>{__y(), };
+  // CHECK-NEXT:  s.push(__y(), maxOf<int>(__y(), 3, 4));
+  // CHECK-NEXT:  s.push(__y(), 2);
   // CHECK:       pick<int>(__y(), ::boost::brelm_ptr<int>{__y(), &z})
 
   List<int> l;

@@ -70,11 +70,11 @@ const int S::n;
 // CHECK:      int S::arr[2];
 // CHECK:      const int S::n;
 
-// Class templates are printed unconverted for now, and so is a static data
-// member of one defined outside it.
+// A static data member of a class template, specialised for one
+// specialisation, is defined like the static data of any class.
 template <class T> struct Box { static T *item; };
 template <> int *Box<int>::item = nullptr;
-// CHECK:      template <> int *Box<int>::item = nullptr;
+// CHECK:      template <> int * Box<int>::item = ::boost::brelm_ptr<int>{__y(), ::boost::brelm_ptr<::std::nullptr_t>(__y(), nullptr)};
 
 struct Pair { int a, b; };
 auto [first, second] = Pair{1, 2};

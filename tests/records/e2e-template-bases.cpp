@@ -1,12 +1,12 @@
-// Converted classes built on class templates printed as written: a
-// specialisation as a base (written in the list, left implicit, copied and
-// moved by the synthesised members, a nested class of one, a CRTP base) and
-// as members (constructed, copied and moved member by member, in a vector,
-// with a pointer to a converted class).  The specialisations have no proxy
-// constructors, so none of these hands them the proxy; a base or member
-// without a default constructor leaves no constructor taking only the
-// proxy behind.  Also an aggregate of system code initialised by a braced
-// list in a constructor defined outside its class.
+// Converted classes built on class templates: a specialisation as a base
+// (written in the list, left implicit, copied and moved by the synthesised
+// members, a nested class of one, a CRTP base) and as members
+// (constructed, copied and moved member by member, in a vector, with a
+// pointer to a converted class).  The class templates are converted too,
+// so each of these hands the specialisation the proxy, and a constructor
+// taking only the proxy is synthesised for them as for any converted
+// class.  Also an aggregate of system code initialised by a braced list
+// in a constructor defined outside its class.
 // RUN: %e2e %s
 // RUN: %vultix %s -- -std=c++20 | FileCheck %s
 #include <cstdio>
@@ -47,27 +47,24 @@ struct Node {
 };
 
 // CHECK-LABEL: struct Derived : public Box<int>
-// CHECK:       : Box<int>{7}
-// CHECK-NOT:   Box<int>{__y()
+// CHECK:       : Box<int>{__y(), 7}
 // CHECK:       Derived(Derived const & __o)
 // CHECK-NEXT:  : Box<int>{__o}
 // CHECK:       Derived(::boost::node_proxy const & __y, Derived const & __o)
-// CHECK-NEXT:  : Box<int>{__o}
+// CHECK-NEXT:  : Box<int>{__y(), __o}
 // CHECK:       Derived(::boost::node_proxy const & __y, Derived && __o)
-// CHECK-NEXT:  : Box<int>{__o}
+// CHECK-NEXT:  : Box<int>{__y(), __o}
 struct Derived : Box<int> {
   Derived() : Box<int>(7) {}
   int twice() const { return 2 * get(); }
 };
 
-// Box<int> has no default constructor: neither has the class.
 // CHECK-LABEL: struct OutOfLine : public Box<int>
-// CHECK-NOT:   OutOfLine(::boost::node_proxy const & __y)
 // CHECK:       OutOfLine::OutOfLine(::boost::node_proxy const & __y, int k)
-// CHECK-NEXT:  : Box<int>{k}
-// CHECK-NEXT:  , pr{k, k}
-// CHECK-NEXT:  , d{}
-// CHECK-NEXT:  , b{k + 1}
+// CHECK-NEXT:  : Box<int>{__y(), k}
+// CHECK-NEXT:  , pr{__y(), {__y(), k, k}}
+// CHECK-NEXT:  , d{__y()}
+// CHECK-NEXT:  , b{__y(), k + 1}
 struct OutOfLine : Box<int> {
   Pair<int> pr;
   Def<int> d;
@@ -81,21 +78,22 @@ OutOfLine::OutOfLine(const OutOfLine &o)
     : Box<int>(o), pr(o.pr), d(o.d), b(o.b), pn(o.pn) {}
 
 // CHECK-LABEL: struct UsesDef : public Def<int>
-// CHECK:       UsesDef(::boost::node_proxy const & __y)    : w(2)
+// CHECK:       UsesDef(::boost::node_proxy const & __y)    : Def<int>{__y()}
+// CHECK-NEXT:  , w(2)
 struct UsesDef : Def<int> {
   int w;
   UsesDef() : w(2) {}
 };
 
 // CHECK-LABEL: struct WithInner : public Outer<int>::Inner
-// CHECK:       : Outer<int>::Inner{6}
+// CHECK:       : Outer<int>::Inner{__y(), 6}
 struct WithInner : Outer<int>::Inner {
   WithInner() : Outer<int>::Inner(6) {}
 };
 
 // CHECK-LABEL: struct Crtp : public Counted<Crtp>
 // CHECK:       Crtp(::boost::node_proxy const & __y, Crtp const & __o)
-// CHECK-NEXT:  : Counted<Crtp>{__o}
+// CHECK-NEXT:  : Counted<Crtp>{__y(), __o}
 struct Crtp : Counted<Crtp> {
   int k = 5;
   int value() const { return k + made; }

@@ -168,7 +168,7 @@ TEST(RecordPrinter, WaitingSpecializationsRespectTheNamespaceLock) {
   Parsed p(R"(
 template <class F> struct Box { F f; };
 auto lambda = [] { return 1; };
-Box<decltype(lambda)> box{lambda};
+template <> struct Box<decltype(lambda)> { int n; };
 )");
   Emitter &e = p.e();
   const auto *closure = p.find<CXXRecordDecl>(

@@ -1,0 +1,39 @@
+// Helpers of the class template printers (records/ClassTemplates.cpp,
+// records/RecordPrinter.cpp, records/NestedRecords.cpp).
+#pragma once
+
+#include <string>
+
+class Emitter;
+namespace clang {
+class CXXRecordDecl;
+class ClassTemplatePartialSpecializationDecl;
+class Decl;
+class VarTemplateDecl;
+} // namespace clang
+
+// `text` with `head` inserted after its leading #line directive (the
+// directive names the declaration's line, the head belongs to it), or at
+// its start when it has none.
+std::string withHeadAfterLineDirective(std::string text,
+                                       const std::string &head);
+
+// A partial specialisation's template arguments as written, renamed by
+// the caller, ", " between them.
+std::string partialSpecArgsText(
+    Emitter &e, const clang::ClassTemplatePartialSpecializationDecl *partial);
+
+// The definition of a class from its head on: `head` goes before "struct"
+// (a template head, or nothing) and `name` is the class's name as the head
+// spells it (empty: the record printer's own).  printRecord and the class
+// template printers share it.
+void printRecordDefinition(Emitter &e, const clang::CXXRecordDecl *record,
+                           const std::string &head, const std::string &name);
+
+// A member variable template, in its class.
+void printMemberVarTemplate(Emitter &e, const clang::VarTemplateDecl *tmpl);
+
+// A member function template defined outside its class, or an explicit
+// specialisation of one, put on the deferred method queue: it follows its
+// class like the other out-of-class members.
+void queueMemberTemplateDefinition(Emitter &e, const clang::Decl *d);
