@@ -584,7 +584,7 @@ void Emitter::forwardDeclareCalledFunction(const Stmt *s) {
       // written types, the others are converted under their own pointer
       // template.
       bool plain = isRawDecl(F) || isRawCallback(F) || F->isExternC() ||
-                   F->getStorageClass() == SC_Extern ||
+                   isDeclaredExtern(F) ||
                    isa<LinkageSpecDecl>(F->getLexicalDeclContext());
       ConstexprSpecKind kind = F->getConstexprKind();
       bool rawParams = plain || kind == ConstexprSpecKind::Consteval ||
@@ -641,8 +641,11 @@ void Emitter::forwardDeclareCalledFunction(const Stmt *s) {
       std::string declaration;
       for (const std::string &opening : namespaces)
         declaration += opening + " { ";
-      declaration += specifiers + returnText + " " + calleeNameText(F) + "(" +
-                     params + ")" + exceptionSpec + ";";
+      declaration += specifiers +
+                     functionHeadText(F->getReturnType(), returnText,
+                                      calleeNameText(F) + "(" + params + ")",
+                                      exceptionSpec) +
+                     ";";
       for (size_t i = 0; i < namespaces.size(); ++i)
         declaration += " }";
       earlyDeclarations["!f" + F->getQualifiedNameAsString() + "|" + params] =

@@ -301,6 +301,17 @@ std::string Emitter::rewriteExpr(const Expr *e) {
   case Stmt::CXXNewExprClass:
     return rewriteNewExpr(cast<CXXNewExpr>(e2));
 
+  case Stmt::CXXScalarValueInitExprClass: {
+    // `T()` of a type that the substitution of a template parameter spelt
+    // with several words (`const Node *()`, `unsigned int()`) is no
+    // expression: such a type is named through an alias template.
+    std::string type =
+        e2->getType().getUnqualifiedType().getAsString(context.getPrintingPolicy());
+    if (type.find_first_of(" *&[(") == std::string::npos)
+      return prettyExprText(e2);
+    return "::std::type_identity_t<" + type + ">()";
+  }
+
   case Stmt::CXXDefaultInitExprClass: {
     const Expr *init = cast<CXXDefaultInitExpr>(e2)->getExpr();
     return init ? exprText(init) : "{}";

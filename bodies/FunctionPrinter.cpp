@@ -259,7 +259,7 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
                    DeclarationName::CXXLiteralOperatorName;
   bool isAlloc = isAllocationOperator(fn);
   bool plain = isRawCallback(fn) || fn->isExternC() ||
-               fn->getStorageClass() == SC_Extern ||
+               isDeclaredExtern(fn) ||
                (!method && isa<LinkageSpecDecl>(fn->getLexicalDeclContext())) ||
                isLiteral || isAlloc || isMain;
 
@@ -329,6 +329,11 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
   // 9. Return type.
   const auto *proto = fn->getType()->getAs<FunctionProtoType>();
   bool trailing = proto && proto->hasTrailingReturn();
+  // A returned pointer to a function or to an array has no prefix spelling
+  // (its declarator would wrap the name): it follows the parameters.
+  if (!isa<CXXConstructorDecl, CXXDestructorDecl>(fn) &&
+      returnsDeclaratorType(fn->getReturnType()))
+    trailing = true;
   std::string returnText;
   bool isCtorOrDtor = isa<CXXConstructorDecl, CXXDestructorDecl>(fn);
   bool keepsConstexpr =

@@ -359,6 +359,23 @@ std::string Emitter::varInitText(const VarDecl *var) {
   return exprText(I);
 }
 
+std::string Emitter::nodeElementText(QualType element, bool allocated) {
+  // A class template specialisation element goes under the name an
+  // allocation gives it.
+  if (allocated && !element->isDependentType() &&
+      isa_and_nonnull<ClassTemplateSpecializationDecl>(
+          element->getAsCXXRecordDecl()))
+    return applyNameSubstitutions(allocatedTypeText(element));
+  if (context.getAsConstantArrayType(element))
+    return arrayTypeText(element);
+  if (element.getCanonicalType()->isPointerType() &&
+      isConvertedPointerType(element))
+    return pointerTypeText(element);
+  // The converted text, as in the array type: a pointer to function takes
+  // the proxy parameter there too.
+  return typeText(element);
+}
+
 std::string Emitter::arrayInitText(QualType type, const InitListExpr *list,
                                    bool topLevel,
                                    const StringLiteral *literal) {
@@ -378,26 +395,9 @@ std::string Emitter::arrayInitText(QualType type, const InitListExpr *list,
   std::string P = topLevel ? " (__y(), new " : "{__y(), new ";
   std::string S = topLevel ? ")" : "}";
   QualType element = array->getElementType();
-  std::string E;
-  if (context.getAsConstantArrayType(element))
-    E = arrayTypeText(element);
-  else if (element.getCanonicalType()->isPointerType() &&
-           isConvertedPointerType(element))
-    E = pointerTypeText(element);
-  else
-    // The converted text, as in the array type: a pointer to function
-    // takes the proxy parameter there too.
-    E = typeText(element);
-
-  // E2: a class template specialisation element under the name an
-  // allocation gives it.
-  std::string E2 = E;
+  std::string E = nodeElementText(element, false);
+  std::string E2 = nodeElementText(element, true);
   const CXXRecordDecl *elementClass = element->getAsCXXRecordDecl();
-  bool specElement =
-      !element->isDependentType() &&
-      isa_and_nonnull<ClassTemplateSpecializationDecl>(elementClass);
-  if (specElement)
-    E2 = applyNameSubstitutions(allocatedTypeText(element));
 
   bool writtenBound = false;
   std::string bound = arrayBoundText(array, &writtenBound);
@@ -412,6 +412,8 @@ std::string Emitter::arrayInitText(QualType type, const InitListExpr *list,
 
   uint64_t N = array->getSize().getZExtValue();
   std::string count = std::to_string(N);
+  std::string bulk = A + P + "::boost::node<std::array<" + E2 + ", " + count +
+                     ">>{}" + S;
   // Elements that cannot be built one by one (a class kept raw, or one
   // that cannot be copied into the list) are value-initialised in place.
   if (!list && elementClass) {
@@ -423,10 +425,40 @@ std::string Emitter::arrayInitText(QualType type, const InitListExpr *list,
             ctor->getCanonicalDecl()->isDeleted())
           deletedCopy = true;
     if (isRawRecord(elementClass) || deletedCopy)
-      return A + P + "::boost::node<std::array<" + E2 + ", " + count + ">>{}" +
-             S;
+      return bulk;
+  }
+  // A large array is not spelt element by element: without a list it is
+  // value-initialised as a whole, and a short list is padded by the
+  // aggregate initialisation of its std::array.
+  if (!literal && valueInitialisesInBulk(element, N)) {
+    if (!list)
+      return bulk;
+    return A + P + "::boost::node<std::array<" + E2 + ", " + count +
+           ">>{std::array<" + E2 + ", " + count + ">{{" +
+           arrayItemsText(type, list, nullptr, false) + "}}}" + S;
   }
   const char *capture = currentFunction || inRecordBody ? "[&]" : "[]";
+  return A + P + "::boost::node<std::array<" + E2 + ", " + count +
+         ">>(::boost::emplace_tag{}, " + capture + "{ return std::array<" + E2 +
+         ", " + count + ">{{" + arrayItemsText(type, list, literal, true) +
+         "}}; })" + S;
+}
+
+std::string Emitter::arrayItemsText(QualType type, const InitListExpr *list,
+                                    const StringLiteral *literal, bool pad) {
+  const auto *array = context.getAsConstantArrayType(type);
+  if (!array)
+    return std::string();
+  QualType element = array->getElementType();
+  const CXXRecordDecl *elementClass = element->getAsCXXRecordDecl();
+  bool specElement =
+      !element->isDependentType() &&
+      isa_and_nonnull<ClassTemplateSpecializationDecl>(elementClass);
+  std::string E2 = nodeElementText(element, true);
+
+  uint64_t N = array->getSize().getZExtValue();
+  if (!pad)
+    N = list ? std::min<uint64_t>(N, list->getNumInits()) : 0;
   std::string items;
   for (uint64_t i = 0; i < N; ++i) {
     const Expr *item =
@@ -487,9 +519,7 @@ std::string Emitter::arrayInitText(QualType type, const InitListExpr *list,
     }
     items += (i ? ", " : "") + text;
   }
-  return A + P + "::boost::node<std::array<" + E2 + ", " + count +
-         ">>(::boost::emplace_tag{}, " + capture + "{ return std::array<" + E2 +
-         ", " + count + ">{{" + items + "}}; })" + S;
+  return items;
 }
 
 void Emitter::flattenAnonymousMemberInits(

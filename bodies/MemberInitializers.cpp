@@ -80,6 +80,8 @@ std::string Emitter::arrayMemberDefaultInitText(QualType type) {
         return ArrayNodeHead + element + ", " + count + ">>{})";
     }
     uint64_t n = constant->getSize().getZExtValue();
+    if (valueInitialisesInBulk(elementType, n))
+      return ArrayNodeHead + element + ", " + count + ">>{})";
     std::string items;
     if (n) {
       std::string one = valueInitText(elementType);

@@ -63,6 +63,15 @@ bool isStatementContext(const DeclContext *dc) {
   return isa<FunctionDecl, BlockDecl, CapturedDecl, TopLevelStmtDecl>(dc);
 }
 
+// A friend function declared only inside its class: no qualified name
+// finds it, only argument-dependent lookup of the name as written.
+bool isHiddenFriend(const FunctionDecl *fn) {
+  for (const FunctionDecl *redecl : fn->redecls())
+    if (redecl->getFriendObjectKind() == Decl::FOK_None)
+      return false;
+  return true;
+}
+
 } // namespace
 
 std::string Emitter::rewriteDeclRefExpr(const DeclRefExpr *e) {
@@ -91,7 +100,7 @@ std::string Emitter::rewriteDeclRefExpr(const DeclRefExpr *e) {
     if (!done) {
       const DeclContext *C = contextOf(fn);
       if (C && !C->isTranslationUnit()) {
-        if (N == plainName(fn)) {
+        if (N == plainName(fn) && !isHiddenFriend(fn)) {
           std::string qualified = qualifiedFunctionName(fn);
           text = qualified.find("::") != std::string::npos ? qualified : N;
         } else {

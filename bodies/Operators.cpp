@@ -375,8 +375,13 @@ std::string Emitter::rewriteBinaryOperator(const BinaryOperator *bo) {
     if (text.compare(0, head.size(), head) != 0)
       return text;
     std::string V = text.substr(head.size());
-    if (V == "nullptr" && yieldsConvertedPointer(bo->getLHS()))
-      V = "::boost::brelm_ptr<::std::nullptr_t>(__y(), nullptr)";
+    // A null pointer constant (`0`, `NULL`, `nullptr`) stored into a pointer
+    // member arrives as a null pointer, not as the integer it is spelt as.
+    if (bo->getLHS()->getType()->isPointerType() &&
+        isNullConstant(context, bo->getRHS()->IgnoreParenImpCasts()))
+      V = yieldsConvertedPointer(bo->getLHS())
+              ? "::boost::brelm_ptr<::std::nullptr_t>(__y(), nullptr)"
+              : "nullptr";
     // A bit-field's value is passed as a value: no reference binds to it.
     else if (bo->getRHS()->IgnoreParenImpCasts()->refersToBitField())
       V = "static_cast<" +

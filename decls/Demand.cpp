@@ -311,7 +311,9 @@ static std::string forwardVarDeclaratorText(Emitter &e, const VarDecl *var) {
     }
     return element.getAsString(policy) + " " + name + suffix;
   }
-  if (isa<IncompleteArrayType>(canonical))
+  if (isa<IncompleteArrayType>(canonical) ||
+      (isa<ConstantArrayType>(canonical) &&
+       Emitter::hasUnboundedRedeclaration(var)))
     return e.typeText(context.getAsArrayType(type)->getElementType(), false) +
            " " + name + "[]";
   if (canonical->isMemberPointerType() ||
@@ -421,11 +423,16 @@ void Emitter::forwardDeclareUsedVars(const Stmt *s,
             llvm::SaveAndRestore<const Decl *> restore(pointerContext, fn);
             returnText = typeText(fn->getReturnType());
           }
-          *out << returnTextWithLostConstexpr(*this, fn, returnText) << " "
+          returnText = returnTextWithLostConstexpr(*this, fn, returnText);
+          bool trailing = returnsDeclaratorType(fn->getReturnType());
+          *out << (trailing ? std::string("auto") : returnText) << " "
                << calleeNameText(fn);
           printParameterList(fn, plain ? false : takesProxy(fn),
                              plain ? unsigned(RawParams) : 0u);
-          *out << writtenExceptionSpecText(fn) << ";";
+          *out << writtenExceptionSpecText(fn);
+          if (trailing)
+            *out << " -> " << returnText;
+          *out << ";";
           for (size_t i = 0; i < wrap.size(); ++i)
             *out << " }";
           *out << "\n";

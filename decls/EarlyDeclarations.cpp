@@ -247,10 +247,12 @@ void Emitter::addEarlyFunctionDecl(const CallExpr *, const FunctionDecl *fn) {
   else if (fn->getStorageClass() == SC_Static)
     specifiers += "static ";
   specifiers += constexprSpecifierText(fn);
-  earlyDeclarations[key] = openingText(names) + specifiers + returnText + " " +
-                           fn->getName().str() + "(" + params + ")" +
-                           writtenExceptionSpecText(fn) + ";" +
-                           closingText(names) + "\n";
+  earlyDeclarations[key] =
+      openingText(names) + specifiers +
+      functionHeadText(fn->getReturnType(), returnText,
+                       fn->getName().str() + "(" + params + ")",
+                       writtenExceptionSpecText(fn)) +
+      ";" + closingText(names) + "\n";
 }
 
 void Emitter::addEarlyClassTemplateDecl(QualType type) {

@@ -23,7 +23,7 @@ inline bool hasPlainHead(Emitter &e, const clang::FunctionDecl *fn) {
     break;
   }
   return e.isRawCallback(fn) || fn->isExternC() ||
-         fn->getStorageClass() == clang::SC_Extern ||
+         Emitter::isDeclaredExtern(fn) ||
          (!llvm::isa<clang::CXXMethodDecl>(fn) &&
           llvm::isa<clang::LinkageSpecDecl>(fn->getLexicalDeclContext())) ||
          fn->getDeclName().getNameKind() ==

@@ -226,6 +226,11 @@ void Emitter::printVar(const VarDecl *var, bool localScope,
   }
 
   bool rawVariable = isRawDecl(var) || isRawVariable(var) || var->isExternC();
+  // Declared elsewhere without its bound: a C array of converted elements,
+  // the type that the files seeing only that declaration print too.
+  bool unbounded = !localScope && !outOfLineMember && !rawVariable &&
+                   !isConstexpr && isa<ConstantArrayType>(canonical) &&
+                   hasUnboundedRedeclaration(var);
   bool builtinRecord = isBuiltinRecordPointee(type);
   bool rawFlag = rawVariable || builtinRecord ||
                  (isConstexpr && isa<ConstantArrayType>(canonical));
@@ -287,6 +292,10 @@ void Emitter::printVar(const VarDecl *var, bool localScope,
     typeString = type.getAsString(policy);
   } else if (isConstexpr && isa<ConstantArrayType>(canonical)) {
     clangArrayText(false);
+  } else if (unbounded) {
+    const auto *constant = context.getAsConstantArrayType(type);
+    typeString = typeText(constant->getElementType(), false);
+    suffix = "[" + llvm::toString(constant->getSize(), 10, false) + "]";
   } else if (isa<ConstantArrayType>(canonical) && hasRawBody() &&
              arrayDimensionsText(type, typeString, suffix, policyTypeTextFn())) {
     // kept as a C array inside a body that is not converted
@@ -348,6 +357,15 @@ void Emitter::printVar(const VarDecl *var, bool localScope,
   if (var->hasInit() && init && !isa<VariableArrayType>(canonical)) {
     if (isLambdaClassType(type)) {
       *out << " = " << exprText(init);
+    } else if (unbounded) {
+      const Expr *bare = init->IgnoreParenImpCasts();
+      if (isa<StringLiteral>(bare))
+        *out << " = " << prettyExprText(bare);
+      else
+        *out << " = {"
+             << arrayItemsText(type, dyn_cast<InitListExpr>(bare), nullptr,
+                               false)
+             << "}";
     } else if (isValueInitializedAggregate(*this, var, init)) {
       // "T v{}" and "T v = {}" of a converted aggregate: its constructor
       // taking only the proxy value-initialises every member (arrays,
@@ -447,7 +465,7 @@ void Emitter::printVar(const VarDecl *var, bool localScope,
     bool isExtern = var->getStorageClass() == SC_Extern ||
                     var->isThisDeclarationADefinition() == VarDecl::DeclarationOnly;
     if (isa<ConstantArrayType>(canonical) && !isExtern && !builtinRecord &&
-        !rawVariable) {
+        !rawVariable && !unbounded) {
       std::string text = arrayInitText(type, nullptr, true, nullptr);
       if (staticLocal)
         text = qualifyProxyAccessor(text);

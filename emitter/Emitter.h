@@ -193,6 +193,29 @@ public:
   const clang::CXXRecordDecl *arrayElementRecord(clang::QualType type) const;
   static bool isPlainScalarRecord(const clang::CXXRecordDecl *record);
   static bool isScalarType(clang::QualType type);
+  // A returned type whose declarator would wrap the function's name (a
+  // pointer or reference to a function or to an array, a pointer to a
+  // member function): such heads name it after the parameters.
+  static bool returnsDeclaratorType(clang::QualType type);
+  // A free function that some declaration in the unit declares `extern`:
+  // the header that every file of a program includes decides, so each
+  // file treats the function alike, whichever declaration it holds.
+  static bool isDeclaredExtern(const clang::FunctionDecl *fn);
+  // A variable that some declaration in the unit declares as an array of
+  // unknown bound (`extern int table[];`): files that see only that
+  // declaration cannot print the bound, so every file prints a C array of
+  // converted elements.
+  static bool hasUnboundedRedeclaration(const clang::VarDecl *var);
+  // Whether an array of `count` elements of this type is value-initialised
+  // as a whole rather than element by element: large arrays whose elements
+  // need no proxy to start out zero.
+  bool valueInitialisesInBulk(clang::QualType element, uint64_t count) const;
+  // The head of a function declaration, "R name(params)tail", or
+  // "auto name(params)tail -> R" where the returned type needs it.
+  static std::string functionHeadText(clang::QualType returnType,
+                                      const std::string &returnText,
+                                      const std::string &nameAndParams,
+                                      const std::string &tail);
   static bool
   hasBaseWithDeletedCopyConstructor(const clang::CXXRecordDecl *record);
   // "explicit " for an explicit constructor or conversion declared in its
@@ -689,6 +712,15 @@ public:
   std::string arrayInitText(clang::QualType type,
                             const clang::InitListExpr *list, bool topLevel,
                             const clang::StringLiteral *literal);
+  // The element texts of an array's initialiser, joined by ", ": the
+  // list's items converted, then (with pad) every element the list leaves
+  // out, value-initialised.
+  // The element type of an array's node: converted, and with allocated
+  // under the name an allocation gives a specialisation.
+  std::string nodeElementText(clang::QualType element, bool allocated);
+  std::string arrayItemsText(clang::QualType type,
+                             const clang::InitListExpr *list,
+                             const clang::StringLiteral *literal, bool pad);
   std::string arrayMemberDefaultInitText(clang::QualType type);
   std::string makeCallText(const clang::FieldDecl *field,
                            const clang::Expr *init);

@@ -23,6 +23,110 @@ static bool isUserCharacteristic(SrcMgr::CharacteristicKind kind) {
   return kind == SrcMgr::C_User || kind == SrcMgr::C_User_ModuleMap;
 }
 
+namespace {
+
+// The names that headers which are not converted declare inside a namespace
+// of the converted code (`namespace app {` ... `#include <sys/time.h>`),
+// gathered per namespace path.
+struct EnclosedHeaderNames {
+  const Emitter &emitter;
+  std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>>
+      groups;
+
+  void addName(std::vector<std::string> &names, std::set<std::string> &seen,
+               const NamedDecl *named) {
+    if (!named->getIdentifier() || named->getName().empty() ||
+        isa<NamespaceDecl, NamespaceAliasDecl, UsingDirectiveDecl>(named))
+      return;
+    std::string name = named->getName().str();
+    if (!seen.insert(name).second)
+      return;
+    // A class that nothing else of its name accompanies in the namespace is
+    // named through an alias: a using-declaration would also bring along
+    // what another header declares globally under the name (the variable
+    // `timezone` beside `struct timezone`), which hides the class.
+    bool alone = isa<TagDecl>(named);
+    if (alone)
+      for (const NamedDecl *found :
+           named->getDeclContext()->getPrimaryContext()->lookup(
+               named->getDeclName()))
+        if (!isa<TagDecl>(found))
+          alone = false;
+    if (alone)
+      names.push_back("using " + name + " = " +
+                      cast<TagDecl>(named)->getKindName().str() + " ::" + name +
+                      ";");
+    else
+      names.push_back("using ::" + name + ";");
+    if (const auto *enumeration = dyn_cast<EnumDecl>(named))
+      if (!enumeration->isScoped())
+        for (const EnumConstantDecl *constant : enumeration->enumerators())
+          addName(names, seen, constant);
+  }
+
+  // Declarations of headers that are not converted, directly in this block
+  // or in its linkage specifications.
+  void collectHeaderDecls(const DeclContext *dc, std::vector<std::string> &names,
+                          std::set<std::string> &seen) {
+    for (const Decl *d : dc->decls()) {
+      if (const auto *linkage = dyn_cast<LinkageSpecDecl>(d)) {
+        collectHeaderDecls(linkage, names, seen);
+        continue;
+      }
+      if (d->isImplicit() || !emitter.isOutsideConvertedCode(d->getLocation()))
+        continue;
+      if (const auto *named = dyn_cast<NamedDecl>(d))
+        addName(names, seen, named);
+    }
+  }
+
+  void walk(const DeclContext *dc, std::vector<std::string> &path) {
+    for (const Decl *d : dc->decls()) {
+      if (const auto *linkage = dyn_cast<LinkageSpecDecl>(d)) {
+        walk(linkage, path);
+        continue;
+      }
+      const auto *ns = dyn_cast<NamespaceDecl>(d);
+      if (!ns || ns->isAnonymousNamespace() || ns->isInline() ||
+          emitter.isOutsideConvertedCode(ns->getLocation()))
+        continue;
+      path.push_back(ns->getName().str());
+      std::vector<std::string> names;
+      std::set<std::string> seen;
+      collectHeaderDecls(ns, names, seen);
+      if (!names.empty())
+        groups.emplace_back(path, std::move(names));
+      walk(ns, path);
+      path.pop_back();
+    }
+  }
+};
+
+} // namespace
+
+// A header that is not converted is included at the top of the output, so
+// what it declares lands in the global namespace even where the source
+// included it inside a namespace; the converted code still names those
+// declarations through that namespace, which using-declarations serve.
+static void emitEnclosedHeaderNames(const Emitter &emitter,
+                                    const TranslationUnitDecl *unit,
+                                    llvm::raw_ostream &out) {
+  EnclosedHeaderNames collector{emitter, {}};
+  std::vector<std::string> path;
+  collector.walk(unit, path);
+  for (const auto &[namespaces, names] : collector.groups) {
+    for (const std::string &name : namespaces)
+      out << "namespace " << name << " { ";
+    for (const std::string &name : names)
+      out << name << " ";
+    for (size_t i = 0; i < namespaces.size(); ++i)
+      out << "}";
+    out << "\n";
+  }
+  if (!collector.groups.empty())
+    out << "\n";
+}
+
 void Emitter::emitIncludeBlock() {
   static const std::list<FilterRule> rules = readFilterRules("VULTIX_FILTER");
   std::vector<std::string> entries;
@@ -109,4 +213,5 @@ void Emitter::emitIncludeBlock() {
   for (const std::string &entry : entries)
     *out << entry.substr(entry.find('|') + 1) << "\n";
   *out << "\n";
+  emitEnclosedHeaderNames(*this, context.getTranslationUnitDecl(), *out);
 }

@@ -66,7 +66,7 @@ std::string Emitter::decisionCommentText(const FunctionDecl *fn) {
         reason = "literal operator";
       else if (p->isMain())
         reason = "main";
-      else if (p->isExternC() || p->getStorageClass() == SC_Extern)
+      else if (p->isExternC() || isDeclaredExtern(p))
         reason = "C linkage";
       else if (isRawCallback(fn))
         reason = "C callback";
@@ -97,7 +97,7 @@ std::string Emitter::decisionCommentText(const FunctionDecl *fn) {
       reason = "usual deallocation function";
     else if (p->getLiteralIdentifier())
       reason = "literal operator";
-    else if (p->isExternC() || p->isMain() || p->getStorageClass() == SC_Extern)
+    else if (p->isExternC() || p->isMain() || isDeclaredExtern(p))
       reason = "C linkage";
     else if (method && op == OO_Call &&
              systemCalledClosures.count(method->getParent()->getCanonicalDecl()))

@@ -111,7 +111,7 @@ bool Emitter::takesProxy(const FunctionDecl *fn) {
   if (p->getLocation().isValid() &&
       !isInConvertedFile(*this, p->getLocation(), false))
     return false;
-  if (p->getStorageClass() == SC_Extern || p->isMain())
+  if (isDeclaredExtern(p) || p->isMain())
     return false;
 
   if (op != OO_None && op != OO_Call) {
@@ -277,7 +277,7 @@ bool Emitter::isConvertedParam(const FunctionDecl *fn, unsigned index) {
       isConstantEvaluated(p))
     return false;
   if (isRawCallback(p) || p->isMain() || p->isExternC() ||
-      p->getStorageClass() == SC_Extern)
+      isDeclaredExtern(p))
     return false;
   if (isa<LinkageSpecDecl>(p->getLexicalDeclContext()) &&
       !isa<CXXMethodDecl>(p))

@@ -137,6 +137,60 @@ bool Emitter::isPlainScalarRecord(const CXXRecordDecl *record) {
   return true;
 }
 
+bool Emitter::returnsDeclaratorType(QualType type) {
+  if (type.isNull() || type->isDependentType())
+    return false;
+  QualType canonical = type.getCanonicalType();
+  if (const auto *member = canonical->getAs<MemberPointerType>())
+    return member->getPointeeType()->isFunctionType();
+  if (canonical->isPointerType() || canonical->isReferenceType()) {
+    QualType pointee = canonical->getPointeeType();
+    return pointee->isFunctionType() || pointee->isArrayType();
+  }
+  return false;
+}
+
+std::string Emitter::functionHeadText(QualType returnType,
+                                      const std::string &returnText,
+                                      const std::string &nameAndParams,
+                                      const std::string &tail) {
+  if (returnsDeclaratorType(returnType))
+    return "auto " + nameAndParams + tail + " -> " + returnText;
+  return returnText + " " + nameAndParams + tail;
+}
+
+bool Emitter::isDeclaredExtern(const FunctionDecl *fn) {
+  if (!fn || isa<CXXMethodDecl>(fn))
+    return false;
+  for (const FunctionDecl *redecl : fn->redecls())
+    if (redecl->getStorageClass() == SC_Extern)
+      return true;
+  return false;
+}
+
+bool Emitter::hasUnboundedRedeclaration(const VarDecl *var) {
+  if (!var || !var->isFileVarDecl() || var->isStaticDataMember() ||
+      !var->hasExternalFormalLinkage())
+    return false;
+  for (const VarDecl *redecl : var->redecls())
+    if (isa<IncompleteArrayType>(redecl->getType().getCanonicalType()))
+      return true;
+  return false;
+}
+
+// Above this count an array's elements are not spelt out one by one.
+static constexpr uint64_t LargeArrayElements = 64;
+
+bool Emitter::valueInitialisesInBulk(QualType element, uint64_t count) const {
+  if (count <= LargeArrayElements || element->isDependentType())
+    return false;
+  QualType canonical = element.getCanonicalType();
+  while (const auto *array = dyn_cast<ConstantArrayType>(canonical))
+    canonical = array->getElementType().getCanonicalType();
+  return canonical->isArithmeticType() || canonical->isEnumeralType() ||
+         canonical->isPointerType() || canonical->isMemberPointerType();
+}
+
 bool Emitter::isScalarType(QualType type) {
   if (type.isNull())
     return false;

@@ -16,6 +16,12 @@ of the converted text, and exits with status 1.
 In lit tests:  // RUN: %e2e %s [-- <converter args>]
 Options go before the source. A later --tool overrides an earlier one, so a
 test may substitute a stand-in converter.
+
+A program of several files names the others with --also (once each): every
+file is converted on its own, as a build converts them, each converted file
+is compiled on its own, and the objects are linked. With --compdb DIR the
+converter takes its compile commands from the compilation database in DIR
+(`<tool> -p DIR <source> [converter args]`) instead of from `-- -std=c++20`.
 """
 
 import argparse
@@ -55,7 +61,8 @@ def text(data):
 
 
 def compile_program(compiler, flags, source, exe):
-    cmd = [compiler, STD, *flags, source, '-o', exe]
+    sources = source if isinstance(source, list) else [source]
+    cmd = [compiler, STD, *flags, *sources, '-o', exe]
     status, out, err = run(cmd)
     if status != 0:
         raise Failure(f'{os.path.basename(compiler)} failed (it {describe_status(status)}):\n'
@@ -80,11 +87,17 @@ def main():
     parser.add_argument('--expect-exit', type=int, default=0,
                         help='exit status the original must have (default 0)')
     parser.add_argument('--timeout', type=float, default=60, help='seconds each program may run')
+    parser.add_argument('--also', action='append', default=[],
+                        help='another source file of the program (repeatable)')
+    parser.add_argument('--compdb', help='directory of a compile_commands.json for the converter')
+    parser.add_argument('--cflags', default='',
+                        help='flags of the original build (shell words), as the database has them')
     parser.add_argument('source')
     parser.add_argument('converter_args', nargs='*', help='after --: extra arguments of the converter')
     opts = parser.parse_args()
 
     source = os.path.abspath(opts.source)
+    sources = [source] + [os.path.abspath(s) for s in opts.also]
     runtime = os.path.abspath(opts.runtime)
     tool = os.path.abspath(opts.tool) if os.sep in opts.tool else opts.tool
     if opts.workdir:
@@ -92,26 +105,32 @@ def main():
         os.makedirs(workdir, exist_ok=True)
     else:
         workdir = tempfile.mkdtemp(prefix='e2e-')
-    converted = os.path.join(workdir, os.path.basename(source) + '.converted.cpp')
+    converted_files = [os.path.join(workdir, os.path.basename(s) + '.converted.cpp')
+                       for s in sources]
+    converted = converted_files[0] if len(sources) == 1 else workdir
     program_args = shlex.split(opts.args)
 
     try:
         # The original program and what it does.
         original_exe = os.path.join(workdir, 'original')
-        compile_program(opts.gxx, [], source, original_exe)
+        compile_program(opts.gxx, shlex.split(opts.cflags), sources, original_exe)
         want_status, want_out, want_err = run([original_exe, *program_args], opts.stdin, opts.timeout)
         if want_status != opts.expect_exit:
             raise Failure(f'the original program {describe_status(want_status)}, '
                           f'expected exit status {opts.expect_exit}\n{text(want_err)}')
 
-        # The conversion.
-        cmd = [tool, source, *opts.converter_args, '--', STD]
-        status, out, err = run(cmd, timeout=opts.timeout)
-        if status != 0:
-            raise Failure(f'the converter failed (it {describe_status(status)}):\n'
-                          f'$ {shlex.join(cmd)}\n{text(err)}')
-        with open(converted, 'wb') as f:
-            f.write(out)
+        # The conversion, one invocation per file.
+        for each, converted_file in zip(sources, converted_files):
+            if opts.compdb:
+                cmd = [tool, '-p', os.path.abspath(opts.compdb), each, *opts.converter_args]
+            else:
+                cmd = [tool, each, *opts.converter_args, '--', STD]
+            status, out, err = run(cmd, timeout=opts.timeout)
+            if status != 0:
+                raise Failure(f'the converter failed (it {describe_status(status)}):\n'
+                              f'$ {shlex.join(cmd)}\n{text(err)}')
+            with open(converted_file, 'wb') as f:
+                f.write(out)
     except Failure as e:
         print(f'e2e: FAIL: {e}', file=sys.stderr)
         if not opts.workdir:
@@ -125,8 +144,15 @@ def main():
         name = os.path.basename(compiler)
         exe = os.path.join(workdir, 'converted-' + name)
         try:
-            compile_program(compiler, ['-w', '-include', runtime, '-I', os.path.dirname(source)],
-                            converted, exe)
+            flags = ['-w', '-include', runtime, '-I', os.path.dirname(source)]
+            if len(sources) == 1:
+                compile_program(compiler, flags, converted, exe)
+            else:
+                objects = []
+                for converted_file in converted_files:
+                    objects.append(f'{converted_file}.{name}.o')
+                    compile_program(compiler, [*flags, '-c'], converted_file, objects[-1])
+                compile_program(compiler, [], objects, exe)
             status, out, err = run([exe, *program_args], opts.stdin, opts.timeout)
         except Failure as e:
             failures.append(str(e))

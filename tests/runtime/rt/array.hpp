@@ -6,6 +6,7 @@
 #include "pointer.hpp"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <initializer_list>
 #include <map>
@@ -72,15 +73,62 @@ template <class E, std::size_t I, class V> E take_element(V &from)
     }
 }
 
+// Elements that value-initialisation followed by an assignment gives the
+// same value as their construction, with nothing a program could observe
+// (scalars, the runtime's own pointers and arrays of them), are filled in a
+// loop: spelling each of them out costs the compilers time and memory that
+// grow with N, far beyond what an array of a million elements allows.
+// Constant ones are filled as plain ones and their bytes taken over.
+template <class T> inline constexpr bool quietly_assigned = std::is_scalar_v<T> || is_brelm_ptr<T>;
+template <class E, std::size_t N>
+inline constexpr bool quietly_assigned<brelm_array<E, N>> = !std::is_volatile_v<E> && quietly_assigned<std::remove_const_t<E>>;
+
+template <class E, class Plain = std::remove_cv_t<E>>
+inline constexpr bool fill_by_loop = !std::is_volatile_v<E> && quietly_assigned<Plain> &&
+                                     std::is_default_constructible_v<Plain> && std::is_copy_assignable_v<Plain> &&
+                                     (!std::is_const_v<E> || std::is_trivially_copyable_v<Plain>);
+
+template <class E, std::size_t N> std::array<E, N> as_elements(std::array<std::remove_cv_t<E>, N> &&plain)
+{
+    if constexpr (std::is_same_v<std::remove_cv_t<E>, E>)
+        return std::move(plain);
+    else
+        return std::bit_cast<std::array<E, N>>(plain);
+}
+
+// Deletes an adopted node once its elements are built.
+template <class E, std::size_t M> struct node_release
+{
+    node<std::array<E, M>> *n;
+    ~node_release() { delete n; }
+};
+
 template <class E, std::size_t N, class E2, std::size_t M, std::size_t... I>
 std::array<E, N> take_elements(node<std::array<E2, M>> *n, std::index_sequence<I...>)
 {
-    struct release
-    {
-        node<std::array<E2, M>> *n;
-        ~release() { delete n; }
-    } guard{n};
+    node_release<E2, M> guard{n};
     return std::array<E, N>{{take_element<E, I>(n->value)...}};
+}
+
+template <class E, std::size_t N, class E2, std::size_t M> std::array<E, N> take_elements(node<std::array<E2, M>> *n)
+{
+    if constexpr (std::is_same_v<E, E2> && M == N && !std::is_volatile_v<E> &&
+                  (!std::is_const_v<E> || quietly_assigned<std::remove_const_t<E>>)) {
+        // The node's own elements, moved as a whole (constant ones are
+        // copied, which nothing tells from a move).
+        node_release<E2, M> guard{n};
+        return std::move(n->value);
+    } else if constexpr (fill_by_loop<E>) {
+        using Plain = std::remove_cv_t<E>;
+        using Plain2 = std::remove_cv_t<E2>;
+        node_release<E2, M> guard{n};
+        std::array<Plain, N> elements{};
+        for (std::size_t i = 0; i < M; ++i)
+            elements[i] = static_cast<Plain>(std::move(const_cast<Plain2 &>(n->value[i])));
+        return as_elements<E, N>(std::move(elements));
+    } else {
+        return take_elements<E, N>(n, std::make_index_sequence<N>{});
+    }
 }
 
 template <class E, std::size_t I, std::size_t M> constexpr E copy_element(std::array<E, M> const &from)
@@ -112,6 +160,21 @@ std::array<E, N> from_list(std::initializer_list<E> items, std::index_sequence<I
     return std::array<E, N>{{list_element<E, I>(items)...}};
 }
 
+template <class E, std::size_t N> std::array<E, N> from_list(std::initializer_list<E> items)
+{
+    if constexpr (fill_by_loop<E>) {
+        if (items.size() > N)
+            fail("braced list of %zu elements for an array of %zu", items.size(), N);
+        std::array<std::remove_cv_t<E>, N> elements{};
+        std::size_t i = 0;
+        for (E const &item : items)
+            elements[i++] = item;
+        return as_elements<E, N>(std::move(elements));
+    } else {
+        return from_list<E, N>(items, std::make_index_sequence<N>{});
+    }
+}
+
 // Copies of elements whose class has no volatile copy constructor, copied
 // as plain ones.
 template <class E, std::size_t N, std::size_t... I>
@@ -125,6 +188,18 @@ template <class E, std::size_t N, std::size_t M, std::size_t... I>
 constexpr std::array<E, N> widen(std::array<E, M> const &from, std::index_sequence<I...>)
 {
     return std::array<E, N>{{copy_element<E, I>(from)...}};
+}
+
+template <class E, std::size_t N, std::size_t M> constexpr std::array<E, N> widen(std::array<E, M> const &from)
+{
+    if constexpr (fill_by_loop<E> && std::is_same_v<std::remove_cv_t<E>, E>) {
+        std::array<E, N> elements{};
+        for (std::size_t i = 0; i < M; ++i)
+            elements[i] = from[i];
+        return elements;
+    } else {
+        return widen<E, N>(from, std::make_index_sequence<N>{});
+    }
 }
 
 } // namespace rt_detail
@@ -173,7 +248,7 @@ public:
     template <class E2, std::size_t M>
         requires(M <= N && std::is_constructible_v<E, std::remove_cv_t<E> &&>)
     brelm_array(node_proxy const &, node<std::array<E2, M>> *n)
-        : v_(rt_detail::take_elements<E, N>(n, std::make_index_sequence<N>{}))
+        : v_(rt_detail::take_elements<E, N>(n))
     {
     }
 
@@ -192,7 +267,7 @@ public:
         requires(std::is_copy_constructible_v<E> &&
                  !(std::is_convertible_v<node_proxy const &, E> &&
                    std::is_convertible_v<node<std::array<E, N>> *, E>))
-        : v_(rt_detail::from_list<E, N>(items, std::make_index_sequence<N>{}))
+        : v_(rt_detail::from_list<E, N>(items))
     {
     }
 
@@ -207,7 +282,7 @@ public:
     template <std::size_t M>
         requires(M < N)
     constexpr brelm_array(brelm_array<E, M> const &shorter)
-        : v_(rt_detail::widen<E, N>(shorter.elements(), std::make_index_sequence<N>{}))
+        : v_(rt_detail::widen<E, N>(shorter.elements()))
     {
     }
 
