@@ -7,6 +7,7 @@
 // RUN: %e2e %s
 // RUN: %vultix %s -- -std=c++20 | FileCheck %s -DFILE=%{src}
 
+
 #include <cstdio>
 #include <cstring>
 #include <vector>
