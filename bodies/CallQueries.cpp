@@ -182,6 +182,15 @@ bool Emitter::isMakeOfConvertedRecord(const FunctionDecl *fn,
 bool Emitter::isOwnedByStdSmartPointer(const Expr *e) const {
   if (!e)
     return false;
+  auto known = smartPointerOwned.find(e);
+  if (known != smartPointerOwned.end())
+    return known->second;
+  bool owned = isOwnedByStdSmartPointerUncached(e);
+  smartPointerOwned[e] = owned;
+  return owned;
+}
+
+bool Emitter::isOwnedByStdSmartPointerUncached(const Expr *e) const {
   DynTypedNode node = DynTypedNode::create(*e);
   for (int step = 0; step < 8; ++step) {
     DynTypedNodeList parents = parentsOutsideSystemHeaders(context, node);

@@ -87,11 +87,13 @@ void Emitter::emitTranslationUnit() {
     llvm::raw_ostream *saved = out;
     capturePass = true;
     out = &capture;
+    discardedOutput = &capture;
     for (const Decl *d : tu->decls())
       printDecl(d);
     flushDeferred();
     capture.flush();
     capturePass = false;
+    discardedOutput = nullptr;
     out = saved;
   }
 

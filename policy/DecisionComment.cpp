@@ -28,7 +28,8 @@ std::string commentSafe(const std::string &text) {
 } // namespace
 
 std::string Emitter::decisionCommentText(const FunctionDecl *fn) {
-  if (!fn)
+  // The comment is only ever written out: the capture pass skips it.
+  if (!fn || outputDiscarded())
     return std::string();
   const FunctionDecl *p = fn->getTemplateInstantiationPattern(true);
   if (!p)

@@ -66,9 +66,13 @@ int Emitter::lookupAnnotationPair(const FunctionDecl *fn, const char *first,
   int verdict = 0;
   if (!fn || !first || !second)
     return verdict;
+  auto known = annotationVerdicts.try_emplace({fn, first, second}, 0);
+  if (!known.second)
+    return known.first->second;
   scanAnnotationPair(fn, first, second, verdict);
   scanAnnotationPair(fn->getTemplateInstantiationPattern(true), first, second,
                      verdict);
+  known.first->second = verdict;
   return verdict;
 }
 
@@ -123,16 +127,30 @@ bool Emitter::isRawDecl(const Decl *d) const {
 bool Emitter::isRawCallback(const FunctionDecl *fn) const {
   if (!fn)
     return false;
-  if (rawCallbacks.count(fn->getCanonicalDecl()))
-    return true;
-  for (const FunctionDecl *redecl : fn->redecls())
-    if (isRawDecl(redecl))
+  // The answer follows from the annotations and the raw-callback set, which
+  // only grows: answers are kept while its size stays the same.
+  if (rawCallbackAnswersFor != rawCallbacks.size()) {
+    rawCallbackAnswers.clear();
+    rawCallbackAnswersFor = rawCallbacks.size();
+  }
+  auto known = rawCallbackAnswers.try_emplace(fn, false);
+  if (!known.second)
+    return known.first->second;
+  bool raw = [&] {
+    if (rawCallbacks.count(fn->getCanonicalDecl()))
       return true;
-  if (const FunctionDecl *pattern = fn->getTemplateInstantiationPattern(true))
-    for (const FunctionDecl *redecl : pattern->redecls())
+    for (const FunctionDecl *redecl : fn->redecls())
       if (isRawDecl(redecl))
         return true;
-  return false;
+    if (const FunctionDecl *pattern = fn->getTemplateInstantiationPattern(true))
+      for (const FunctionDecl *redecl : pattern->redecls())
+        if (isRawDecl(redecl))
+          return true;
+    return false;
+  }();
+  // The map may have grown while the redeclarations were asked about.
+  rawCallbackAnswers[fn] = raw;
+  return raw;
 }
 
 bool Emitter::isStdAtomic(const NamedDecl *d) {
