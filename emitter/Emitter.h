@@ -29,7 +29,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -593,7 +592,6 @@ public:
                                const clang::TemplateArgumentLoc *args,
                                unsigned count) const;
   bool isOwnedByStdSmartPointer(const clang::Expr *e) const;
-  bool isOwnedByStdSmartPointerUncached(const clang::Expr *e) const;
   bool isParamForwardedToUnconvertedCode(const clang::FunctionDecl *fn,
                                          unsigned index) const;
   // Class member lookup before the front end resolves a name
@@ -859,10 +857,6 @@ public:
   // Receives generated text; printers swap it for a string stream while text
   // must be produced before it is placed.
   llvm::raw_ostream *out;
-  // The capture pass's stream, which nobody reads: text that would only be
-  // written straight into it need not be formatted.
-  llvm::raw_ostream *discardedOutput = nullptr;
-  bool outputDiscarded() const { return out && out == discardedOutput; }
   bool skippedDuplicate = false;
   clang::Preprocessor *preprocessor;
   const std::set<std::string> *convertedFiles;
@@ -956,16 +950,6 @@ public:
   // Whether a namespace (by canonical declaration) is annotated raw in any
   // of its blocks.
   mutable llvm::DenseMap<const clang::Decl *, bool> rawNamespaces;
-  // Answers that depend on the AST alone, kept for both passes: the
-  // annotation verdicts by function and texts (the texts are literals),
-  // whether a new-expression is owned by a standard smart pointer, and the
-  // raw-callback answers for the raw-callback set of the given size.
-  mutable llvm::DenseMap<
-      std::tuple<const clang::FunctionDecl *, const char *, const char *>, int>
-      annotationVerdicts;
-  mutable llvm::DenseMap<const clang::Expr *, bool> smartPointerOwned;
-  mutable llvm::DenseMap<const clang::FunctionDecl *, bool> rawCallbackAnswers;
-  mutable size_t rawCallbackAnswersFor = 0;
   bool instantiationsDisagree = false;
   bool calleeUnresolved = false;
   std::set<const clang::FunctionTemplateDecl *> earlyDeclaredTemplates;

@@ -4,6 +4,7 @@
 // Everything here is a question: nothing prints, and the only state touched
 // is the raw-body cache shared with hasRawBody.
 
+#include "emitter/AnswerCaches.h"
 #include "emitter/Emitter.h"
 #include "emitter/NodeParents.h"
 
@@ -66,7 +67,8 @@ int Emitter::lookupAnnotationPair(const FunctionDecl *fn, const char *first,
   int verdict = 0;
   if (!fn || !first || !second)
     return verdict;
-  auto known = annotationVerdicts.try_emplace({fn, first, second}, 0);
+  auto &verdicts = answerCachesOf(*this).annotationVerdicts;
+  auto known = verdicts.try_emplace({fn, first, second}, 0);
   if (!known.second)
     return known.first->second;
   scanAnnotationPair(fn, first, second, verdict);
@@ -129,11 +131,12 @@ bool Emitter::isRawCallback(const FunctionDecl *fn) const {
     return false;
   // The answer follows from the annotations and the raw-callback set, which
   // only grows: answers are kept while its size stays the same.
-  if (rawCallbackAnswersFor != rawCallbacks.size()) {
-    rawCallbackAnswers.clear();
-    rawCallbackAnswersFor = rawCallbacks.size();
+  AnswerCaches &caches = answerCachesOf(*this);
+  if (caches.rawCallbackAnswersFor != rawCallbacks.size()) {
+    caches.rawCallbackAnswers.clear();
+    caches.rawCallbackAnswersFor = rawCallbacks.size();
   }
-  auto known = rawCallbackAnswers.try_emplace(fn, false);
+  auto known = caches.rawCallbackAnswers.try_emplace(fn, false);
   if (!known.second)
     return known.first->second;
   bool raw = [&] {
@@ -149,7 +152,7 @@ bool Emitter::isRawCallback(const FunctionDecl *fn) const {
     return false;
   }();
   // The map may have grown while the redeclarations were asked about.
-  rawCallbackAnswers[fn] = raw;
+  caches.rawCallbackAnswers[fn] = raw;
   return raw;
 }
 
