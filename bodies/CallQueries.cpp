@@ -3,6 +3,7 @@
 // standard make functions and smart-pointer owners, parameters handed on
 // to code that is not converted, and member lookup through bases.
 
+#include "emitter/AnswerCaches.h"
 #include "emitter/Emitter.h"
 #include "emitter/NodeParents.h"
 
@@ -182,31 +183,41 @@ bool Emitter::isMakeOfConvertedRecord(const FunctionDecl *fn,
 bool Emitter::isOwnedByStdSmartPointer(const Expr *e) const {
   if (!e)
     return false;
-  DynTypedNode node = DynTypedNode::create(*e);
-  for (int step = 0; step < 8; ++step) {
-    DynTypedNodeList parents = parentsOutsideSystemHeaders(context, node);
-    if (parents.empty())
-      return false;
-    const Stmt *parent = parents[0].get<Stmt>();
-    if (!parent)
-      return false;
-    if (const auto *construct = dyn_cast<CXXConstructExpr>(parent)) {
-      const CXXConstructorDecl *ctor = construct->getConstructor();
-      return ctor && isOutsideConvertedCode(ctor->getParent()->getLocation()) &&
-             isSystemOwnerName(ctor->getParent());
+  auto &answers = answerCachesOf(*this).smartPointerOwned;
+  auto known = answers.find(e);
+  if (known != answers.end())
+    return known->second;
+  bool owned = [&] {
+    DynTypedNode node = DynTypedNode::create(*e);
+    for (int step = 0; step < 8; ++step) {
+      DynTypedNodeList parents = parentsOutsideSystemHeaders(context, node);
+      if (parents.empty())
+        return false;
+      const Stmt *parent = parents[0].get<Stmt>();
+      if (!parent)
+        return false;
+      if (const auto *construct = dyn_cast<CXXConstructExpr>(parent)) {
+        const CXXConstructorDecl *ctor = construct->getConstructor();
+        return ctor &&
+               isOutsideConvertedCode(ctor->getParent()->getLocation()) &&
+               isSystemOwnerName(ctor->getParent());
+      }
+      if (const auto *call = dyn_cast<CXXMemberCallExpr>(parent)) {
+        const CXXMethodDecl *method = call->getMethodDecl();
+        return method &&
+               isOutsideConvertedCode(method->getParent()->getLocation()) &&
+               isSystemOwnerName(method->getParent());
+      }
+      if (!isa<ParenExpr, ImplicitCastExpr, MaterializeTemporaryExpr,
+               ExprWithCleanups, CXXBindTemporaryExpr, CXXStaticCastExpr>(
+              parent))
+        return false;
+      node = parents[0];
     }
-    if (const auto *call = dyn_cast<CXXMemberCallExpr>(parent)) {
-      const CXXMethodDecl *method = call->getMethodDecl();
-      return method &&
-             isOutsideConvertedCode(method->getParent()->getLocation()) &&
-             isSystemOwnerName(method->getParent());
-    }
-    if (!isa<ParenExpr, ImplicitCastExpr, MaterializeTemporaryExpr,
-             ExprWithCleanups, CXXBindTemporaryExpr, CXXStaticCastExpr>(parent))
-      return false;
-    node = parents[0];
-  }
-  return false;
+    return false;
+  }();
+  answers[e] = owned;
+  return owned;
 }
 
 bool Emitter::containsDeclRef(const Decl *target, const Stmt *s) {

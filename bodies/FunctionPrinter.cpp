@@ -20,6 +20,7 @@
 #include "bodies/FunctionTryBlocks.h"
 #include "bodies/ParamListFlags.h"
 #include "emitter/Emitter.h"
+#include "emitter/NodeParents.h"
 #include "policy/FunctionKinds.h"
 #include "emitter/Switches.h"
 
@@ -123,7 +124,7 @@ std::string Emitter::signatureKeyText(const FunctionDecl *fn) {
     pointerContext = saved;
   }
   if (isa<CXXConstructorDecl>(fn) && record)
-    key += record->getDeclName().getAsString();
+    key += nameText(record->getDeclName());
   else
     key += calleeNameText(fn);
   key += "(";
@@ -205,7 +206,7 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
       return;
     }
     printedSignatures.insert(key);
-    std::string name = record ? record->getDeclName().getAsString() : "";
+    std::string name = record ? nameText(record->getDeclName()) : "";
     if (const auto *ctor = dyn_cast<CXXConstructorDecl>(fn);
         ctor && !name.empty()) {
       std::string proxy = takesProxy(fn) ? "::boost::node_proxy const &, " : "";

@@ -8,6 +8,7 @@
 // where a template left it implicit.
 
 #include "emitter/Emitter.h"
+#include "emitter/NodeParents.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/DeclTemplate.h"
@@ -19,7 +20,7 @@ using namespace clang;
 namespace {
 
 std::string plainName(const NamedDecl *d) {
-  return d->getDeclName().getAsString();
+  return nameText(d->getDeclName());
 }
 
 // The semantic context of a declaration with linkage specifications

@@ -4,6 +4,7 @@
 #include "bodies/OperatorTable.h"
 
 #include "emitter/Emitter.h"
+#include "emitter/NodeParents.h"
 
 #include "clang/AST/DeclCXX.h"
 
@@ -117,5 +118,5 @@ std::string Emitter::calleeNameText(const FunctionDecl *fn) {
   if (fn->getOverloadedOperator() != OO_None && takesProxy(fn))
     if (const OperatorInfo *info = operatorInfoOfDecl(fn))
       return operatorWrapperName(info->name);
-  return fn->getDeclName().getAsString();
+  return nameText(fn->getDeclName());
 }

@@ -4,6 +4,7 @@
 // function's smart-pointer return type.
 
 #include "emitter/Emitter.h"
+#include "emitter/NodeParents.h"
 #include "bodies/FunctionTryBlocks.h"
 #include "emitter/Switches.h"
 
@@ -43,7 +44,7 @@ void printDeeper(Emitter &e, const Stmt *sub) {
 }
 
 std::string nameOf(const NamedDecl *d) {
-  return d->getDeclName().getAsString();
+  return nameText(d->getDeclName());
 }
 
 // Whether a variable of a declaration statement needs a declaration of its

@@ -4,6 +4,7 @@
 // definitions, and hands everything else to printDeclByKind.
 
 #include "emitter/Emitter.h"
+#include "emitter/NodeParents.h"
 #include "emitter/Switches.h"
 #include "records/TemplatePrinting.h"
 
@@ -14,7 +15,7 @@ using namespace clang;
 
 static bool isBuiltinFunction(const Decl *d) {
   const auto *fn = dyn_cast<FunctionDecl>(d);
-  return fn && llvm::StringRef(fn->getDeclName().getAsString())
+  return fn && llvm::StringRef(nameText(fn->getDeclName()))
                    .starts_with("__builtin");
 }
 
@@ -175,7 +176,7 @@ static void printRecordByKind(Emitter &e, const CXXRecordDecl *record) {
 void Emitter::printDeclByKind(const Decl *d) {
   const PrintingPolicy &policy = context.getPrintingPolicy();
   auto name = [](const NamedDecl *named) {
-    return named->getDeclName().getAsString();
+    return nameText(named->getDeclName());
   };
 
   switch (d->getKind()) {

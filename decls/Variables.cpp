@@ -5,6 +5,7 @@
 
 #include "decls/AlignasText.h"
 #include "emitter/Emitter.h"
+#include "emitter/NodeParents.h"
 
 #include "clang/AST/Attr.h"
 #include "clang/AST/DeclCXX.h"
@@ -122,7 +123,7 @@ void Emitter::printVar(const VarDecl *var, bool localScope,
   if (!localScope && !staticLocal && var->getInit() &&
       owner->getRedeclContext()->isFileContext()) {
     forwardDeclareUsedVars(var->getInit(), nullptr);
-    forwardDeclaredVarNames.insert(var->getDeclName().getAsString());
+    forwardDeclaredVarNames.insert(nameText(var->getDeclName()));
   }
 
   emitLineDirective(declLineLoc(var, var->getOuterLocStart()));
@@ -168,7 +169,7 @@ void Emitter::printVar(const VarDecl *var, bool localScope,
   if (isConstexpr)
     specifiers += "constexpr ";
 
-  std::string name = var->getDeclName().getAsString();
+  std::string name = nameText(var->getDeclName());
   if (!localScope && !isParam && var->isOutOfLine())
     if (const auto *record = dyn_cast<CXXRecordDecl>(owner))
       name = recordTypeText(QualType(context.getCanonicalTagType(record))) +
@@ -177,7 +178,7 @@ void Emitter::printVar(const VarDecl *var, bool localScope,
     name = "[";
     bool first = true;
     for (const BindingDecl *binding : decomposition->bindings()) {
-      name += (first ? "" : ", ") + binding->getDeclName().getAsString();
+      name += (first ? "" : ", ") + nameText(binding->getDeclName());
       first = false;
     }
     name += "]";

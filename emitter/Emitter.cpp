@@ -1,3 +1,4 @@
+#include "emitter/AnswerCaches.h"
 #include "emitter/Emitter.h"
 
 using namespace clang;
@@ -17,7 +18,32 @@ Emitter::Emitter(ASTContext &context, llvm::raw_ostream &out,
   context.setPrintingPolicy(policy);
 }
 
-Emitter::~Emitter() = default;
+namespace {
+llvm::DenseMap<const Emitter *, AnswerCaches *> &allAnswerCaches() {
+  static llvm::DenseMap<const Emitter *, AnswerCaches *> caches;
+  return caches;
+}
+} // namespace
+
+AnswerCaches &answerCachesOf(const Emitter &emitter) {
+  AnswerCaches *&caches = allAnswerCaches()[&emitter];
+  if (!caches)
+    caches = new AnswerCaches();
+  return *caches;
+}
+
+bool outputDiscarded(const Emitter &emitter) {
+  const AnswerCaches &caches = answerCachesOf(emitter);
+  return emitter.out && emitter.out == caches.discardedOutput;
+}
+
+Emitter::~Emitter() {
+  auto found = allAnswerCaches().find(this);
+  if (found != allAnswerCaches().end()) {
+    delete found->second;
+    allAnswerCaches().erase(found);
+  }
+}
 
 void Emitter::resetPassState() {
   openNamespaces.clear();

@@ -3,6 +3,7 @@
 // opens its own path.
 
 #include "emitter/Emitter.h"
+#include "emitter/NodeParents.h"
 
 using namespace clang;
 
@@ -13,7 +14,7 @@ std::vector<std::string> Emitter::namespacePathOf(const Decl *d) const {
   for (const DeclContext *dc = d->getDeclContext(); dc && !dc->isTranslationUnit();
        dc = dc->getParent())
     if (const auto *ns = dyn_cast<NamespaceDecl>(dc))
-      path.push_back(ns->getDeclName().isIdentifier() ? ns->getNameAsString()
+      path.push_back(ns->getDeclName().isIdentifier() ? nameText(ns->getDeclName())
                                                       : std::string());
   std::reverse(path.begin(), path.end());
   return path;

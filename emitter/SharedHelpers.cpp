@@ -1,6 +1,8 @@
 // Small services that nearly every printer and policy question calls.
 
+#include "emitter/AnswerCaches.h"
 #include "emitter/Emitter.h"
+#include "emitter/NodeParents.h"
 #include "decls/AlignasText.h"
 #include "emitter/Switches.h"
 
@@ -35,7 +37,7 @@ static std::string escapeForStringLiteral(llvm::StringRef text) {
 }
 
 void Emitter::emitLineDirective(SourceLocation loc) {
-  if (loc.isInvalid())
+  if (loc.isInvalid() || outputDiscarded(*this))
     return;
   const SourceManager &sm = sourceManager();
   SourceLocation spelling = sm.getSpellingLoc(loc);
@@ -285,7 +287,7 @@ bool Emitter::isRawVariable(const VarDecl *v) const {
 std::string Emitter::uniqueParamName(const ParmVarDecl *p) const {
   if (!p || p->getName().empty())
     return std::string();
-  std::string name = p->getNameAsString();
+  std::string name = nameText(p->getDeclName());
   const auto *fn = dyn_cast_or_null<FunctionDecl>(p->getDeclContext());
   if (!fn)
     return name;

@@ -1,6 +1,7 @@
 // The top of the printing of one translation unit: framing texts, the
 // pre-passes, the capture pass and the three printing phases.
 
+#include "emitter/AnswerCaches.h"
 #include "emitter/Emitter.h"
 #include "emitter/Switches.h"
 
@@ -87,11 +88,13 @@ void Emitter::emitTranslationUnit() {
     llvm::raw_ostream *saved = out;
     capturePass = true;
     out = &capture;
+    answerCachesOf(*this).discardedOutput = &capture;
     for (const Decl *d : tu->decls())
       printDecl(d);
     flushDeferred();
     capture.flush();
     capturePass = false;
+    answerCachesOf(*this).discardedOutput = nullptr;
     out = saved;
   }
 

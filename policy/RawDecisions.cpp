@@ -4,6 +4,7 @@
 // Everything here is a question: nothing prints, and the only state touched
 // is the raw-body cache shared with hasRawBody.
 
+#include "emitter/AnswerCaches.h"
 #include "emitter/Emitter.h"
 #include "emitter/NodeParents.h"
 
@@ -66,9 +67,14 @@ int Emitter::lookupAnnotationPair(const FunctionDecl *fn, const char *first,
   int verdict = 0;
   if (!fn || !first || !second)
     return verdict;
+  auto &verdicts = answerCachesOf(*this).annotationVerdicts;
+  auto known = verdicts.try_emplace({fn, first, second}, 0);
+  if (!known.second)
+    return known.first->second;
   scanAnnotationPair(fn, first, second, verdict);
   scanAnnotationPair(fn->getTemplateInstantiationPattern(true), first, second,
                      verdict);
+  known.first->second = verdict;
   return verdict;
 }
 
@@ -123,16 +129,31 @@ bool Emitter::isRawDecl(const Decl *d) const {
 bool Emitter::isRawCallback(const FunctionDecl *fn) const {
   if (!fn)
     return false;
-  if (rawCallbacks.count(fn->getCanonicalDecl()))
-    return true;
-  for (const FunctionDecl *redecl : fn->redecls())
-    if (isRawDecl(redecl))
+  // The answer follows from the annotations and the raw-callback set, which
+  // only grows: answers are kept while its size stays the same.
+  AnswerCaches &caches = answerCachesOf(*this);
+  if (caches.rawCallbackAnswersFor != rawCallbacks.size()) {
+    caches.rawCallbackAnswers.clear();
+    caches.rawCallbackAnswersFor = rawCallbacks.size();
+  }
+  auto known = caches.rawCallbackAnswers.try_emplace(fn, false);
+  if (!known.second)
+    return known.first->second;
+  bool raw = [&] {
+    if (rawCallbacks.count(fn->getCanonicalDecl()))
       return true;
-  if (const FunctionDecl *pattern = fn->getTemplateInstantiationPattern(true))
-    for (const FunctionDecl *redecl : pattern->redecls())
+    for (const FunctionDecl *redecl : fn->redecls())
       if (isRawDecl(redecl))
         return true;
-  return false;
+    if (const FunctionDecl *pattern = fn->getTemplateInstantiationPattern(true))
+      for (const FunctionDecl *redecl : pattern->redecls())
+        if (isRawDecl(redecl))
+          return true;
+    return false;
+  }();
+  // The map may have grown while the redeclarations were asked about.
+  caches.rawCallbackAnswers[fn] = raw;
+  return raw;
 }
 
 bool Emitter::isStdAtomic(const NamedDecl *d) {

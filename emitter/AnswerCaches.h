@@ -1,0 +1,34 @@
+// Per-unit memory of answers that depend on the AST alone, kept for both
+// the capture pass and the printing pass, and the capture pass's discarded
+// stream.  Owned by the Emitter it belongs to and freed with it.
+#pragma once
+
+#include "clang/AST/Decl.h"
+#include "clang/AST/Expr.h"
+#include "llvm/ADT/DenseMap.h"
+#include "llvm/Support/raw_ostream.h"
+
+#include <cstddef>
+#include <tuple>
+
+class Emitter;
+
+struct AnswerCaches {
+  // Annotation verdicts by function and texts (the texts are literals).
+  llvm::DenseMap<std::tuple<const clang::FunctionDecl *, const char *,
+                            const char *>,
+                 int>
+      annotationVerdicts;
+  // Whether a new-expression is owned by a standard smart pointer.
+  llvm::DenseMap<const clang::Expr *, bool> smartPointerOwned;
+  // Raw-callback answers, valid for the raw-callback set of the given size.
+  llvm::DenseMap<const clang::FunctionDecl *, bool> rawCallbackAnswers;
+  size_t rawCallbackAnswersFor = 0;
+  // The capture pass's stream, which nobody reads: text that would only be
+  // written straight into it need not be formatted.
+  llvm::raw_ostream *discardedOutput = nullptr;
+};
+
+AnswerCaches &answerCachesOf(const Emitter &emitter);
+// Whether the emitter's current stream is the capture pass's discarded one.
+bool outputDiscarded(const Emitter &emitter);
