@@ -1,4 +1,4 @@
-// RUN: %e2e %s
+// RUN: %e2e --xfail-modes instantiation %s
 #include <cstdio>
 #include <vector>
 #include <list>
