@@ -4,7 +4,7 @@
 // against the runtime and run with the same input and arguments, and the
 // results are compared.
 //
-// RUN: %e2e --tool %S/Inputs/stand-in-convert.py --stdin %S/Inputs/e2e-numbers.txt --args "tag" --expect-exit 4 %s -- --converted %S/Inputs/e2e-list.converted | FileCheck %s --check-prefix=OK
+// RUN: %e2e --tool %S/Inputs/stand-in-convert.py --modes template,instantiation --stdin %S/Inputs/e2e-numbers.txt --args "tag" --expect-exit 4 %s -- --converted %S/Inputs/e2e-list.converted | FileCheck %s --check-prefix=OK
 // OK: e2e: OK (g++, clang++-22; template and instantiation modes)
 //
 // One mode alone.
@@ -15,11 +15,11 @@
 // RUN: %e2e --tool %S/Inputs/stand-in-convert.py --modes instantiation --xfail-modes instantiation --stdin %S/Inputs/e2e-numbers.txt --args "tag" --expect-exit 4 %s -- --converted %S/Inputs/e2e-list-wrong.converted 2>&1 | FileCheck %s --check-prefix=KNOWN
 // KNOWN: e2e: expected failure in instantiation mode
 // KNOWN: e2e: OK (g++, clang++-22; instantiation mode fails as expected)
-// RUN: not %e2e --tool %S/Inputs/stand-in-convert.py --xfail-modes instantiation --stdin %S/Inputs/e2e-numbers.txt --args "tag" --expect-exit 4 %s -- --converted %S/Inputs/e2e-list.converted 2>&1 | FileCheck %s --check-prefix=UNKNOWN
+// RUN: not %e2e --tool %S/Inputs/stand-in-convert.py --modes template,instantiation --xfail-modes instantiation --stdin %S/Inputs/e2e-numbers.txt --args "tag" --expect-exit 4 %s -- --converted %S/Inputs/e2e-list.converted 2>&1 | FileCheck %s --check-prefix=UNKNOWN
 // UNKNOWN: e2e: FAIL: instantiation mode: instantiation mode passes: drop it from --xfail-modes
 //
 // Differences in output and exit status are shown, with the converted text.
-// RUN: not %e2e --tool %S/Inputs/stand-in-convert.py --workdir %t.wrong --stdin %S/Inputs/e2e-numbers.txt --args "tag" --expect-exit 4 %s -- --converted %S/Inputs/e2e-list-wrong.converted 2>&1 | FileCheck %s --check-prefix=WRONG
+// RUN: not %e2e --tool %S/Inputs/stand-in-convert.py --modes template,instantiation --workdir %t.wrong --stdin %S/Inputs/e2e-numbers.txt --args "tag" --expect-exit 4 %s -- --converted %S/Inputs/e2e-list-wrong.converted 2>&1 | FileCheck %s --check-prefix=WRONG
 // WRONG:      e2e: FAIL: g++: standard output differs:
 // WRONG-NEXT: --- original
 // WRONG-NEXT: +++ converted (g++)
