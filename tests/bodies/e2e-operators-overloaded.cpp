@@ -5,7 +5,7 @@
 // return.
 // RUN: %vultix %s -- -std=c++20 > %t.cpp
 // RUN: grep -v -e '^#line' -e '^ *$' %t.cpp | FileCheck %s
-// RUN: %e2e --xfail-modes instantiation %s
+// RUN: %e2e %s
 #include <compare>
 #include <cstdio>
 #include <iostream>

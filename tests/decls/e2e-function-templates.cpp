@@ -1,4 +1,4 @@
-// RUN: %e2e --xfail-modes instantiation %s
+// RUN: %e2e %s
 #include <cstdio>
 #include <vector>
 #include <list>

@@ -6,8 +6,8 @@
 // copies once), and moves through std::move, temporaries and a vector. With
 // flattening on, the nested node class, whose members the methods defined
 // in the list reach, is printed ahead of the list.
-// RUN: %e2e --xfail-modes instantiation %s
-// RUN: env VULTIX_FLATTEN=1 %e2e --xfail-modes instantiation %s
+// RUN: %e2e %s
+// RUN: env VULTIX_FLATTEN=1 %e2e %s
 // RUN: %vultix %s -- -std=c++20 | FileCheck %s
 #include <cstdio>
 #include <utility>

@@ -7,7 +7,7 @@
 // literal converted to a class of the converted code for a container's
 // push_back; a shared tree whose nodes take their name as a std::string
 // from a character pointer through std::make_shared.
-// RUN: %e2e --xfail-modes instantiation %s
+// RUN: %e2e %s
 // RUN: %vultix %s -- -std=c++20 | FileCheck %s
 #include <cstdio>
 #include <cstring>
