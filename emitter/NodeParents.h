@@ -11,11 +11,10 @@
 // The node's parents.  The front end's parent map covers the whole
 // translation unit, system headers and every template instantiation
 // included; the printers only ask about code they print, which never lies
-// in a system header.  This map is built once per unit over the top-level
-// declarations outside system headers, by the same traversal and in the
-// same order as the front end's own, so a node gets the same parents from
-// both; only a node that it does not know is looked up in the front end's
-// map.
+// in a system header.  The maps here cover the top-level declaration that
+// holds the node, or every top-level declaration outside system headers,
+// and give a node the parents that the front end's map gives; only a node
+// that they do not know is looked up in the front end's map.
 clang::DynTypedNodeList parentsOutsideSystemHeaders(clang::ASTContext &context,
                                                     const clang::DynTypedNode &node);
 
