@@ -2,8 +2,8 @@
 // source, and CRTP bases with static data: the specialisations are named
 // with converted arguments, so that the compiler of the output picks the
 // same one as the front end did for the original.
-// RUN: %e2e --xfail-modes instantiation %s
-// RUN: env VULTIX_FLATTEN=1 %e2e --xfail-modes instantiation %s
+// RUN: %e2e %s
+// RUN: env VULTIX_FLATTEN=1 %e2e %s
 // RUN: %vultix %s -- -std=c++20 | FileCheck %s
 
 #include <cstdio>
