@@ -827,10 +827,12 @@ public:
   void mapUnionMemberFields(const clang::RecordDecl *record,
                             const std::string &key);
   // The named leaves a union member consists of: (path, type) pairs, each
-  // path starting with `prefix`.
+  // path starting with `prefix`; `leaves`, when given, receives the field
+  // of each pair.
   void collectMemberPaths(
       const clang::FieldDecl *field, const std::string &prefix,
-      std::vector<std::pair<std::string, clang::QualType>> &paths);
+      std::vector<std::pair<std::string, clang::QualType>> &paths,
+      std::vector<const clang::FieldDecl *> *leaves = nullptr);
   void printUnionInitConstructor(const clang::CXXRecordDecl *record);
   // At the start of a constructor body: performs the held-back initialisers
   // of lowered-union members and empties the list.

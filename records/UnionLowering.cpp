@@ -64,7 +64,8 @@ void Emitter::mapUnionMemberFields(const RecordDecl *record,
 
 void Emitter::collectMemberPaths(
     const FieldDecl *field, const std::string &prefix,
-    std::vector<std::pair<std::string, QualType>> &paths) {
+    std::vector<std::pair<std::string, QualType>> &paths,
+    std::vector<const FieldDecl *> *leaves) {
   if (!field)
     return;
   if (!hasIdentifierName(field) && !field->isAnonymousStructOrUnion())
@@ -76,7 +77,7 @@ void Emitter::collectMemberPaths(
     if (hasIdentifierName(field))
       inner += "." + field->getName().str();
     for (const FieldDecl *member : definition->fields()) {
-      collectMemberPaths(member, inner, paths);
+      collectMemberPaths(member, inner, paths, leaves);
       // Only the first member of an unnamed union is initialised, destroyed
       // and copied: the members share their storage.
       if (definition->isUnion())
@@ -84,8 +85,11 @@ void Emitter::collectMemberPaths(
     }
     return;
   }
-  if (hasIdentifierName(field))
+  if (hasIdentifierName(field)) {
     paths.emplace_back(prefix + "." + field->getName().str(), field->getType());
+    if (leaves)
+      leaves->push_back(field);
+  }
 }
 
 void Emitter::printUnionMembers(const RecordDecl *record) {
@@ -212,7 +216,8 @@ void Emitter::printUnionWrapper(const RecordDecl *unionDecl,
       if (!hasIdentifierName(field) && !field->isAnonymousStructOrUnion())
         continue;
       std::vector<std::pair<std::string, QualType>> paths;
-      collectMemberPaths(field, "__u", paths);
+      std::vector<const FieldDecl *> leaves;
+      collectMemberPaths(field, "__u", paths, &leaves);
       if (paths.empty())
         continue;
       std::string m = u + "_m" + std::to_string(index);
@@ -221,29 +226,36 @@ void Emitter::printUnionWrapper(const RecordDecl *unionDecl,
            << "_init(void * __p, ::boost::node_proxy const & __y) {\n"
            << ind << cast << "__p);\n";
       // A bit-field, which has no address, begins with the bytes it finds,
-      // as scalars do.
-      if (!field->isBitField())
-        for (const auto &path : paths)
+      // as scalars do, ends as they do and is copied by value.
+      for (size_t i = 0; i < paths.size(); ++i)
+        if (!leaves[i]->isBitField())
           *out << ind << "    ::boost::union_value_init(::std::addressof("
-               << path.first << "), __y);\n";
+               << paths[i].first << "), __y);\n";
       *out << ind << "}\n";
 
       std::string destroyer, copier, key;
       if (field->isAnonymousStructOrUnion()) {
         *out << ind << "static void " << m << "_dtor(void * __p) {\n"
              << ind << cast << "__p);\n";
-        for (const auto &path : paths)
-          *out << ind << "    ::boost::union_destroy_field(::std::addressof("
-               << path.first << "));\n";
+        for (size_t i = 0; i < paths.size(); ++i)
+          if (!leaves[i]->isBitField())
+            *out << ind << "    ::boost::union_destroy_field(::std::addressof("
+                 << paths[i].first << "));\n";
         *out << ind << "}\n";
         *out << ind << "static void " << m
              << "_copier(void * __d, void const * __s) {\n"
              << ind << cast << "__d);\n"
              << ind << "    auto const & __su = *static_cast<" << u
              << " const *>(__s);\n";
-        for (const auto &path : paths)
-          *out << ind << "    ::boost::union_copy_field(::std::addressof("
-               << path.first << "), __su" << path.first.substr(3) << ");\n";
+        for (size_t i = 0; i < paths.size(); ++i) {
+          const std::string &path = paths[i].first;
+          if (leaves[i]->isBitField())
+            *out << ind << "    " << path << " = __su" << path.substr(3)
+                 << ";\n";
+          else
+            *out << ind << "    ::boost::union_copy_field(::std::addressof("
+                 << path << "), __su" << path.substr(3) << ");\n";
+        }
         *out << ind << "}\n";
         destroyer = "& " + m + "_dtor";
         copier = "& " + m + "_copier";

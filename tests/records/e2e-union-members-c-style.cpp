@@ -4,7 +4,8 @@
 // other members, arrays of volatile unions and structs keep their
 // initialisers, value-initialising a union whose first member is a
 // struct zeroes it, and a nested aggregate initialiser names its inner
-// class.
+// class, and bit-fields of an anonymous struct in a union are stored,
+// read and copied with the union.
 // RUN: %e2e %s
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +16,7 @@ union U0 { signed f0 : 26; int8_t *f1; };
 union U1 { int f0; short f1; };
 union U4 { struct S0 s; int32_t i; };
 struct Bits { signed b : 5; unsigned u : 3; };
+union Packed { struct { signed lo : 5; unsigned hi : 3; int16_t rest; }; int32_t all; };
 struct Inner { int32_t f0; };
 struct Outer { Inner f0; int tail; };
 
@@ -43,6 +45,15 @@ int main() {
   vu.f0 = 9;
   vu.f1 = bits.b;
   printf("%d %d\n", (int)u.f1, (int)vu.f1);
+
+  union Packed p;
+  p.lo = -3;
+  p.hi = 6;
+  p.rest = 300;
+  union Packed q = p;
+  q.lo += 1;
+  printf("%d %u %d %d %u\n", (int)p.lo, (unsigned)p.hi, p.rest, (int)q.lo,
+         (unsigned)q.hi);
 
   union U4 z = {};
   printf("%d %d\n", z.s.a, z.s.f1);
