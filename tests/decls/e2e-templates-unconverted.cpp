@@ -5,7 +5,7 @@
 // (std::vector<Shape *> included: templates of the standard library keep
 // their own code, and an element of that vector is a converted pointer).
 // The file name is kept from when these templates were printed as written.
-// RUN: %e2e --xfail-modes instantiation %s
+// RUN: %e2e %s
 // RUN: %vultix %s -- -std=c++20 | FileCheck %s -DFILE=%{src}
 
 #include <cstdio>
