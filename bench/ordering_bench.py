@@ -9,7 +9,10 @@ Generates translation units after a few standard headers:
   * plain again with the generated part twice as long;
   * template-heavy, about --template-lines lines: class and function
     templates over pointers and standard containers, lambdas, std::function,
-    algorithms and std::unique_ptr taking new-expressions;
+    algorithms and std::unique_ptr taking new-expressions; converted in
+    template mode and in instantiation mode (VULTIX_INSTANTIATIONS=1, every
+    used specialisation printed), each also with the generated part twice
+    as long (twice the specialisations);
 
 then measures on each
 
@@ -220,7 +223,7 @@ int main() {{
     return i
 
 
-def run_once(cmd):
+def run_once(cmd, env=None):
     """CPU seconds (user + system) and peak RSS (MiB) of one run of cmd."""
     pid = os.fork()
     if pid == 0:
@@ -228,7 +231,7 @@ def run_once(cmd):
         os.dup2(devnull, 1)
         os.dup2(devnull, 2)
         try:
-            os.execvp(cmd[0], cmd)
+            os.execvpe(cmd[0], cmd, env if env is not None else os.environ)
         finally:
             os._exit(127)
     _, status, usage = os.wait4(pid, 0)
@@ -237,13 +240,23 @@ def run_once(cmd):
     return usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024.0  # KiB on Linux
 
 
-def measure_pair(tool_cmd, front_cmd, repeat):
+def mode_env(instantiations):
+    env = dict(os.environ)
+    env.pop("VULTIX_NO_INSTANTIATIONS", None)
+    if instantiations:
+        env["VULTIX_INSTANTIATIONS"] = "1"
+    else:
+        env.pop("VULTIX_INSTANTIATIONS", None)
+    return env
+
+
+def measure_pair(tool_cmd, front_cmd, repeat, env=None):
     """Paired runs after one warm-up pair: medians of each and of the ratios."""
-    run_once(tool_cmd)
+    run_once(tool_cmd, env)
     run_once(front_cmd)
     tool, front, time_ratio, mem_ratio = [], [], [], []
     for _ in range(repeat):
-        t = run_once(tool_cmd)
+        t = run_once(tool_cmd, env)
         f = run_once(front_cmd)
         tool.append(t)
         front.append(f)
@@ -276,20 +289,24 @@ def main():
 
     workdir = args.keep or tempfile.mkdtemp(prefix="vultix-bench-")
     os.makedirs(workdir, exist_ok=True)
+    # (label, file, generator, lines, instantiation mode)
     units = [
-        ("plain 1x", "generated_1x.cpp", generate, args.lines),
-        ("plain 2x", "generated_2x.cpp", generate, args.lines * 2),
-        ("templates", "templates.cpp", generate_templates, args.template_lines),
+        ("plain 1x", "generated_1x.cpp", generate, args.lines, False),
+        ("plain 2x", "generated_2x.cpp", generate, args.lines * 2, False),
+        ("templates", "templates.cpp", generate_templates, args.template_lines, False),
+        ("tmpl 2x", "templates_2x.cpp", generate_templates, args.template_lines * 2, False),
+        ("inst", "templates.cpp", generate_templates, args.template_lines, True),
+        ("inst 2x", "templates_2x.cpp", generate_templates, args.template_lines * 2, True),
     ]
     rows = []
-    for label, name, generator, lines in units:
+    for label, name, generator, lines, instantiations in units:
         path = os.path.join(workdir, name)
         generator(path, lines)
         with open(path) as f:
             count = sum(1 for _ in f)
         figures = measure_pair([args.tool, path, "--", "-std=" + args.std],
                                [args.cxx, "-std=" + args.std, "-fsyntax-only", path],
-                               args.repeat)
+                               args.repeat, mode_env(instantiations))
         rows.append((label, count, figures))
 
     print(f"load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} processors; "
@@ -301,23 +318,25 @@ def main():
         print(f"{label:>10} {count:>7} | {tool[0]:>9.2f} {tool[1]:>7.1f} | "
               f"{front[0]:>9.2f} {front[1]:>7.1f} | {ratio[0]:>7.2f} "
               f"{spread[0]:>5.2f}-{spread[1]:<5.2f} {ratio[1]:>6.2f}")
-    one, two = rows[0][2], rows[1][2]
-    print(f"doubling the generated part: converter time x{two['tool'][0] / one['tool'][0]:.2f}, "
-          f"memory x{two['tool'][1] / one['tool'][1]:.2f}; front end time "
-          f"x{two['front'][0] / one['front'][0]:.2f}, memory "
-          f"x{two['front'][1] / one['front'][1]:.2f}")
+    for what, first in (("the generated part", 0), ("the templates (template mode)", 2),
+                        ("the templates (instantiation mode)", 4)):
+        one, two = rows[first][2], rows[first + 1][2]
+        print(f"doubling {what}: converter time x{two['tool'][0] / one['tool'][0]:.2f}, "
+              f"memory x{two['tool'][1] / one['tool'][1]:.2f}; front end time "
+              f"x{two['front'][0] / one['front'][0]:.2f}, memory "
+              f"x{two['front'][1] / one['front'][1]:.2f}")
 
     if args.check:
         runtime = os.path.join(root, "tests", "runtime", "runtime.hpp")
-        for _, name, _, _ in units:
+        for label, name, _, _, instantiations in units:
             source = os.path.join(workdir, name)
-            converted = source[:-len(".cpp")] + ".converted.cpp"
+            converted = source[:-len(".cpp")] + (".inst" if instantiations else "") + ".converted.cpp"
             with open(converted, "w") as out:
                 subprocess.run([args.tool, source, "--", "-std=" + args.std],
-                               stdout=out, check=True)
+                               stdout=out, check=True, env=mode_env(instantiations))
             result = subprocess.run([args.cxx, "-std=c++20", "-fsyntax-only", "-w",
                                      "-include", runtime, converted])
-            print(f"{name}: converted text "
+            print(f"{label} ({name}): converted text "
                   + ("compiles" if result.returncode == 0 else "does NOT compile"))
     if not args.keep:
         shutil.rmtree(workdir)

@@ -363,6 +363,15 @@ std::string Emitter::rewriteExpr(const Expr *e) {
   case Stmt::CXXBoolLiteralExprClass:
     return cast<CXXBoolLiteralExpr>(e2)->getValue() ? "true" : "false";
 
+  // In a specialisation the pack is expanded into separate parameters:
+  // its size is a number, not the pack's name any more.
+  case Stmt::SizeOfPackExprClass: {
+    const auto *size = cast<SizeOfPackExpr>(e2);
+    if (!size->isValueDependent())
+      return "(" + std::to_string(size->getPackLength()) + "ul)";
+    return prettyExprText(e2);
+  }
+
   case Stmt::BinaryOperatorClass:
   case Stmt::CompoundAssignOperatorClass:
     return rewriteBinaryOperator(cast<BinaryOperator>(e2));

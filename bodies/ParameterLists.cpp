@@ -142,11 +142,13 @@ void Emitter::printParameterList(const FunctionDecl *fn, bool addProxy,
   if (described && earlyDeclaredTemplates.count(described)) {
     printDefaults = false;
   } else if ((flags & DefaultsOutsideTemplateMode) ||
-             instantiationsDisabled()) {
+             instantiationsDisabled() || !fn->getPrimaryTemplate()) {
     // A constructor callable without arguments keeps its defaults too: it
     // is the class's default constructor, beside which no constructor
     // taking only the proxy is synthesised, and the synthesised plain
-    // default constructor and the callers of X() rely on them.
+    // default constructor and the callers of X() rely on them.  Only an
+    // explicit specialisation of a function template, the form
+    // instantiation mode prints specialisations in, may not repeat them.
     printDefaults = defaultArgsPrinted.insert(fn->getCanonicalDecl()).second;
   }
 
@@ -231,15 +233,9 @@ void Emitter::printParameterList(const FunctionDecl *fn, bool addProxy,
         defaultArg = param->getDefaultArg();
       if (defaultArg) {
         std::string value = exprText(defaultArg);
-        bool drop = false;
-        if (value.find("__y") != std::string::npos) {
-          if (!instantiationsDisabled())
-            drop = true;
-          else
-            value = qualifyProxyCalls(value);
-        }
-        if (!drop)
-          *out << " = " << value;
+        if (value.find("__y") != std::string::npos)
+          value = qualifyProxyCalls(value);
+        *out << " = " << value;
       }
     }
     if (raw)

@@ -22,11 +22,10 @@ bool Emitter::queueMemberDefinition(const FunctionDecl *fd) {
   if (!method->getDeclContext() || !method->doesThisDeclarationHaveABody() ||
       method->getDescribedFunctionTemplate() || method->getPrimaryTemplate())
     return true;
-  // In instantiation mode the members of class templates, also those of
-  // classes nested in one, are printed with the specialisations.
+  // The members of class templates are defined after the template in both
+  // modes: a specialisation the output does not spell out is instantiated
+  // from them.
   const CXXRecordDecl *record = method->getParent();
-  if (record->isDependentContext() && !instantiationsDisabled())
-    return true;
   if (isOutsideConvertedCode(record->getLocation()))
     return true;
   if (!emittedOnce.insert(method->getCanonicalDecl()).second)

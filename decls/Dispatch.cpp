@@ -85,8 +85,7 @@ void Emitter::printDecl(const Decl *d) {
       *out << "// [decl kind=" << unsigned(spec->getSpecializationKind())
            << " sys=" << (isOutsideConvertedCode(spec->getLocation()) ? 1 : 0)
            << " " << spec->getQualifiedNameAsString() << "]\n";
-    if (instantiationsDisabled() &&
-        spec->getSpecializationKind() == TSK_ExplicitSpecialization)
+    if (spec->getSpecializationKind() == TSK_ExplicitSpecialization)
       printClassSpec(spec);
     return;
   }
@@ -180,9 +179,17 @@ void Emitter::printDeclByKind(const Decl *d) {
   };
 
   switch (d->getKind()) {
-  case Decl::ClassTemplate:
-    printClassTemplate(cast<ClassTemplateDecl>(d), nullptr);
+  case Decl::ClassTemplate: {
+    const auto *tmpl = cast<ClassTemplateDecl>(d);
+    printClassTemplate(tmpl, nullptr);
+    // Instantiation mode: the specialisations the unit uses follow their
+    // namespace-scope template's definition.
+    if (!instantiationsDisabled() && !tmpl->getDeclContext()->isRecord() &&
+        !namespaceSwitchLock && tmpl->getTemplatedDecl() &&
+        tmpl->getTemplatedDecl()->isCompleteDefinition())
+      printClassSpecs(*this, tmpl);
     return;
+  }
   case Decl::StaticAssert: {
     std::string text = staticAssertText(cast<StaticAssertDecl>(d));
     if (!text.empty())

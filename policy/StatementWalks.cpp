@@ -204,6 +204,11 @@ void Emitter::collectUsedSpecializationTypes(
     } else if (const auto *construct = dyn_cast<CXXConstructExpr>(s)) {
       object = QualType(
           context.getCanonicalTagType(construct->getConstructor()->getParent()));
+    } else if (const auto *ref = dyn_cast<DeclRefExpr>(s)) {
+      // A static member named through its class (Traits<int>::depth).
+      if (const auto *owner =
+              dyn_cast<CXXRecordDecl>(ref->getDecl()->getDeclContext()))
+        object = QualType(context.getCanonicalTagType(owner));
     }
     if (!object.isNull()) {
       object = object.getNonReferenceType();

@@ -1,8 +1,24 @@
-// Explicit specialisations of class templates written in the source:
+// Class template specialisations printed as explicit specialisations:
 // "template <>" and the class named with its converted template arguments,
 // its members converted like those of any other class.  Uses of the
 // specialisation name it with the same converted arguments, so the
 // compiler of the output picks it where the front end did.
+//
+// Template mode prints the explicit specialisations written in the source.
+// Instantiation mode also prints every specialisation the unit uses, from
+// the members the front end instantiated, so that each body is converted
+// for its concrete arguments:
+//
+//   template <>
+//   struct Box<int>
+//   {
+//       ::boost::brelm_ptr<int> p;
+//       ...
+//   };
+//
+// Before its text, a specialisation asks for the specialisations its bases,
+// fields, static members and bodies use as objects; the ones it reaches
+// only through pointers or references are declared.
 
 #include "emitter/Emitter.h"
 #include "emitter/Switches.h"
@@ -14,6 +30,141 @@
 
 using namespace clang;
 
+namespace {
+// The specialisation's name as the output spells it: the template's name
+// and the converted arguments.
+std::string specNameText(Emitter &e, const ClassTemplateSpecializationDecl *spec) {
+  std::string name;
+  llvm::raw_string_ostream stream(name);
+  stream << spec->getName() << "<";
+  e.printTemplateArgList(stream, spec->getTemplateArgs());
+  stream << ">";
+  return name;
+}
+
+std::string specKey(Emitter &e, const ClassTemplateSpecializationDecl *spec) {
+  std::string key = spec->getQualifiedNameAsString();
+  for (const TemplateArgument &arg : spec->getTemplateArgs().asArray()) {
+    std::string text;
+    llvm::raw_string_ostream stream(text);
+    Emitter::printTemplateArgument(arg, e.context.getPrintingPolicy(), stream);
+    key += "_" + text;
+  }
+  return key;
+}
+
+// Whether instantiation mode prints the specialisation: one the front end
+// instantiated, or wrote, for a namespace-scope template of the converted
+// code.
+bool printedInInstantiationMode(Emitter &e,
+                                const ClassTemplateSpecializationDecl *spec) {
+  if (!spec || isa<ClassTemplatePartialSpecializationDecl>(spec))
+    return false;
+  TemplateSpecializationKind kind = spec->getSpecializationKind();
+  if (kind != TSK_Undeclared && kind != TSK_ImplicitInstantiation &&
+      kind != TSK_ExplicitSpecialization)
+    return false;
+  const ClassTemplateDecl *tmpl = spec->getSpecializedTemplate();
+  return tmpl && !tmpl->getDeclContext()->isRecord() &&
+         !isa<FunctionDecl>(tmpl->getDeclContext()) &&
+         !e.isOutsideConvertedCode(tmpl->getLocation()) &&
+         !e.isOutsideConvertedCode(spec->getLocation());
+}
+
+// The specialisation behind a type, through pointers, references and
+// arrays when `throughIndirection`; null when there is none.
+const ClassTemplateSpecializationDecl *specOfType(QualType type,
+                                                  bool throughIndirection,
+                                                  bool &indirect) {
+  indirect = false;
+  for (int depth = 0; !type.isNull() && depth < 16; ++depth) {
+    QualType canonical = type.getCanonicalType();
+    if (canonical->isPointerType() || canonical->isReferenceType()) {
+      if (!throughIndirection)
+        return nullptr;
+      indirect = true;
+      type = canonical->getPointeeType();
+      continue;
+    }
+    if (const ArrayType *array = canonical->getAsArrayTypeUnsafe()) {
+      type = array->getElementType();
+      continue;
+    }
+    break;
+  }
+  if (type.isNull())
+    return nullptr;
+  const CXXRecordDecl *record = type->getAsCXXRecordDecl();
+  if (!record)
+    return nullptr;
+  const CXXRecordDecl *definition = record->getDefinition();
+  return dyn_cast<ClassTemplateSpecializationDecl>(definition ? definition
+                                                              : record);
+}
+} // namespace
+
+void requestClassSpec(Emitter &e, QualType type, bool forwardOnly) {
+  if (Emitter::instantiationsDisabled())
+    return;
+  bool indirect = false;
+  const ClassTemplateSpecializationDecl *spec =
+      specOfType(type, true, indirect);
+  if (!spec || !printedInInstantiationMode(e, spec) ||
+      spec->getSpecializationKind() == TSK_ExplicitSpecialization)
+    return;
+  if (forwardOnly || indirect || !spec->isCompleteDefinition())
+    printClassSpecForwardDecl(e, spec);
+  else
+    e.printClassSpec(spec);
+}
+
+void printClassSpecForwardDecl(Emitter &e,
+                               const ClassTemplateSpecializationDecl *spec) {
+  if (Emitter::instantiationsDisabled() || !printedInInstantiationMode(e, spec))
+    return;
+  std::string key = specKey(e, spec);
+  if (e.printedSpecKeys.count(key) || !e.printedSpecKeys.insert("fwd_" + key).second)
+    return;
+  e.printClassTemplateForwardDecl(spec->getSpecializedTemplate());
+  for (const TemplateArgument &arg : spec->getTemplateArgs().asArray())
+    if (arg.getKind() == TemplateArgument::Type)
+      e.demandType(arg.getAsType());
+  NamespaceScopeGuard guard(e, spec);
+  llvm::SaveAndRestore<bool> restoreRaw(e.rawOutsideBody);
+  if (e.isRawRecord(spec))
+    e.rawOutsideBody = true;
+  std::string ind = e.indentText();
+  *e.out << ind << "template <>\n"
+       << ind << "struct " << specNameText(e, spec) << ";\n";
+}
+
+void printClassSpecs(Emitter &e, const ClassTemplateDecl *tmpl) {
+  // Every specialisation is declared first, so that none is instantiated
+  // from the template before its own definition; then they are defined in
+  // the front end's order (the order of first use), each after the
+  // specialisations it needs.
+  std::vector<const ClassTemplateSpecializationDecl *> specs;
+  for (ClassTemplateSpecializationDecl *found : tmpl->specializations()) {
+    const auto *spec =
+        cast<ClassTemplateSpecializationDecl>(found->getMostRecentDecl());
+    if (printedInInstantiationMode(e, spec))
+      specs.push_back(spec);
+  }
+  for (const ClassTemplateSpecializationDecl *spec : specs)
+    printClassSpecForwardDecl(e, spec);
+  // Explicit specialisations are defined where the source writes them, after
+  // what they use.
+  for (const ClassTemplateSpecializationDecl *spec : specs) {
+    if (spec->getSpecializationKind() == TSK_ExplicitSpecialization)
+      continue;
+    if (const CXXRecordDecl *closure = e.firstUnprintedMainFileArgRecord(spec)) {
+      e.specsAwaitingClosure[closure].push_back(spec);
+      continue;
+    }
+    e.printClassSpec(spec);
+  }
+}
+
 void Emitter::printClassSpec(const ClassTemplateSpecializationDecl *spec) {
   if (!spec)
     return;
@@ -21,19 +172,17 @@ void Emitter::printClassSpec(const ClassTemplateSpecializationDecl *spec) {
   if (envIsSet("VULTIX_DEBUG_SPEC"))
     *out << "// [cspec kind=" << unsigned(spec->getSpecializationKind()) << " "
          << spec->getQualifiedNameAsString() << "]\n";
-  if (spec->getSpecializationKind() != TSK_ExplicitSpecialization &&
-      !isa<ClassTemplatePartialSpecializationDecl>(spec))
+  bool templateMode = instantiationsDisabled();
+  bool written = spec->getSpecializationKind() == TSK_ExplicitSpecialization ||
+                 isa<ClassTemplatePartialSpecializationDecl>(spec);
+  if (!written && (templateMode || !printedInInstantiationMode(*this, spec)))
     return;
-  if (!spec->isCompleteDefinition())
+  if (!spec->isCompleteDefinition()) {
+    printClassSpecForwardDecl(*this, spec);
     return;
-
-  std::string key = spec->getQualifiedNameAsString();
-  for (const TemplateArgument &arg : spec->getTemplateArgs().asArray()) {
-    std::string text;
-    llvm::raw_string_ostream stream(text);
-    printTemplateArgument(arg, context.getPrintingPolicy(), stream);
-    key += "_" + text;
   }
+
+  std::string key = specKey(*this, spec);
   if (!printedSpecKeys.insert(key).second)
     return;
 
@@ -44,15 +193,39 @@ void Emitter::printClassSpec(const ClassTemplateSpecializationDecl *spec) {
   if (const ClassTemplateDecl *tmpl = spec->getSpecializedTemplate())
     printClassTemplateForwardDecl(tmpl);
 
-  NamespaceScopeGuard guard(*this, spec);
-  std::string name;
-  {
-    llvm::raw_string_ostream stream(name);
-    stream << spec->getName() << "<";
-    printTemplateArgList(stream, spec->getTemplateArgs());
-    stream << ">";
+  if (!templateMode) {
+    // What the class needs complete comes first: the specialisations of its
+    // bases and fields, and those its static members and bodies use as
+    // objects; what it reaches through pointers is declared.
+    for (const CXXBaseSpecifier &base : spec->bases())
+      requestClassSpec(*this, base.getType(), false);
+    for (const FieldDecl *field : spec->fields())
+      requestClassSpec(*this, field->getType(), false);
+    llvm::SmallVector<QualType, 8> used;
+    for (const Decl *member : spec->decls()) {
+      if (const auto *var = dyn_cast<VarDecl>(member)) {
+        const VarDecl *definition = var->getDefinition();
+        const VarDecl *initialised =
+            definition && definition->hasInit() ? definition : var;
+        if (initialised->hasInit())
+          collectUsedSpecializationTypes(initialised->getInit(), spec, used);
+      }
+      const auto *method = dyn_cast<CXXMethodDecl>(member);
+      if (!method || !method->doesThisDeclarationHaveABody())
+        continue;
+      collectUsedSpecializationTypes(method->getBody(), spec, used);
+      if (const auto *ctor = dyn_cast<CXXConstructorDecl>(method))
+        for (const CXXCtorInitializer *init : ctor->inits())
+          if (init->getInit())
+            collectUsedSpecializationTypes(init->getInit(), spec, used);
+    }
+    for (QualType type : used)
+      requestClassSpec(*this, type, false);
   }
+
+  NamespaceScopeGuard guard(*this, spec);
   llvm::SaveAndRestore<std::string> renameFrom(classRenameFrom, "");
   llvm::SaveAndRestore<std::string> renameTo(classRenameTo, "");
-  printRecordDefinition(*this, spec, indentText() + "template <>\n", name);
+  printRecordDefinition(*this, spec, indentText() + "template <>\n",
+                        specNameText(*this, spec));
 }

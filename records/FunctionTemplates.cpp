@@ -31,6 +31,23 @@ bool declaresDeducedAuto(const FunctionDecl *fn) {
   return deduced && isa<AutoType>(deduced);
 }
 
+// The once-only key of a specialisation: its template and its arguments.
+// Overloaded templates of one name (f(T) and f(T *)) have specialisations
+// with equal arguments, so the template counts too.
+std::string functionSpecKey(Emitter &e, const FunctionDecl *spec) {
+  const FunctionTemplateDecl *primary = spec->getPrimaryTemplate();
+  std::string key;
+  llvm::raw_string_ostream stream(key);
+  stream << static_cast<const void *>(primary ? primary->getCanonicalDecl()
+                                              : nullptr);
+  if (const TemplateArgumentList *args = spec->getTemplateSpecializationArgs())
+    for (const TemplateArgument &arg : args->asArray()) {
+      stream << "_";
+      Emitter::printTemplateArgument(arg, e.context.getPrintingPolicy(), stream);
+    }
+  return key;
+}
+
 // Writes `tag` and the specialisation's kind as a comment, for
 // VULTIX_DEBUG_SPEC.
 void traceSpec(Emitter &e, const FunctionDecl *spec) {
@@ -100,6 +117,28 @@ void Emitter::printFunctionTemplate(const FunctionTemplateDecl *tmpl,
   if (templateMode)
     return;
 
+  // Every specialisation is declared right after the template: a
+  // specialisation used (instantiated) before its explicit specialisation
+  // is printed would make that one ill-formed.
+  if (!declaresDeducedAuto(fn))
+    for (const FunctionDecl *spec : tmpl->specializations()) {
+      TemplateSpecializationKind kind = spec->getTemplateSpecializationKind();
+      if ((kind != TSK_ImplicitInstantiation &&
+           kind != TSK_ExplicitSpecialization) ||
+          isa<CXXConstructorDecl, CXXDestructorDecl>(spec) ||
+          specializationUsesLateType(spec))
+        continue;
+      if (const TemplateArgumentList *args =
+              spec->getTemplateSpecializationArgs())
+        if (!typeArgsAreEmittable(args))
+          continue;
+      std::string key = functionSpecKey(*this, spec);
+      if (printedFunctionSpecKeys.count(key) ||
+          !printedFunctionSpecKeys.insert(key + ";").second)
+        continue;
+      printFunction(spec, true);
+    }
+
   // Instantiation mode: the specialisations, unless another declaration
   // of the template carries the body that will print them.
   if (!fn->doesThisDeclarationHaveABody())
@@ -139,20 +178,9 @@ void Emitter::printFunctionSpec(const FunctionDecl *spec) {
   if (specializationUsesLateType(spec))
     return;
 
-  // Once per specialisation of one template: overloaded templates of one
-  // name (f(T) and f(T *)) have specialisations with equal arguments.  A
-  // declaration is not printed after the definition.
-  std::string key;
-  {
-    llvm::raw_string_ostream stream(key);
-    stream << static_cast<const void *>(primary ? primary->getCanonicalDecl()
-                                                : nullptr);
-    if (const TemplateArgumentList *args = spec->getTemplateSpecializationArgs())
-      for (const TemplateArgument &arg : args->asArray()) {
-        stream << "_";
-        printTemplateArgument(arg, context.getPrintingPolicy(), stream);
-      }
-  }
+  // Once per specialisation; a declaration is not printed after the
+  // definition.
+  std::string key = functionSpecKey(*this, spec);
   const FunctionDecl *definition = spec;
   bool defines = spec->doesThisDeclarationHaveABody();
   if (!defines && spec->isTemplateInstantiation() && spec->hasBody(definition))

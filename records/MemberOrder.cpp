@@ -196,7 +196,35 @@ void Emitter::printRecordMembers(
 void Emitter::printStaticDataMember(const VarDecl *var) {
   emitLineDirective(declLineLoc(var, var->getOuterLocStart()));
   *out << indentText() << "static ";
-  if (var->isInlineSpecified())
+  // A static member of a specialisation instantiated from its template is
+  // defined in the class: the template's out-of-class definition does not
+  // define the members of an explicit specialisation.  An integer constant
+  // keeps its value, so that no other specialisation must be complete here.
+  const auto *owner = dyn_cast<ClassTemplateSpecializationDecl>(var->getDeclContext());
+  bool instantiated =
+      owner && owner->getSpecializationKind() == TSK_ImplicitInstantiation;
+  const VarDecl *initialised = var;
+  if (instantiated && !var->hasInit())
+    if (const VarDecl *definition = var->getDefinition();
+        definition && definition->hasInit())
+      initialised = definition;
+  std::string folded;
+  if (instantiated && initialised->hasInit() &&
+      !initialised->getType()->isDependentType() &&
+      initialised->getType()->isIntegralOrEnumerationType())
+    if (const APValue *value = initialised->evaluateValue();
+        value && value->isInt()) {
+      const llvm::APSInt &number = value->getInt();
+      QualType canonical = var->getType().getCanonicalType();
+      if (canonical->isBooleanType())
+        folded = number.getBoolValue() ? "true" : "false";
+      else if (canonical->isEnumeralType())
+        folded = "(" + plainTypeText(var->getType().getUnqualifiedType()) +
+                 ")" + llvm::toString(number, 10, false);
+      else
+        folded = llvm::toString(number, 10, number.isSigned());
+    }
+  if (var->isInlineSpecified() || (instantiated && !var->isConstexpr()))
     *out << "inline ";
   QualType type = var->getType();
   if (var->isConstexpr()) {
@@ -221,10 +249,12 @@ void Emitter::printStaticDataMember(const VarDecl *var) {
     type.print(stream, policy, name);
     *out << applyNameSubstitutions(declarator);
   }
-  if (var->hasInit()) {
+  if (!folded.empty()) {
+    *out << " = " << folded;
+  } else if (initialised->hasInit()) {
     llvm::SaveAndRestore<bool> constant(constantContext,
                                         constantContext || var->isConstexpr());
-    *out << " = " << exprText(var->getInit());
+    *out << " = " << exprText(initialised->getInit());
   }
   *out << ";\n";
 }

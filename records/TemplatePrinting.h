@@ -6,6 +6,9 @@
 
 class Emitter;
 namespace clang {
+class ClassTemplateDecl;
+class ClassTemplateSpecializationDecl;
+class QualType;
 class CXXRecordDecl;
 class ClassTemplatePartialSpecializationDecl;
 class Decl;
@@ -37,3 +40,13 @@ void printMemberVarTemplate(Emitter &e, const clang::VarTemplateDecl *tmpl);
 // specialisation of one, put on the deferred method queue: it follows its
 // class like the other out-of-class members.
 void queueMemberTemplateDefinition(Emitter &e, const clang::Decl *d);
+
+// Instantiation mode (records/ClassSpecs.cpp): the specialisations of a
+// namespace-scope class template, after its definition; one specialisation
+// a type needs, defined, or declared when `forwardOnly` or when the type
+// reaches it through a pointer or reference; the declaration
+// "template <> struct X<...>;" of one specialisation, once.
+void printClassSpecs(Emitter &e, const clang::ClassTemplateDecl *tmpl);
+void requestClassSpec(Emitter &e, clang::QualType type, bool forwardOnly);
+void printClassSpecForwardDecl(Emitter &e,
+                               const clang::ClassTemplateSpecializationDecl *spec);

@@ -76,7 +76,8 @@ typename ns::Arr<T, N>::value_type ns::Arr<T, N>::first() { return v[0]; }
 // CHECK-NEXT: template <typename __TTP_0_0, int __TTP_0_1>
 // CHECK-NEXT: typename ns::Arr<__TTP_0_0, __TTP_0_1>::value_type ns::Arr<__TTP_0_0, __TTP_0_1>::first(::boost::node_proxy const & __y)
 
-// Instantiation emission prints members of class templates with their
-// specialisations: the out-of-class definitions of the template are dropped.
-// INST:     int A::f(
-// INST-NOT: __TTP_0_0>::
+// With instantiation emission the out-of-class definitions of class
+// template members are kept: specialisations the output does not spell out
+// are instantiated from them.
+// INST: int A::f(
+// INST: ns::Arr<__TTP_0_0, __TTP_0_1>::first(::boost::node_proxy const & __y)

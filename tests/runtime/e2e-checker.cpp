@@ -4,11 +4,22 @@
 // against the runtime and run with the same input and arguments, and the
 // results are compared.
 //
-// RUN: %e2e --tool %S/Inputs/stand-in-convert.py --stdin %S/Inputs/e2e-numbers.txt --args "tag" --expect-exit 4 %s -- --converted %S/Inputs/e2e-list.converted | FileCheck %s --check-prefix=OK
-// OK: e2e: OK (g++, clang++-22)
+// RUN: %e2e --tool %S/Inputs/stand-in-convert.py --modes template,instantiation --stdin %S/Inputs/e2e-numbers.txt --args "tag" --expect-exit 4 %s -- --converted %S/Inputs/e2e-list.converted | FileCheck %s --check-prefix=OK
+// OK: e2e: OK (g++, clang++-22; template and instantiation modes)
+//
+// One mode alone.
+// RUN: %e2e --tool %S/Inputs/stand-in-convert.py --modes template --stdin %S/Inputs/e2e-numbers.txt --args "tag" --expect-exit 4 %s -- --converted %S/Inputs/e2e-list.converted | FileCheck %s --check-prefix=ONE
+// ONE: e2e: OK (g++, clang++-22; template mode)
+//
+// A mode known to fail: its failure is expected, its pass is not.
+// RUN: %e2e --tool %S/Inputs/stand-in-convert.py --modes instantiation --xfail-modes instantiation --stdin %S/Inputs/e2e-numbers.txt --args "tag" --expect-exit 4 %s -- --converted %S/Inputs/e2e-list-wrong.converted 2>&1 | FileCheck %s --check-prefix=KNOWN
+// KNOWN: e2e: expected failure in instantiation mode
+// KNOWN: e2e: OK (g++, clang++-22; instantiation mode fails as expected)
+// RUN: not %e2e --tool %S/Inputs/stand-in-convert.py --modes template,instantiation --xfail-modes instantiation --stdin %S/Inputs/e2e-numbers.txt --args "tag" --expect-exit 4 %s -- --converted %S/Inputs/e2e-list.converted 2>&1 | FileCheck %s --check-prefix=UNKNOWN
+// UNKNOWN: e2e: FAIL: instantiation mode: instantiation mode passes: drop it from --xfail-modes
 //
 // Differences in output and exit status are shown, with the converted text.
-// RUN: not %e2e --tool %S/Inputs/stand-in-convert.py --workdir %t.wrong --stdin %S/Inputs/e2e-numbers.txt --args "tag" --expect-exit 4 %s -- --converted %S/Inputs/e2e-list-wrong.converted 2>&1 | FileCheck %s --check-prefix=WRONG
+// RUN: not %e2e --tool %S/Inputs/stand-in-convert.py --modes template,instantiation --workdir %t.wrong --stdin %S/Inputs/e2e-numbers.txt --args "tag" --expect-exit 4 %s -- --converted %S/Inputs/e2e-list-wrong.converted 2>&1 | FileCheck %s --check-prefix=WRONG
 // WRONG:      e2e: FAIL: g++: standard output differs:
 // WRONG-NEXT: --- original
 // WRONG-NEXT: +++ converted (g++)
@@ -18,6 +29,8 @@
 // WRONG-NEXT: the original exited with status 4, the converted program exited with status 5
 // WRONG:      e2e: FAIL: clang++-22: standard output differs:
 // WRONG:      e2e: converted text: {{.*}}e2e-checker.cpp.tmp.wrong{{/|\\}}e2e-checker.cpp.converted.cpp
+// WRONG:      e2e: FAIL: instantiation mode: g++: standard output differs:
+// WRONG:      e2e: converted text: {{.*}}e2e-checker.cpp.tmp.wrong{{/|\\}}e2e-checker.cpp.instantiations.converted.cpp
 //
 // Compiler errors are shown in full, for each compiler.
 // RUN: not %e2e --tool %S/Inputs/stand-in-convert.py --workdir %t %s -- --converted %S/Inputs/e2e-list-broken.converted 2>&1 | FileCheck %s --check-prefix=BROKEN

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Runs the lit suites given on the command line and ends with one line that
-counts the tests: "N passed, M failed"."""
+counts the tests: "N passed, M failed". Arguments that begin with "-D" are
+lit parameters."""
 import json
 import os
 import subprocess
@@ -12,11 +13,13 @@ SKIPPED = {"UNSUPPORTED", "EXCLUDED", "SKIPPED"}
 
 
 def main():
-    lit, suites = sys.argv[1], sys.argv[2:]
+    lit = sys.argv[1]
+    params = [a for a in sys.argv[2:] if a.startswith("-D")]
+    suites = [a for a in sys.argv[2:] if not a.startswith("-D")]
     with tempfile.TemporaryDirectory() as tmp:
         results = os.path.join(tmp, "results.json")
         status = subprocess.call(
-            [lit, "-sv", "--order=lexical", "--output", results] + suites)
+            [lit, "-sv", "--order=lexical", "--output", results] + params + suites)
         try:
             with open(results) as f:
                 tests = json.load(f).get("tests", [])
