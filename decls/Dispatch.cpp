@@ -311,9 +311,9 @@ void Emitter::printLinkageSpec(const LinkageSpecDecl *d) {
   std::vector<std::string> saved = openNamespaces;
   switchToNamespacesOf(d);
   // The variables and functions that the members' bodies use before their
-  // definitions are declared ahead of the specification: inside it they
-  // would take its language linkage, and ahead of a braceless one they
-  // would come between it and its member.
+  // definitions are declared ahead of the `extern "C"` block: inside it
+  // they would take its language linkage, and ahead of a braceless one
+  // they would come between it and its member.
   for (const Decl *member : d->decls())
     if (const auto *fn = dyn_cast<FunctionDecl>(member))
       if (printable(fn) && !printedDecls.count(fn) &&

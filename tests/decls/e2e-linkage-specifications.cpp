@@ -1,6 +1,6 @@
 // Functions with C linkage whose bodies use a variable and a function of
 // C++ defined after them: what the converter declares ahead of them keeps
-// C++ linkage, and a braceless specification still applies to its function.
+// C++ linkage, and a braceless `extern "C"` still applies to its function.
 // RUN: %e2e %s
 #include <cstdio>
 
