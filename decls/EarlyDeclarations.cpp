@@ -13,6 +13,7 @@
 
 #include "bodies/ParamListFlags.h"
 #include "decls/FunctionHeads.h"
+#include "emitter/DeclHelpers.h"
 #include "emitter/Emitter.h"
 #include "emitter/NodeParents.h"
 
@@ -147,14 +148,9 @@ void Emitter::collectEarlyDeclsForCall(const CallExpr *call) {
   addEarlyClassTemplateDecl(result);
 
   if (const TemplateArgumentList *args = fn->getTemplateSpecializationArgs()) {
-    for (const TemplateArgument &arg : args->asArray()) {
-      if (arg.getKind() == TemplateArgument::Type)
-        addEarlyClassTemplateDecl(arg.getAsType());
-      else if (arg.getKind() == TemplateArgument::Pack)
-        for (const TemplateArgument &element : arg.pack_elements())
-          if (element.getKind() == TemplateArgument::Type)
-            addEarlyClassTemplateDecl(element.getAsType());
-    }
+    forEachTypeArgument(args->asArray(), [&](QualType type) {
+      addEarlyClassTemplateDecl(type);
+    });
     if (!pattern)
       return;
     for (const TemplateArgument &arg : args->asArray())

@@ -14,3 +14,18 @@ inline const clang::FunctionDecl *functionOf(const clang::NamedDecl *d) {
     return tmpl->getTemplatedDecl();
   return llvm::dyn_cast<clang::FunctionDecl>(d);
 }
+
+// Calls `each` with every type among the template arguments, the elements
+// of argument packs included.
+template <class Each>
+void forEachTypeArgument(llvm::ArrayRef<clang::TemplateArgument> args,
+                         Each each) {
+  for (const clang::TemplateArgument &arg : args) {
+    if (arg.getKind() == clang::TemplateArgument::Type)
+      each(arg.getAsType());
+    else if (arg.getKind() == clang::TemplateArgument::Pack)
+      for (const clang::TemplateArgument &element : arg.pack_elements())
+        if (element.getKind() == clang::TemplateArgument::Type)
+          each(element.getAsType());
+  }
+}

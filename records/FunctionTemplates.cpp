@@ -17,6 +17,7 @@
 // In template mode the implicit instantiations print nothing: the output's
 // compiler instantiates the printed template again.
 
+#include "emitter/DeclHelpers.h"
 #include "emitter/Emitter.h"
 #include "emitter/Switches.h"
 #include "records/TemplatePrinting.h"
@@ -81,14 +82,8 @@ void Emitter::printFunctionTemplate(const FunctionTemplateDecl *tmpl,
     for (const FunctionDecl *spec : tmpl->specializations()) {
       if (const TemplateArgumentList *args =
               spec->getTemplateSpecializationArgs())
-        for (const TemplateArgument &arg : args->asArray()) {
-          if (arg.getKind() == TemplateArgument::Type)
-            demandType(arg.getAsType());
-          else if (arg.getKind() == TemplateArgument::Pack)
-            for (const TemplateArgument &element : arg.pack_elements())
-              if (element.getKind() == TemplateArgument::Type)
-                demandType(element.getAsType());
-        }
+        forEachTypeArgument(args->asArray(),
+                            [&](QualType type) { demandType(type); });
       demandType(spec->getReturnType());
       for (const ParmVarDecl *param : spec->parameters())
         demandType(param->getType());

@@ -4,6 +4,7 @@
 // arguments hold converted pointers are rebuilt with converted arguments.
 // Everything else is spelled plainly.
 
+#include "emitter/DeclHelpers.h"
 #include "emitter/Emitter.h"
 #include "types/TypeArgQualifiers.h"
 
@@ -62,14 +63,7 @@ static void collectLoweredUnionKeywords(const Emitter &e, QualType type,
     collectLoweredUnionKeywords(e, inner, found, depth + 1);
   };
   if (const auto *spec = dyn_cast<TemplateSpecializationType>(t)) {
-    for (const TemplateArgument &arg : spec->template_arguments()) {
-      if (arg.getKind() == TemplateArgument::Type)
-        walk(arg.getAsType());
-      else if (arg.getKind() == TemplateArgument::Pack)
-        for (const TemplateArgument &element : arg.pack_elements())
-          if (element.getKind() == TemplateArgument::Type)
-            walk(element.getAsType());
-    }
+    forEachTypeArgument(spec->template_arguments(), walk);
     return;
   }
   if (const auto *adjusted = dyn_cast<AdjustedType>(t)) {
