@@ -24,11 +24,6 @@ struct AnswerCaches {
   // Raw-callback answers, valid for the raw-callback set of the given size.
   llvm::DenseMap<const clang::FunctionDecl *, bool> rawCallbackAnswers;
   size_t rawCallbackAnswersFor = 0;
-  // The capture pass's stream, which nobody reads: text that would only be
-  // written straight into it need not be formatted.
-  llvm::raw_ostream *discardedOutput = nullptr;
 };
 
 AnswerCaches &answerCachesOf(const Emitter &emitter);
-// Whether the emitter's current stream is the capture pass's discarded one.
-bool outputDiscarded(const Emitter &emitter);

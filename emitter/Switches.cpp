@@ -3,8 +3,20 @@
 #include "emitter/Emitter.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <unistd.h>
 
 bool envIsSet(const char *name) { return std::getenv(name) != nullptr; }
+
+bool debugTraceRequested() {
+  static const bool requested = [] {
+    for (char **entry = environ; entry && *entry; ++entry)
+      if (std::strncmp(*entry, "VULTIX_DEBUG_", 13) == 0)
+        return true;
+    return false;
+  }();
+  return requested;
+}
 
 // The behaviour switches are read at first use and kept for the whole run.
 bool Emitter::flatteningDisabled() {

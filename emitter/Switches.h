@@ -4,6 +4,8 @@
 
 // Looked up again on every call: the trace switches other than ORDER.
 bool envIsSet(const char *name);
+// Whether any VULTIX_DEBUG_* trace switch is set, read once for the run.
+bool debugTraceRequested();
 
 // VULTIX_DEBUG_ORDER, read once for the whole run.
 bool orderTraceEnabled();

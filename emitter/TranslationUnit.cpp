@@ -1,7 +1,6 @@
 // The top of the printing of one translation unit: framing texts, the
 // pre-passes, the capture pass and the three printing phases.
 
-#include "emitter/AnswerCaches.h"
 #include "emitter/Emitter.h"
 #include "emitter/Switches.h"
 
@@ -51,6 +50,21 @@ inSourceOrder(const std::set<const DeclT *> &decls, const SourceManager &sm) {
   return sorted;
 }
 
+// The capture pass's text stands for the real printing when the capture
+// gathered nothing that the real printing reads: the real printing would
+// then start from the same state and print the same text.  Debug traces
+// are written once per printing, so with a trace switch set both run.
+static bool captureIsFinalText(const Emitter &e) {
+  if (!e.preludeDecls.empty() || !e.preludeRecords.empty() ||
+      !e.preludeFunctionTemplates.empty() || !e.preludeListed.empty() ||
+      !e.earlyDeclarations.empty() || !e.earlyDeclaredTemplates.empty() ||
+      !e.latePrintedRecords.empty() || !e.pendingMemberTemplates.empty() ||
+      !e.unionMemberFields.empty() || !e.unionMemberWrappers.empty() ||
+      e.unionCounter != 0 || !e.demandInProgress.empty())
+    return false;
+  return !debugTraceRequested();
+}
+
 void Emitter::emitTranslationUnit() {
   *out << Banner;
   emitIncludeBlock();
@@ -73,30 +87,44 @@ void Emitter::emitTranslationUnit() {
   runRawCallbackPrepass();
   runArrayBoundPrepass();
 
-  if (forwardDeclarationBlockEnabled())
+  // The block's own bookkeeping is dropped, as it is after the capture pass,
+  // so that the capture pass starts where the real printing starts.
+  if (forwardDeclarationBlockEnabled()) {
     printForwardDeclarations();
+    resetPassState();
+  }
 
   const TranslationUnitDecl *tu = context.getTranslationUnitDecl();
   const SourceManager &sm = sourceManager();
 
   // Capture pass: print everything, to learn what is used before it is
-  // defined.  The text is thrown away, so it is not kept at all: a null
-  // stream costs neither the memory of a second copy of the output nor the
-  // time to grow it.
+  // defined.  It prints the top-level declarations the way the main phase
+  // does, so that when it learns nothing that the real printing would use
+  // (nothing for the prelude, no early declaration, no lowered union whose
+  // numbering would continue), its text is the real printing's text and is
+  // written as it stands instead of printing everything a second time.
+  std::string captured;
   {
-    llvm::raw_null_ostream capture;
+    llvm::raw_string_ostream capture(captured);
     llvm::raw_ostream *saved = out;
     capturePass = true;
     out = &capture;
-    answerCachesOf(*this).discardedOutput = &capture;
-    for (const Decl *d : tu->decls())
+    for (const Decl *d : tu->decls()) {
       printDecl(d);
+      closeNamespaces();
+      flushDeferred();
+    }
     flushDeferred();
+    closeNamespaces();
     capture.flush();
     capturePass = false;
-    answerCachesOf(*this).discardedOutput = nullptr;
     out = saved;
   }
+  if (captureIsFinalText(*this)) {
+    *out << captured;
+    return;
+  }
+  captured = std::string();
 
   resetPassState();
 
