@@ -70,11 +70,14 @@ bool hasCallableShape(QualType type) {
   return false;
 }
 
+// The standard classes that take over an object handed to them.
+const char *const SystemOwnerNames[] = {"unique_ptr", "shared_ptr", "auto_ptr"};
+
 bool isSystemOwnerName(const CXXRecordDecl *record) {
   if (!record || !record->getIdentifier())
     return false;
   llvm::StringRef name = record->getName();
-  return name == "unique_ptr" || name == "shared_ptr" || name == "auto_ptr";
+  return llvm::is_contained(SystemOwnerNames, name);
 }
 
 } // namespace
@@ -183,7 +186,17 @@ bool Emitter::isMakeOfConvertedRecord(const FunctionDecl *fn,
 bool Emitter::isOwnedByStdSmartPointer(const Expr *e) const {
   if (!e)
     return false;
-  auto &answers = answerCachesOf(*this).smartPointerOwned;
+  AnswerCaches &caches = answerCachesOf(*this);
+  // No class can own the object when no owner's name occurs in the unit.
+  if (!caches.ownerNamesSpelled) {
+    const IdentifierTable &ids = context.Idents;
+    caches.ownerNamesSpelled = llvm::any_of(SystemOwnerNames, [&](const char *name) {
+      return ids.find(name) != ids.end();
+    });
+  }
+  if (!*caches.ownerNamesSpelled)
+    return false;
+  auto &answers = caches.smartPointerOwned;
   auto known = answers.find(e);
   if (known != answers.end())
     return known->second;

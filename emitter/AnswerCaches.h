@@ -9,6 +9,7 @@
 #include "llvm/Support/raw_ostream.h"
 
 #include <cstddef>
+#include <optional>
 #include <tuple>
 
 class Emitter;
@@ -19,11 +20,19 @@ struct AnswerCaches {
                             const char *>,
                  int>
       annotationVerdicts;
-  // Whether a new-expression is owned by a standard smart pointer.
+  // Whether a new-expression is owned by a standard smart pointer, and
+  // whether the unit spells the name of such an owner at all (unknown until
+  // first asked).
+  std::optional<bool> ownerNamesSpelled;
   llvm::DenseMap<const clang::Expr *, bool> smartPointerOwned;
   // Raw-callback answers, valid for the raw-callback set of the given size.
   llvm::DenseMap<const clang::FunctionDecl *, bool> rawCallbackAnswers;
   size_t rawCallbackAnswersFor = 0;
+  // The capture pass's stream, which nobody reads: text that would only be
+  // written straight into it need not be formatted.
+  llvm::raw_ostream *discardedOutput = nullptr;
 };
 
 AnswerCaches &answerCachesOf(const Emitter &emitter);
+// Whether the emitter's current stream is the capture pass's discarded one.
+bool outputDiscarded(const Emitter &emitter);

@@ -32,6 +32,11 @@ AnswerCaches &answerCachesOf(const Emitter &emitter) {
   return *caches;
 }
 
+bool outputDiscarded(const Emitter &emitter) {
+  const AnswerCaches &caches = answerCachesOf(emitter);
+  return emitter.out && emitter.out == caches.discardedOutput;
+}
+
 Emitter::~Emitter() {
   auto found = allAnswerCaches().find(this);
   if (found != allAnswerCaches().end()) {

@@ -1,5 +1,6 @@
 // Small services that nearly every printer and policy question calls.
 
+#include "emitter/AnswerCaches.h"
 #include "emitter/Emitter.h"
 #include "emitter/NodeParents.h"
 #include "decls/AlignasText.h"
@@ -36,7 +37,7 @@ static std::string escapeForStringLiteral(llvm::StringRef text) {
 }
 
 void Emitter::emitLineDirective(SourceLocation loc) {
-  if (loc.isInvalid())
+  if (loc.isInvalid() || outputDiscarded(*this))
     return;
   const SourceManager &sm = sourceManager();
   SourceLocation spelling = sm.getSpellingLoc(loc);

@@ -1,6 +1,7 @@
 // The top of the printing of one translation unit: framing texts, the
 // pre-passes, the capture pass and the three printing phases.
 
+#include "emitter/AnswerCaches.h"
 #include "emitter/Emitter.h"
 #include "emitter/Switches.h"
 
@@ -50,19 +51,16 @@ inSourceOrder(const std::set<const DeclT *> &decls, const SourceManager &sm) {
   return sorted;
 }
 
-// The capture pass's text stands for the real printing when the capture
-// gathered nothing that the real printing reads: the real printing would
-// then start from the same state and print the same text.  Debug traces
-// are written once per printing, so with a trace switch set both run.
-static bool captureIsFinalText(const Emitter &e) {
-  if (!e.preludeDecls.empty() || !e.preludeRecords.empty() ||
-      !e.preludeFunctionTemplates.empty() || !e.preludeListed.empty() ||
-      !e.earlyDeclarations.empty() || !e.earlyDeclaredTemplates.empty() ||
-      !e.latePrintedRecords.empty() || !e.pendingMemberTemplates.empty() ||
-      !e.unionMemberFields.empty() || !e.unionMemberWrappers.empty() ||
-      e.unionCounter != 0 || !e.demandInProgress.empty())
-    return false;
-  return !debugTraceRequested();
+// Whether the capture pass has gathered nothing that the real printing
+// reads: the real printing would then start from the same state and print
+// the same text.
+static bool gatheredNothing(const Emitter &e) {
+  return e.preludeDecls.empty() && e.preludeRecords.empty() &&
+         e.preludeFunctionTemplates.empty() && e.preludeListed.empty() &&
+         e.earlyDeclarations.empty() && e.earlyDeclaredTemplates.empty() &&
+         e.latePrintedRecords.empty() && e.pendingMemberTemplates.empty() &&
+         e.unionMemberFields.empty() && e.unionMemberWrappers.empty() &&
+         e.unionCounter == 0 && e.demandInProgress.empty();
 }
 
 void Emitter::emitTranslationUnit() {
@@ -102,30 +100,40 @@ void Emitter::emitTranslationUnit() {
   // does, so that when it learns nothing that the real printing would use
   // (nothing for the prelude, no early declaration, no lowered union whose
   // numbering would continue), its text is the real printing's text and is
-  // written as it stands instead of printing everything a second time.
+  // written as it stands instead of printing everything a second time.  Once
+  // it has learnt something, the rest of its text is thrown away unformatted.
   std::string captured;
+  bool capturedIsFinal = !debugTraceRequested();
   {
     llvm::raw_string_ostream capture(captured);
+    llvm::raw_null_ostream discarded;
     llvm::raw_ostream *saved = out;
     capturePass = true;
-    out = &capture;
+    out = capturedIsFinal ? static_cast<llvm::raw_ostream *>(&capture)
+                          : &discarded;
+    answerCachesOf(*this).discardedOutput = &discarded;
     for (const Decl *d : tu->decls()) {
       printDecl(d);
       closeNamespaces();
       flushDeferred();
+      if (capturedIsFinal && !gatheredNothing(*this)) {
+        capturedIsFinal = false;
+        capture.flush();
+        captured = std::string();
+        out = &discarded;
+      }
     }
     flushDeferred();
     closeNamespaces();
     capture.flush();
     capturePass = false;
+    answerCachesOf(*this).discardedOutput = nullptr;
     out = saved;
   }
-  if (captureIsFinalText(*this)) {
+  if (capturedIsFinal && gatheredNothing(*this)) {
     *out << captured;
     return;
   }
-  captured = std::string();
-
   resetPassState();
 
   // Prelude.

@@ -2,6 +2,7 @@
 // decisions that no annotation fixed, with the reason for each one that
 // departs from the default.
 
+#include "emitter/AnswerCaches.h"
 #include "emitter/Emitter.h"
 #include "policy/FunctionKinds.h"
 
@@ -28,7 +29,8 @@ std::string commentSafe(const std::string &text) {
 } // namespace
 
 std::string Emitter::decisionCommentText(const FunctionDecl *fn) {
-  if (!fn)
+  // The comment is only ever written out: the capture pass skips it.
+  if (!fn || outputDiscarded(*this))
     return std::string();
   const FunctionDecl *p = fn->getTemplateInstantiationPattern(true);
   if (!p)
