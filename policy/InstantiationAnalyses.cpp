@@ -126,6 +126,15 @@ bool walkStmt(const Stmt *s, Visitor visit, const WalkOptions &options) {
         for (const FunctionDecl *spec : generic->specializations())
           if (walkStmt(spec->getBody(), visit, options))
             return true;
+  // A user-defined conversion calls its conversion function implicitly,
+  // at the end of the converted expression: that call was not written, so
+  // it answers for nothing written there (`take(wrap(x))` converting the
+  // result of wrap(x) is not a call at wrap's parentheses).
+  if (const auto *cast = dyn_cast<ImplicitCastExpr>(s);
+      cast && cast->getCastKind() == CK_UserDefinedConversion)
+    if (const auto *conversion = dyn_cast<CXXMemberCallExpr>(cast->getSubExpr());
+        conversion && isa_and_nonnull<CXXConversionDecl>(conversion->getMethodDecl()))
+      s = conversion;
   for (const Stmt *child : s->children())
     if (walkStmt(child, visit, options))
       return true;

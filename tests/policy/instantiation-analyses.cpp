@@ -33,6 +33,15 @@ template <class T> int inLambda(const T &t) {
   auto f = [&] { return t.get(); };
   return f();
 }
+// The implicit conversion of wrap's result ends where wrap(x) ends, but it
+// is not the call written there.
+struct Num {
+  int v;
+  operator int() const { return v; }
+};
+template <class T> Num wrap(T x) { return Num{(int)x}; }
+int take(int v) { return v + 1; }
+template <class T> int takeWrapped(T x) { return take(wrap(x)); }
 // CHECK-LABEL: int useGet(
 // CHECK:         return t.get(__y());
 // CHECK-LABEL: int useLength(
@@ -45,6 +54,8 @@ template <class T> int inLambda(const T &t) {
 // CHECK:         return describe(__y(), x);
 // CHECK-LABEL: int inLambda(
 // CHECK:         return t.get(__y());
+// CHECK-LABEL: int takeWrapped(
+// CHECK:         return take(__y(), wrap(__y(), x));
 
 // Members of a class template, a constructor's initialiser, a member
 // template, a partial specialisation, and a template declared twice.
@@ -132,6 +143,7 @@ int main() {
   mixedLength(s);
   viaAdl(geo::Pt{2});
   inLambda(box);
+  takeWrapped(4);
   Counter c{0};
   Wrap<Counter> w(c);
   w.twice();
