@@ -91,7 +91,7 @@ void Emitter::emitTranslationUnit() {
     answerCachesOf(*this).discardedOutput = &capture;
     for (const Decl *d : tu->decls())
       printDecl(d);
-    flushDeferred();
+    flushDeferred(true);
     capture.flush();
     capturePass = false;
     answerCachesOf(*this).discardedOutput = nullptr;
@@ -180,7 +180,7 @@ void Emitter::emitTranslationUnit() {
     flushDeferred();
   }
 
-  flushDeferred();
+  flushDeferred(true);
   closeNamespaces();
 }
 
