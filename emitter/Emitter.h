@@ -816,6 +816,10 @@ public:
       const clang::CXXRecordDecl *record,
       std::vector<const clang::FunctionTemplateDecl *> &ctorTemplates);
   void printStaticDataMember(const clang::VarDecl *var);
+  // A member template of the class template, defined in an instantiated
+  // specialisation whose members bind `classParams`.
+  void printBoundMemberTemplate(const clang::TemplateParameterList *classParams,
+                                const clang::FunctionTemplateDecl *tmpl);
   void printMemberTemplate(const clang::FunctionTemplateDecl *tmpl);
   void printMemberTypeDecl(const clang::CXXRecordDecl *record,
                            const clang::Decl *member);
