@@ -820,6 +820,11 @@ public:
   // specialisation whose members bind `classParams`.
   void printBoundMemberTemplate(const clang::TemplateParameterList *classParams,
                                 const clang::FunctionTemplateDecl *tmpl);
+  // A member class template of the class template, defined in an
+  // instantiated specialisation whose members bind `classParams`.
+  void printBoundMemberClassTemplate(
+      const clang::TemplateParameterList *classParams,
+      const clang::ClassTemplateDecl *tmpl);
   void printMemberTemplate(const clang::FunctionTemplateDecl *tmpl);
   void printMemberTypeDecl(const clang::CXXRecordDecl *record,
                            const clang::Decl *member);

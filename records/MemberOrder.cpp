@@ -12,6 +12,8 @@
 #include "clang/AST/DeclTemplate.h"
 #include "llvm/Support/SaveAndRestore.h"
 
+#include <functional>
+
 using namespace clang;
 
 namespace {
@@ -82,7 +84,8 @@ BoundParams boundParamsOf(Emitter &e, const CXXRecordDecl *record) {
     return {};
   bool hasMemberTemplate = false;
   for (const Decl *member : spec->decls())
-    hasMemberTemplate |= isa<FunctionTemplateDecl, VarTemplateDecl>(member);
+    hasMemberTemplate |=
+        isa<FunctionTemplateDecl, VarTemplateDecl, ClassTemplateDecl>(member);
   if (!hasMemberTemplate)
     return {};
   BoundParams bound;
@@ -154,6 +157,11 @@ void Emitter::printRecordMembers(
   // nested classes; templates are sorted out for later.
   for (const Decl *member : record->decls()) {
     const auto *nested = dyn_cast<CXXRecordDecl>(member);
+    if (const auto *tmpl = dyn_cast<ClassTemplateDecl>(member);
+        tmpl && bound.params) {
+      printBoundMemberClassTemplate(bound.params, patternOf(tmpl));
+      continue;
+    }
     if (!flattening && ((nested && isWrittenNestedClass(nested)) ||
                         isTypeLikeMember(member))) {
       printMemberTypeDecl(record, member);
@@ -360,6 +368,36 @@ void Emitter::printBoundMemberTemplate(const TemplateParameterList *classParams,
   printFunctionPrefixed(head, definition, false);
   if (printed)
     emittedOnce.insert(canonical);
+}
+
+void Emitter::printBoundMemberClassTemplate(
+    const TemplateParameterList *classParams, const ClassTemplateDecl *tmpl) {
+  const CXXRecordDecl *pattern = tmpl->getTemplatedDecl();
+  if (!pattern || !pattern->isCompleteDefinition())
+    return;
+  std::map<std::string, std::string> savedNames = templateParamNames;
+  bool savedRename = renameTemplateParams;
+  RestoreNameSubstitutions restore(*this, savedRename, savedNames);
+  registerTemplateParams(classParams);
+  // The class template's own printing defined the member class's methods
+  // already: these are second definitions, in another class.
+  std::vector<const Decl *> printed;
+  std::function<void(const DeclContext *)> release = [&](const DeclContext *dc) {
+    for (const Decl *member : dc->decls()) {
+      const Decl *fn = member->getAsFunction();
+      if (fn && emittedOnce.erase(fn->getCanonicalDecl()))
+        printed.push_back(fn->getCanonicalDecl());
+      if (const auto *inner = dyn_cast<ClassTemplateDecl>(member))
+        member = inner->getTemplatedDecl();
+      if (const auto *nested = dyn_cast<CXXRecordDecl>(member);
+          nested && !nested->isInjectedClassName())
+        release(nested);
+    }
+  };
+  release(pattern);
+  printClassTemplate(tmpl, nullptr);
+  for (const Decl *fn : printed)
+    emittedOnce.insert(fn);
 }
 
 void Emitter::printMemberTemplate(const FunctionTemplateDecl *tmpl) {
