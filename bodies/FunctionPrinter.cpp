@@ -452,7 +452,8 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
       !isOutsideConvertedCode(record->getLocation())) {
     *out << ";\n";
     emittedOnce.insert(fn->getCanonicalDecl());
-    deferredMethods.push_back(method);
+    (undefinedClassUsedBy(fn) ? methodsAwaitingClasses : deferredMethods)
+        .push_back(method);
     finish();
     return;
   }

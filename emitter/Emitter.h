@@ -820,6 +820,10 @@ public:
   // specialisation whose members bind `classParams`.
   void printBoundMemberTemplate(const clang::TemplateParameterList *classParams,
                                 const clang::FunctionTemplateDecl *tmpl);
+  // Whether the output defines the front end's implicit specialisation as
+  // an explicit one (instantiation mode): its members specialised in the
+  // source are then ordinary members, defined without "template <>".
+  bool definesSpecExplicitly(const clang::DeclContext *dc);
   // A member class template of the class template, defined in an
   // instantiated specialisation whose members bind `classParams`.
   void printBoundMemberClassTemplate(

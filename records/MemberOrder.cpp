@@ -284,8 +284,11 @@ void Emitter::printStaticDataMember(const VarDecl *var) {
   // define the members of an explicit specialisation.  An integer constant
   // keeps its value, so that no other specialisation must be complete here.
   const auto *owner = dyn_cast<ClassTemplateSpecializationDecl>(var->getDeclContext());
+  // One the source specialises for this class is defined where the source
+  // writes it.
   bool instantiated =
-      owner && owner->getSpecializationKind() == TSK_ImplicitInstantiation;
+      owner && owner->getSpecializationKind() == TSK_ImplicitInstantiation &&
+      var->getTemplateSpecializationKind() != TSK_ExplicitSpecialization;
   const VarDecl *initialised = var;
   if (instantiated && !var->hasInit())
     if (const VarDecl *definition = var->getDefinition();
