@@ -123,7 +123,7 @@ void Emitter::emitTranslationUnit() {
         out = &discarded;
       }
     }
-    flushDeferred();
+    flushDeferred(true);
     closeNamespaces();
     capture.flush();
     capturePass = false;
@@ -216,7 +216,7 @@ void Emitter::emitTranslationUnit() {
     flushDeferred();
   }
 
-  flushDeferred();
+  flushDeferred(true);
   closeNamespaces();
 }
 
