@@ -210,8 +210,9 @@ public:
   // the header that every file of a program includes decides, so each
   // file treats the function alike, whichever declaration it holds.
   static bool isDeclaredExtern(const clang::FunctionDecl *fn);
-  // A variable that some declaration in the unit declares as an array of
-  // unknown bound (`extern int table[];`): files that see only that
+  // A variable that some declaration in the unit writes as an array of
+  // unknown bound (`extern int table[];`, or `int table[] = {...}` whose
+  // bound comes from its initialiser): files that see only such a
   // declaration cannot print the bound, so every file prints a C array of
   // converted elements.
   static bool hasUnboundedRedeclaration(const clang::VarDecl *var);

@@ -172,9 +172,17 @@ bool Emitter::hasUnboundedRedeclaration(const VarDecl *var) {
   if (!var || !var->isFileVarDecl() || var->isStaticDataMember() ||
       !var->hasExternalFormalLinkage())
     return false;
-  for (const VarDecl *redecl : var->redecls())
+  // `int table[] = {...}` counts too: its written type has no bound, so the
+  // files that declare it can only write `extern int table[];`, whether or
+  // not this file sees that declaration.
+  for (const VarDecl *redecl : var->redecls()) {
     if (isa<IncompleteArrayType>(redecl->getType().getCanonicalType()))
       return true;
+    if (const TypeSourceInfo *written = redecl->getTypeSourceInfo())
+      if (isa<IncompleteArrayType>(
+              written->getType().getCanonicalType()))
+        return true;
+  }
   return false;
 }
 
