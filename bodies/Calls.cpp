@@ -394,9 +394,14 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
       adaptive = true;
     } else if (!adaptive) {
       std::pair<bool, bool> verdict = callTakesProxyInInstantiations(call);
+      // Instantiations that disagree, and a member named on a dependent
+      // object that no instantiation shows (a generic lambda's `b.get()`),
+      // are settled by the compiler of the output: the adaptive form
+      // passes the proxy when the callee takes it.
       if (verdict.first) {
         addProxy = verdict.second;
-      } else if (instantiationsDisagree) {
+      } else if (instantiationsDisagree ||
+                 isa<CXXDependentScopeMemberExpr>(strippedCallee)) {
         adaptive = true;
         addProxy = true;
       }

@@ -664,10 +664,13 @@ public:
   const clang::FunctionDecl *
   resolveDependentMemberCallee(const clang::CXXDependentScopeMemberExpr *e);
   void indexMethodsByName(const clang::DeclContext *dc);
-  // Instantiation analyses; stand-ins that know no instantiation yet
-  // (decls/PendingPrinters.cpp).
-  // Whether the instantiations agree (first) and, when they do, whether
-  // the call takes the proxy in them (second).
+  // Instantiation analyses (policy/InstantiationAnalyses.cpp): the node
+  // at the same source location in each instantiation of the current
+  // function decides.  Whether the instantiations decide (first) and, when
+  // they do, whether the call takes the proxy in them (second); sets
+  // resolvedCallee, and instantiationsDisagree when some callees take the
+  // proxy and others do not.  The cast question answers whether the
+  // operand is a pointer or an array, nullopt when undecided.
   std::pair<bool, bool> callTakesProxyInInstantiations(const clang::CallExpr *c);
   std::optional<bool>
   castOperandIsPointerInInstantiations(const clang::CStyleCastExpr *c);

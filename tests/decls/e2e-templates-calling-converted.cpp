@@ -6,7 +6,7 @@
 // RUN: %e2e %s
 // CHECK: int get(::boost::node_proxy const & __y) const
 // CHECK: int twice(::boost::node_proxy const & __y) const
-// CHECK: ::boost::proxy_call(__y(), {{.*}}->value(
+// CHECK: return 2 * {{.*}}->value(__y());
 // CHECK: int value(::boost::node_proxy const & __y) const
 // CHECK: int helper(::boost::node_proxy const & __y,
 // CHECK: return helper(__y(), ::boost::brelm_ptr<int>{__y(), &v});

@@ -1,0 +1,422 @@
+// What the instantiations of a template do with a construct of its body.
+//
+// A function template is printed once, as a template, yet a call in its
+// body may reach a proxy-taking function for one template argument and a
+// library function for another, and a C-style cast may cast a pointer or an
+// integer.  Clang has instantiated the template for every argument the
+// unit uses, and an instantiated node keeps the source location of the
+// template text it came from; so each question below collects the
+// instantiations of the function being printed, finds the node written at
+// the same location in each instantiated body, and looks at it there.
+//
+// Nothing is cached: every question rebuilds the list and walks the bodies.
+
+#include "emitter/Emitter.h"
+
+#include "clang/AST/DeclCXX.h"
+#include "clang/AST/DeclTemplate.h"
+#include "clang/AST/ExprCXX.h"
+#include "clang/AST/StmtCXX.h"
+#include "clang/Basic/SourceManager.h"
+#include "llvm/ADT/STLFunctionalExtras.h"
+#include "llvm/Support/raw_ostream.h"
+
+#include <cstdlib>
+#include <vector>
+
+using namespace clang;
+
+namespace {
+
+using Instantiations = std::vector<const FunctionDecl *>;
+
+bool traceInstantiations() { return std::getenv("VULTIX_DEBUG_INST"); }
+
+void appendSpecializations(const FunctionTemplateDecl *tmpl,
+                           Instantiations &out) {
+  for (const FunctionDecl *spec : tmpl->specializations())
+    out.push_back(spec->getMostRecentDecl());
+}
+
+// The instantiations of `fn`: the specialisations of the function template
+// it is the pattern of, and the members instantiated from it in the
+// specialisations of its class template.  The specialisations are shared by
+// all declarations of a template, so a template declared twice lists them
+// twice; the questions below do not mind.
+void collectFunctionInstantiations(const FunctionDecl *fn, Instantiations &out) {
+  if (!fn)
+    return;
+  const FunctionTemplateDecl *ownTemplate = fn->getDescribedFunctionTemplate();
+  if (ownTemplate)
+    for (const RedeclarableTemplateDecl *redecl : ownTemplate->redecls())
+      appendSpecializations(cast<FunctionTemplateDecl>(redecl), out);
+
+  const auto *method = dyn_cast<CXXMethodDecl>(fn);
+  if (!method)
+    return;
+  const CXXRecordDecl *record = method->getParent();
+  const ClassTemplateDecl *classTemplate = record->getDescribedClassTemplate();
+  if (const auto *partial =
+          dyn_cast<ClassTemplatePartialSpecializationDecl>(record))
+    classTemplate = partial->getSpecializedTemplate();
+  if (!classTemplate)
+    return;
+  const auto *firstOwn = cast_or_null<FunctionTemplateDecl>(
+      ownTemplate ? ownTemplate->getFirstDecl() : nullptr);
+  for (ClassTemplateSpecializationDecl *spec :
+       classTemplate->specializations()) {
+    for (const Decl *member : spec->getMostRecentDecl()->decls()) {
+      if (const auto *function = dyn_cast<FunctionDecl>(member)) {
+        if (function->getInstantiatedFromMemberFunction() == fn ||
+            function->getTemplateInstantiationPattern() == fn)
+          out.push_back(function);
+      } else if (const auto *memberTemplate =
+                     dyn_cast<FunctionTemplateDecl>(member);
+                 memberTemplate && firstOwn &&
+                 memberTemplate->getInstantiatedFromMemberTemplate() ==
+                     firstOwn) {
+        appendSpecializations(memberTemplate, out);
+      }
+    }
+  }
+}
+
+// The function whose instantiations answer for a body printed as `fn`: a
+// lambda's call operator answers through the function it is written in.
+const FunctionDecl *climbOutOfLambdas(const FunctionDecl *fn) {
+  while (fn) {
+    const auto *method = dyn_cast<CXXMethodDecl>(fn);
+    if (!method || !method->getParent()->isLambda())
+      return fn;
+    const DeclContext *dc = method->getParent()->getParent();
+    while (dc && !isa<FunctionDecl>(dc))
+      dc = dc->getParent();
+    fn = cast_or_null<FunctionDecl>(dc);
+  }
+  return nullptr;
+}
+
+enum class Visit { Descend, SkipChildren, Stop };
+using Visitor = llvm::function_ref<Visit(const Stmt *)>;
+
+struct WalkOptions {
+  // The initialisers of a constructor are walked after its body.
+  bool constructorInitializers = false;
+  // The specialisations of a generic lambda met in a body are walked
+  // before the lambda itself.
+  bool genericLambdaBodies = false;
+};
+
+// Pre-order walk of `s`; true when the visitor stopped it.
+bool walkStmt(const Stmt *s, Visitor visit, const WalkOptions &options) {
+  if (!s)
+    return false;
+  switch (visit(s)) {
+  case Visit::Stop:
+    return true;
+  case Visit::SkipChildren:
+    return false;
+  case Visit::Descend:
+    break;
+  }
+  if (options.genericLambdaBodies)
+    if (const auto *lambda = dyn_cast<LambdaExpr>(s))
+      if (const FunctionTemplateDecl *generic =
+              lambda->getCallOperator()->getDescribedFunctionTemplate())
+        for (const FunctionDecl *spec : generic->specializations())
+          if (walkStmt(spec->getBody(), visit, options))
+            return true;
+  // A user-defined conversion calls its conversion function implicitly,
+  // at the end of the converted expression: that call was not written, so
+  // it answers for nothing written there (`take(wrap(x))` converting the
+  // result of wrap(x) is not a call at wrap's parentheses).
+  if (const auto *cast = dyn_cast<ImplicitCastExpr>(s);
+      cast && cast->getCastKind() == CK_UserDefinedConversion)
+    if (const auto *conversion = dyn_cast<CXXMemberCallExpr>(cast->getSubExpr());
+        conversion && isa_and_nonnull<CXXConversionDecl>(conversion->getMethodDecl()))
+      s = conversion;
+  for (const Stmt *child : s->children())
+    if (walkStmt(child, visit, options))
+      return true;
+  return false;
+}
+
+// Walks every instantiation that has a body, in list order; true when the
+// visitor stopped the walk.
+bool walkInstantiations(const Instantiations &instantiations, Visitor visit,
+                        const WalkOptions &options = {}) {
+  for (const FunctionDecl *instantiation : instantiations) {
+    const FunctionDecl *definition = nullptr;
+    if (!instantiation->hasBody(definition) || !definition)
+      continue;
+    if (walkStmt(definition->getBody(), visit, options))
+      return true;
+    if (options.constructorInitializers)
+      if (const auto *ctor = dyn_cast<CXXConstructorDecl>(definition))
+        for (const CXXCtorInitializer *init : ctor->inits())
+          if (walkStmt(init->getInit(), visit, options))
+            return true;
+  }
+  return false;
+}
+
+bool isPlainConstructor(const CXXConstructorDecl *ctor) {
+  return ctor->isCopyOrMoveConstructor() || ctor->isDefaultConstructor();
+}
+
+} // namespace
+
+std::pair<bool, bool>
+Emitter::callTakesProxyInInstantiations(const CallExpr *call) {
+  instantiationsDisagree = false;
+  resolvedCallee = nullptr;
+  const FunctionDecl *function = climbOutOfLambdas(currentFunction);
+  if (!function) {
+    if (traceInstantiations())
+      llvm::errs() << "[inst] no current function\n";
+    return {false, false};
+  }
+  if (!call)
+    return {false, false};
+  SourceLocation rparen = call->getRParenLoc();
+  if (const auto *op = dyn_cast<CXXOperatorCallExpr>(call))
+    rparen = op->getOperatorLoc();
+  if (rparen.isInvalid())
+    return {false, false};
+  SourceLocation begin = call->getBeginLoc();
+
+  Instantiations instantiations;
+  collectFunctionInstantiations(function, instantiations);
+  bool anyTrue = false;
+  bool anyFalse = false;
+  WalkOptions options;
+  options.constructorInitializers = true;
+  walkInstantiations(
+      instantiations,
+      [&](const Stmt *s) {
+        const auto *node = dyn_cast<CallExpr>(s);
+        if (!node)
+          return Visit::Descend;
+        const auto *op = dyn_cast<CXXOperatorCallExpr>(node);
+        SourceLocation nodeLoc = op ? op->getOperatorLoc() : node->getRParenLoc();
+        bool matches =
+            nodeLoc == rparen ||
+            (begin.isValid() && op && op->getOperator() == OO_Call &&
+             op->getBeginLoc() == begin);
+        if (!matches)
+          return Visit::Descend;
+        const auto *callee =
+            dyn_cast_or_null<FunctionDecl>(node->getCalleeDecl());
+        if (!callee)
+          return Visit::Descend;
+        if (!resolvedCallee)
+          resolvedCallee = callee;
+        const FunctionDecl *pattern = callee->getTemplateInstantiationPattern();
+        if (takesProxy(pattern ? pattern : callee)) {
+          anyTrue = true;
+          return Visit::Descend;
+        }
+        // The standard make functions of a converted class are printed as
+        // the runtime's proxy-taking factories.
+        const auto *ns = dyn_cast<NamespaceDecl>(callee->getDeclContext());
+        const TemplateArgumentList *args = callee->getTemplateSpecializationArgs();
+        if (callee->getIdentifier() &&
+            (callee->getName() == "make_unique" ||
+             callee->getName() == "make_shared") &&
+            ns && ns->getIdentifier() && ns->getName() == "std" && args &&
+            args->size() > 0 && args->get(0).getKind() == TemplateArgument::Type)
+          if (const CXXRecordDecl *record =
+                  args->get(0).getAsType()->getAsCXXRecordDecl();
+              record && !isOutsideConvertedCode(record->getLocation())) {
+            anyTrue = true;
+            return Visit::Descend;
+          }
+        anyFalse = true;
+        return Visit::Descend;
+      },
+      options);
+
+  if (traceInstantiations())
+    llvm::errs() << "[inst] fn=" << function->getQualifiedNameAsString()
+                 << " insts=" << instantiations.size()
+                 << " true=" << (anyTrue ? 1 : 0)
+                 << " false=" << (anyFalse ? 1 : 0) << " loc="
+                 << rparen.printToString(context.getSourceManager()) << "\n";
+  if (anyTrue && anyFalse) {
+    instantiationsDisagree = true;
+    return {false, false};
+  }
+  if (anyTrue || anyFalse)
+    return {true, anyTrue};
+  return {false, false};
+}
+
+std::optional<bool>
+Emitter::castOperandIsPointerInInstantiations(const CStyleCastExpr *cast) {
+  if (!cast || !currentFunction || cast->getLParenLoc().isInvalid())
+    return std::nullopt;
+  SourceLocation lparen = cast->getLParenLoc();
+  Instantiations instantiations;
+  collectFunctionInstantiations(currentFunction, instantiations);
+  std::optional<bool> answer;
+  WalkOptions options;
+  options.constructorInitializers = true;
+  walkInstantiations(
+      instantiations,
+      [&](const Stmt *s) {
+        const auto *node = dyn_cast<CStyleCastExpr>(s);
+        if (!node || node->getLParenLoc() != lparen)
+          return Visit::Descend;
+        QualType operand = node->getSubExpr()->getType();
+        if (operand.isNull() || operand->isDependentType())
+          return Visit::Descend;
+        const Type *canonical = operand.getCanonicalType().getTypePtr();
+        answer = canonical->isPointerType() || canonical->isArrayType();
+        return Visit::Stop;
+      },
+      options);
+  return answer;
+}
+
+QualType
+Emitter::assignedConstructionTypeInInstantiations(const BinaryOperator *assign) {
+  if (!assign || !currentFunction || assign->getOperatorLoc().isInvalid())
+    return QualType();
+  SourceLocation loc = assign->getOperatorLoc();
+  Instantiations instantiations;
+  collectFunctionInstantiations(currentFunction, instantiations);
+  QualType answer;
+  walkInstantiations(instantiations, [&](const Stmt *s) {
+    const Expr *assigned = nullptr;
+    if (const auto *binary = dyn_cast<BinaryOperator>(s);
+        binary && binary->getOpcode() == BO_Assign &&
+        binary->getOperatorLoc() == loc)
+      assigned = binary->getRHS();
+    else if (const auto *op = dyn_cast<CXXOperatorCallExpr>(s);
+             op && op->getOperator() == OO_Equal && op->getNumArgs() == 2 &&
+             op->getOperatorLoc() == loc)
+      assigned = op->getArg(1);
+    if (!assigned)
+      return Visit::Descend;
+    const auto *construct = dyn_cast<CXXConstructExpr>(assigned->IgnoreImplicit());
+    if (!construct)
+      return Visit::Descend;
+    const CXXConstructorDecl *ctor = construct->getConstructor();
+    if (!ctor || isPlainConstructor(ctor) ||
+        isOutsideConvertedCode(ctor->getLocation()))
+      return Visit::Descend;
+    answer = construct->getType();
+    return Visit::Stop;
+  });
+  return answer;
+}
+
+bool Emitter::returnsConvertingConstructionInInstantiations(
+    const ReturnStmt *ret) {
+  if (!ret || !currentFunction || !ret->getRetValue() ||
+      ret->getRetValue()->getBeginLoc().isInvalid())
+    return false;
+  SourceLocation loc = ret->getRetValue()->getBeginLoc();
+  Instantiations instantiations;
+  collectFunctionInstantiations(currentFunction, instantiations);
+  bool answer = false;
+  walkInstantiations(instantiations, [&](const Stmt *s) {
+    const auto *node = dyn_cast<ReturnStmt>(s);
+    if (!node || !node->getRetValue() ||
+        node->getRetValue()->getBeginLoc() != loc)
+      return Visit::Descend;
+    const Expr *value = node->getRetValue()->IgnoreParenImpCasts();
+    if (const auto *cleanups = dyn_cast<ExprWithCleanups>(value))
+      value = cleanups->getSubExpr()->IgnoreParenImpCasts();
+    if (const auto *temporary = dyn_cast<MaterializeTemporaryExpr>(value))
+      value = temporary->getSubExpr()->IgnoreParenImpCasts();
+    const auto *construct = dyn_cast<CXXConstructExpr>(value);
+    if (!construct || construct->getNumArgs() == 0)
+      return Visit::Descend;
+    const CXXConstructorDecl *ctor = construct->getConstructor();
+    if (!ctor || isPlainConstructor(ctor) ||
+        isOutsideConvertedCode(ctor->getLocation()))
+      return Visit::Descend;
+    answer = true;
+    return Visit::Stop;
+  });
+  return answer;
+}
+
+const FunctionDecl *
+Emitter::proxyOperatorCalleeInInstantiations(const CXXOperatorCallExpr *call) {
+  if (!call || !currentFunction || call->getOperatorLoc().isInvalid())
+    return nullptr;
+  SourceLocation loc = call->getOperatorLoc();
+  Instantiations instantiations;
+  collectFunctionInstantiations(currentFunction, instantiations);
+  const FunctionDecl *answer = nullptr;
+  walkInstantiations(instantiations, [&](const Stmt *s) {
+    const auto *node = dyn_cast<CXXOperatorCallExpr>(s);
+    if (!node || node->getOperatorLoc() != loc)
+      return Visit::Descend;
+    const auto *callee =
+        dyn_cast_or_null<FunctionDecl>(node->getCalleeDecl());
+    if (!callee)
+      return Visit::Descend;
+    const FunctionDecl *pattern = callee->getTemplateInstantiationPattern();
+    if (!pattern)
+      pattern = callee;
+    if (!takesProxy(pattern))
+      return Visit::Descend;
+    answer = pattern;
+    return Visit::Stop;
+  });
+  return answer;
+}
+
+std::pair<QualType, QualType>
+Emitter::operandConversionsInInstantiations(const CXXOperatorCallExpr *call) {
+  std::pair<QualType, QualType> answer;
+  const FunctionDecl *function = climbOutOfLambdas(currentFunction);
+  if (!call || !function || call->getNumArgs() != 2 ||
+      call->getOperatorLoc().isInvalid())
+    return answer;
+  SourceLocation loc = call->getOperatorLoc();
+  // An operand written as a construction is printed as one already.
+  auto writtenAsConstruction = [](const Expr *operand) {
+    operand = operand->IgnoreImplicit();
+    return isa<InitListExpr, CXXFunctionalCastExpr, CXXUnresolvedConstructExpr,
+               CXXTemporaryObjectExpr>(operand);
+  };
+  bool written[2] = {writtenAsConstruction(call->getArg(0)),
+                     writtenAsConstruction(call->getArg(1))};
+  auto conversionOf = [&](const Expr *operand) {
+    const Expr *stripped = operand->IgnoreImplicit();
+    const auto *construct = dyn_cast<CXXConstructExpr>(stripped);
+    if (!construct || isa<CXXTemporaryObjectExpr>(construct))
+      return QualType();
+    const CXXConstructorDecl *ctor = construct->getConstructor();
+    if (!ctor || isPlainConstructor(ctor) ||
+        isOutsideConvertedCode(ctor->getLocation()) || !takesProxy(ctor) ||
+        isa<ClassTemplateSpecializationDecl>(ctor->getParent()))
+      return QualType();
+    return construct->getType();
+  };
+
+  Instantiations instantiations;
+  collectFunctionInstantiations(function, instantiations);
+  WalkOptions options;
+  options.genericLambdaBodies = true;
+  walkInstantiations(
+      instantiations,
+      [&](const Stmt *s) {
+        const auto *node = dyn_cast<CXXOperatorCallExpr>(s);
+        if (!node || node->getNumArgs() != 2 || node->getOperatorLoc() != loc)
+          return Visit::Descend;
+        if (!written[0])
+          answer.first = conversionOf(node->getArg(0));
+        if (!written[1])
+          answer.second = conversionOf(node->getArg(1));
+        if (!answer.first.isNull() || !answer.second.isNull())
+          return Visit::Stop;
+        return Visit::SkipChildren;
+      },
+      options);
+  return answer;
+}
