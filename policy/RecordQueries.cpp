@@ -195,8 +195,12 @@ bool Emitter::valueInitialisesInBulk(QualType element, uint64_t count) const {
   QualType canonical = element.getCanonicalType();
   while (const auto *array = dyn_cast<ConstantArrayType>(canonical))
     canonical = array->getElementType().getCanonicalType();
+  // Class elements start out from their default constructor, which takes
+  // the unit's proxy: spelling a hundred thousand of them with the local
+  // proxy would make an output no compiler takes in.
   return canonical->isArithmeticType() || canonical->isEnumeralType() ||
-         canonical->isPointerType() || canonical->isMemberPointerType();
+         canonical->isPointerType() || canonical->isMemberPointerType() ||
+         canonical->isRecordType();
 }
 
 bool Emitter::isScalarType(QualType type) {
