@@ -452,11 +452,26 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
       !isOutsideConvertedCode(record->getLocation())) {
     *out << ";\n";
     emittedOnce.insert(fn->getCanonicalDecl());
-    deferredMethods.push_back(method);
+    (undefinedClassUsedBy(fn) ? methodsAwaitingClasses : deferredMethods)
+        .push_back(method);
     finish();
     return;
   }
-  // 14.2 A definition met a second time is only declared.
+  // 14.2 A member of an instantiated specialisation whose body uses a class
+  // defined later in the output (a CRTP base calling its derived class) is
+  // defined after that class, as the front end instantiates it at the end.
+  const auto *instantiated =
+      dyn_cast_or_null<ClassTemplateSpecializationDecl>(record);
+  if (instantiated && !instantiationsDisabled() &&
+      instantiated->getSpecializationKind() == TSK_ImplicitInstantiation &&
+      undefinedClassUsedBy(fn) &&
+      emittedOnce.insert(fn->getCanonicalDecl()).second) {
+    *out << ";\n";
+    methodsAwaitingClasses.push_back(method);
+    finish();
+    return;
+  }
+  // 14.3 A definition met a second time is only declared.
   if (!emittedOnce.insert(fn->getCanonicalDecl()).second) {
     *out << ";\n";
     finish();
@@ -470,11 +485,11 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
   if (tryBlock)
     *out << " try";
 
-  // 14.3 Constructor initialisers.
+  // 14.4 Constructor initialisers.
   if (const auto *ctor = dyn_cast<CXXConstructorDecl>(fn))
     printInClassCtorInitializers(ctor);
 
-  // 14.4 Body frame.
+  // 14.5 Body frame.
   *out << "\n" << ind << "{\n";
   currentFunction = fn;
   if (envIsSet("VULTIX_DEBUG_RET"))
@@ -485,7 +500,7 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
   ++indent;
   std::string ind1 = indentText();
 
-  // 14.5 Constant or proxied form.
+  // 14.6 Constant or proxied form.
   const auto *ctor = dyn_cast<CXXConstructorDecl>(fn);
   bool constantForm =
       fn->getConstexprKind() == ConstexprSpecKind::Consteval ||
@@ -514,15 +529,15 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
     }
   }
 
-  // 14.6 Statements.
+  // 14.7 Statements.
   if (body)
     for (const Stmt *statement : body->body())
       printStmt(statement);
 
-  // 14.7 Destroy calls of the class's lowered unions.
+  // 14.8 Destroy calls of the class's lowered unions.
   printUnionWrapperDestroyCall(isa<CXXDestructorDecl>(fn) ? fn : nullptr);
 
-  // 14.8 Close the frame.
+  // 14.9 Close the frame.
   constexprBody = savedConstexprBody;
   if (!constantForm) {
     --indent;

@@ -357,7 +357,8 @@ void Emitter::printDeferredMethod(const CXXMethodDecl *method) {
 
   // 7. An explicit specialisation of a member of a class template.
   if (!ownTemplateParams(record) && !memberTemplate &&
-      method->getTemplateSpecializationKind() == TSK_ExplicitSpecialization)
+      method->getTemplateSpecializationKind() == TSK_ExplicitSpecialization &&
+      !definesSpecExplicitly(record))
     *out << "template <>\n";
 
   // 8.

@@ -50,8 +50,21 @@ bool Emitter::refersToUnprintedGlobal(const Stmt *s) {
   return false;
 }
 
-void Emitter::flushDeferred() {
+void Emitter::flushDeferred(bool last) {
   llvm::SaveAndRestore<std::string> restorePhase(phase, "deferred-flush");
+
+  // Members waiting for the classes their bodies use join the queues once
+  // those are defined, and at the end of the unit in any case.
+  std::vector<const CXXMethodDecl *> waiting;
+  for (const CXXMethodDecl *method : methodsAwaitingClasses) {
+    if (!last && undefinedClassUsedBy(method))
+      waiting.push_back(method);
+    else if (const auto *ctor = dyn_cast<CXXConstructorDecl>(method))
+      deferredCtors.emplace_back(ctor, method->getParent());
+    else
+      deferredMethods.push_back(method);
+  }
+  methodsAwaitingClasses.swap(waiting);
 
   // Entries appended while the queue is walked are printed in the same
   // walk: the size is read again after every entry.

@@ -142,7 +142,8 @@ void Emitter::printVar(const VarDecl *var, bool localScope,
   // A static data member of a class template specialised for one
   // specialisation of the class is an explicit specialisation itself.
   if (outOfLineMember &&
-      var->getTemplateSpecializationKind() == TSK_ExplicitSpecialization)
+      var->getTemplateSpecializationKind() == TSK_ExplicitSpecialization &&
+      !definesSpecExplicitly(var->getDeclContext()))
     *out << "template <> ";
   // The specifiers are written after any alignas: an attribute may not
   // stand among them.

@@ -62,6 +62,7 @@ void Emitter::resetPassState() {
   deferredMethods.clear();
   deferredCtors.clear();
   deferredFunctionSpecs.clear();
+  methodsAwaitingClasses.clear();
   paramListFunctions.clear();
   emittedOnce.clear();
   printedPartialSpecs.clear();

@@ -18,6 +18,7 @@
 #include "clang/Basic/SourceLocation.h"
 #include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/SmallPtrSet.h"
+#include "llvm/ADT/STLFunctionalExtras.h"
 #include "llvm/ADT/SmallVector.h"
 #include "llvm/ADT/StringRef.h"
 #include "llvm/Support/raw_ostream.h"
@@ -303,6 +304,15 @@ public:
   static void forEachMemberTemplateSpecialization(
       const clang::CXXRecordDecl *record,
       void (*callback)(void *, const clang::FunctionDecl *), void *userData);
+  // Calls `visit` with each class type a statement uses as an object
+  // (members named on it, its constructors and methods called, casts to
+  // it), through one pointer or reference.
+  void forEachClassUsedAsObject(
+      const clang::Stmt *s, llvm::function_ref<void(clang::QualType)> visit) const;
+  // A class of the converted code, not yet defined in the output, that the
+  // function's body or initialisers use as an object; null when none.
+  const clang::CXXRecordDecl *
+  undefinedClassUsedBy(const clang::FunctionDecl *fn) const;
   // The class template specialisations a body uses as objects that are not
   // printed yet (other than `printing`).
   void collectUsedSpecializationTypes(
@@ -474,7 +484,8 @@ public:
   // False when the declaration is no method (the caller prints it itself).
   bool queueMemberDefinition(const clang::FunctionDecl *fd);
   bool refersToUnprintedGlobal(const clang::Stmt *s);
-  void flushDeferred();
+  // `last`: the end of the unit, where nothing waits any longer.
+  void flushDeferred(bool last = false);
   void printDeferredCtor(const clang::CXXConstructorDecl *ctor,
                          const clang::CXXRecordDecl *record);
   // Out-of-class definitions of queued methods (decls/DeferredMethods.cpp).
@@ -818,6 +829,19 @@ public:
       const clang::CXXRecordDecl *record,
       std::vector<const clang::FunctionTemplateDecl *> &ctorTemplates);
   void printStaticDataMember(const clang::VarDecl *var);
+  // A member template of the class template, defined in an instantiated
+  // specialisation whose members bind `classParams`.
+  void printBoundMemberTemplate(const clang::TemplateParameterList *classParams,
+                                const clang::FunctionTemplateDecl *tmpl);
+  // Whether the output defines the front end's implicit specialisation as
+  // an explicit one (instantiation mode): its members specialised in the
+  // source are then ordinary members, defined without "template <>".
+  bool definesSpecExplicitly(const clang::DeclContext *dc);
+  // A member class template of the class template, defined in an
+  // instantiated specialisation whose members bind `classParams`.
+  void printBoundMemberClassTemplate(
+      const clang::TemplateParameterList *classParams,
+      const clang::ClassTemplateDecl *tmpl);
   void printMemberTemplate(const clang::FunctionTemplateDecl *tmpl);
   void printMemberTypeDecl(const clang::CXXRecordDecl *record,
                            const clang::Decl *member);
@@ -950,6 +974,10 @@ public:
                         const clang::CXXRecordDecl *>>
       deferredCtors;                                         // cleared
   std::vector<const clang::FunctionDecl *> deferredFunctionSpecs; // cleared
+  // Members of instantiated specialisations whose bodies use a class the
+  // output has not defined yet: the flush queues each once the classes it
+  // uses are defined.
+  std::vector<const clang::CXXMethodDecl *> methodsAwaitingClasses; // cleared
   std::set<const clang::FunctionDecl *> paramListFunctions;  // cleared
   std::set<const clang::Decl *> emittedOnce;                 // cleared
   // Pre-pass results.

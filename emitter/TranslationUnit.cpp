@@ -107,7 +107,7 @@ void Emitter::emitTranslationUnitText() {
     answerCachesOf(*this).discardedOutput = &capture;
     for (const Decl *d : tu->decls())
       printDecl(d);
-    flushDeferred();
+    flushDeferred(true);
     capture.flush();
     capturePass = false;
     answerCachesOf(*this).discardedOutput = nullptr;
@@ -196,7 +196,7 @@ void Emitter::emitTranslationUnitText() {
     flushDeferred();
   }
 
-  flushDeferred();
+  flushDeferred(true);
   closeNamespaces();
 }
 

@@ -184,9 +184,8 @@ void Emitter::forEachMemberTemplateSpecialization(
   }
 }
 
-void Emitter::collectUsedSpecializationTypes(
-    const Stmt *s, const ClassTemplateSpecializationDecl *printing,
-    llvm::SmallVectorImpl<QualType> &types) const {
+void Emitter::forEachClassUsedAsObject(
+    const Stmt *s, llvm::function_ref<void(QualType)> visit) const {
   std::function<void(const Stmt *)> walk = [&](const Stmt *s) {
     if (!s)
       return;
@@ -209,25 +208,67 @@ void Emitter::collectUsedSpecializationTypes(
       if (const auto *owner =
               dyn_cast<CXXRecordDecl>(ref->getDecl()->getDeclContext()))
         object = QualType(context.getCanonicalTagType(owner));
+    } else if (isa<CXXStaticCastExpr, CXXDynamicCastExpr>(s)) {
+      // A cast between base and derived class needs both complete.
+      object = cast<Expr>(s)->getType();
     }
     if (!object.isNull()) {
       object = object.getNonReferenceType();
       if (const auto *pointer = object->getAs<PointerType>())
         object = pointer->getPointeeType();
-      if (const CXXRecordDecl *record = object->getAsCXXRecordDecl()) {
-        const CXXRecordDecl *definition = record->getDefinition();
-        const auto *spec = dyn_cast<ClassTemplateSpecializationDecl>(
-            definition ? definition : record);
-        if (spec && spec != printing &&
-            !isOutsideConvertedCode(spec->getLocation()) &&
-            !(definition && definedRecords.count(definition)))
-          types.push_back(object);
-      }
+      if (object->getAsCXXRecordDecl())
+        visit(object);
     }
     for (const Stmt *child : s->children())
       walk(child);
   };
   walk(s);
+}
+
+void Emitter::collectUsedSpecializationTypes(
+    const Stmt *s, const ClassTemplateSpecializationDecl *printing,
+    llvm::SmallVectorImpl<QualType> &types) const {
+  forEachClassUsedAsObject(s, [&](QualType object) {
+    const CXXRecordDecl *record = object->getAsCXXRecordDecl();
+    const CXXRecordDecl *definition = record->getDefinition();
+    const auto *spec = dyn_cast<ClassTemplateSpecializationDecl>(
+        definition ? definition : record);
+    if (spec && spec != printing &&
+        !isOutsideConvertedCode(spec->getLocation()) &&
+        !(definition && definedRecords.count(definition)))
+      types.push_back(object);
+  });
+}
+
+const CXXRecordDecl *
+Emitter::undefinedClassUsedBy(const FunctionDecl *fn) const {
+  if (!fn || !fn->doesThisDeclarationHaveABody())
+    return nullptr;
+  const auto *method = dyn_cast<CXXMethodDecl>(fn);
+  const CXXRecordDecl *found = nullptr;
+  auto examine = [&](QualType object) {
+    if (found)
+      return;
+    const CXXRecordDecl *definition =
+        object->getAsCXXRecordDecl()->getDefinition();
+    if (!definition || definition->isLambda() ||
+        definedRecords.count(definition) ||
+        isOutsideConvertedCode(definition->getLocation()))
+      return;
+    // The method's own class and those around it are being printed.
+    for (const DeclContext *dc = method ? method->getParent() : nullptr;
+         dc && dc->isRecord(); dc = dc->getParent())
+      if (cast<CXXRecordDecl>(dc)->getCanonicalDecl() ==
+          definition->getCanonicalDecl())
+        return;
+    found = definition;
+  };
+  forEachClassUsedAsObject(fn->getBody(), examine);
+  if (const auto *ctor = dyn_cast<CXXConstructorDecl>(fn))
+    for (const CXXCtorInitializer *init : ctor->inits())
+      if (init->getInit())
+        forEachClassUsedAsObject(init->getInit(), examine);
+  return found;
 }
 
 void Emitter::collectUnprintedCalledTemplates(

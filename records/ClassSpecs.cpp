@@ -103,6 +103,13 @@ const ClassTemplateSpecializationDecl *specOfType(QualType type,
 }
 } // namespace
 
+bool Emitter::definesSpecExplicitly(const DeclContext *dc) {
+  const auto *spec = dyn_cast_or_null<ClassTemplateSpecializationDecl>(dc);
+  return spec && !instantiationsDisabled() &&
+         spec->getSpecializationKind() == TSK_ImplicitInstantiation &&
+         printedInInstantiationMode(*this, spec);
+}
+
 void requestClassSpec(Emitter &e, QualType type, bool forwardOnly) {
   if (Emitter::instantiationsDisabled())
     return;

@@ -12,6 +12,8 @@
 #include "clang/AST/DeclTemplate.h"
 #include "llvm/Support/SaveAndRestore.h"
 
+#include <functional>
+
 using namespace clang;
 
 namespace {
@@ -59,6 +61,50 @@ bool isLeftToSynthesis(const CXXMethodDecl *method) {
          (ctor->isCopyConstructor() || ctor->isMoveConstructor());
 }
 
+// The class template member an instantiated member template comes from.
+template <class T> const T *patternOf(const T *tmpl) {
+  while (const T *from = tmpl->getInstantiatedFromMemberTemplate())
+    tmpl = from;
+  return tmpl;
+}
+
+// The template parameters an instantiated specialisation binds, with its
+// arguments, when its member templates are printed from the class
+// template's own (instantiation mode; type and value arguments only).
+struct BoundParams {
+  const TemplateParameterList *params = nullptr;
+  llvm::ArrayRef<TemplateArgument> args;
+};
+
+BoundParams boundParamsOf(Emitter &e, const CXXRecordDecl *record) {
+  const auto *spec = dyn_cast<ClassTemplateSpecializationDecl>(record);
+  if (!spec || Emitter::instantiationsDisabled() ||
+      isa<ClassTemplatePartialSpecializationDecl>(spec) ||
+      spec->getSpecializationKind() != TSK_ImplicitInstantiation)
+    return {};
+  bool hasMemberTemplate = false;
+  for (const Decl *member : spec->decls())
+    hasMemberTemplate |=
+        isa<FunctionTemplateDecl, VarTemplateDecl, ClassTemplateDecl>(member);
+  if (!hasMemberTemplate)
+    return {};
+  BoundParams bound;
+  auto from = spec->getSpecializedTemplateOrPartial();
+  if (const auto *partial =
+          from.dyn_cast<ClassTemplatePartialSpecializationDecl *>())
+    bound.params = partial->getTemplateParameters();
+  else if (const auto *tmpl = from.dyn_cast<ClassTemplateDecl *>())
+    bound.params = tmpl->getTemplateParameters();
+  bound.args = spec->getTemplateInstantiationArgs().asArray();
+  if (!bound.params || bound.params->size() != bound.args.size())
+    return {};
+  for (const TemplateArgument &arg : bound.args)
+    if (arg.getKind() != TemplateArgument::Type &&
+        arg.getKind() != TemplateArgument::Integral)
+      return {};
+  return bound;
+}
+
 } // namespace
 
 // The alias through which a class body keeps naming a nested class whose
@@ -84,10 +130,38 @@ void Emitter::printRecordMembers(
   bool flattening = !flatteningDisabled();
   std::vector<const FunctionTemplateDecl *> memberTemplates;
 
+  // The member templates of an instantiated specialisation are the class
+  // template's own, defined in the class: the compiler instantiates them
+  // for every use (closure arguments included).  Members named after the
+  // template's parameters bind them to the specialisation's arguments.
+  BoundParams bound = boundParamsOf(*this, record);
+  std::vector<const FunctionTemplateDecl *> boundTemplates;
+  for (unsigned i = 0; bound.params && i < bound.params->size(); ++i) {
+    const NamedDecl *param = bound.params->getParam(i);
+    const TemplateArgument &arg = bound.args[i];
+    std::string name = positionalParamName(0, i);
+    if (const auto *type = dyn_cast<TemplateTypeParmDecl>(param))
+      name = positionalParamName(type->getDepth(), type->getIndex());
+    else if (const auto *value = dyn_cast<NonTypeTemplateParmDecl>(param))
+      name = positionalParamName(value->getDepth(), value->getPosition());
+    if (arg.getKind() == TemplateArgument::Type)
+      *out << indentText() << "using " << name << " = "
+           << typeText(arg.getAsType(), false) << ";\n";
+    else
+      *out << indentText() << "static constexpr "
+           << typeText(arg.getIntegralType(), false) << " " << name << " = "
+           << templateArgText(arg, false) << ";\n";
+  }
+
   // Type-like members, enumerations, static data, aliases of flattened
   // nested classes; templates are sorted out for later.
   for (const Decl *member : record->decls()) {
     const auto *nested = dyn_cast<CXXRecordDecl>(member);
+    if (const auto *tmpl = dyn_cast<ClassTemplateDecl>(member);
+        tmpl && bound.params) {
+      printBoundMemberClassTemplate(bound.params, patternOf(tmpl));
+      continue;
+    }
     if (!flattening && ((nested && isWrittenNestedClass(nested)) ||
                         isTypeLikeMember(member))) {
       printMemberTypeDecl(record, member);
@@ -98,9 +172,14 @@ void Emitter::printRecordMembers(
       continue;
     }
     if (const auto *tmpl = dyn_cast<VarTemplateDecl>(member)) {
-      printMemberVarTemplate(*this, tmpl);
+      printMemberVarTemplate(*this, bound.params ? patternOf(tmpl) : tmpl);
       continue;
     }
+    // A use of a member variable template instantiates it from the
+    // template printed above.
+    if (const auto *spec = dyn_cast<VarTemplateSpecializationDecl>(member);
+        spec && spec->getSpecializationKind() == TSK_ImplicitInstantiation)
+      continue;
     if (const auto *var = dyn_cast<VarDecl>(member)) {
       if (!isa<ParmVarDecl>(var) && var->getDeclContext()->isRecord())
         printStaticDataMember(var);
@@ -121,7 +200,9 @@ void Emitter::printRecordMembers(
       // can spell them, and the class works without them.
       if (record->isLambda() && tmpl->getTemplatedDecl()->isImplicit())
         continue;
-      if (isa<CXXConstructorDecl>(tmpl->getTemplatedDecl()))
+      if (bound.params)
+        boundTemplates.push_back(patternOf(tmpl));
+      else if (isa<CXXConstructorDecl>(tmpl->getTemplatedDecl()))
         ctorTemplates.push_back(tmpl);
       else
         memberTemplates.push_back(tmpl);
@@ -166,6 +247,8 @@ void Emitter::printRecordMembers(
     printCtorTemplateDecl(tmpl);
   for (const FunctionTemplateDecl *tmpl : memberTemplates)
     printMemberTemplate(tmpl);
+  for (const FunctionTemplateDecl *tmpl : boundTemplates)
+    printBoundMemberTemplate(bound.params, tmpl);
 
   for (const Decl *member : record->decls()) {
     const auto *fn = dyn_cast<FunctionDecl>(member);
@@ -201,8 +284,11 @@ void Emitter::printStaticDataMember(const VarDecl *var) {
   // define the members of an explicit specialisation.  An integer constant
   // keeps its value, so that no other specialisation must be complete here.
   const auto *owner = dyn_cast<ClassTemplateSpecializationDecl>(var->getDeclContext());
+  // One the source specialises for this class is defined where the source
+  // writes it.
   bool instantiated =
-      owner && owner->getSpecializationKind() == TSK_ImplicitInstantiation;
+      owner && owner->getSpecializationKind() == TSK_ImplicitInstantiation &&
+      var->getTemplateSpecializationKind() != TSK_ExplicitSpecialization;
   const VarDecl *initialised = var;
   if (instantiated && !var->hasInit())
     if (const VarDecl *definition = var->getDefinition();
@@ -257,6 +343,64 @@ void Emitter::printStaticDataMember(const VarDecl *var) {
     *out << " = " << exprText(initialised->getInit());
   }
   *out << ";\n";
+}
+
+void Emitter::printBoundMemberTemplate(const TemplateParameterList *classParams,
+                                       const FunctionTemplateDecl *tmpl) {
+  const FunctionDecl *definition = nullptr;
+  if (!tmpl->getTemplatedDecl()->hasBody(definition) || !definition)
+    definition = tmpl->getTemplatedDecl();
+  std::map<std::string, std::string> savedNames = templateParamNames;
+  bool savedRename = renameTemplateParams;
+  RestoreNameSubstitutions restore(*this, savedRename, savedNames);
+  // The names the class template and the member's own declarations wrote.
+  registerTemplateParams(classParams);
+  for (unsigned i = 0; i < definition->getNumTemplateParameterLists(); ++i)
+    registerTemplateParams(definition->getTemplateParameterList(i));
+  registerTemplateParams(tmpl->getTemplateParameters());
+  if (const FunctionTemplateDecl *own =
+          definition->getDescribedFunctionTemplate())
+    registerTemplateParams(own->getTemplateParameters());
+  std::string head = indentText() + "template <" +
+                     templateParamListText(tmpl->getTemplateParameters(), tmpl) +
+                     ">\n";
+  // The class template's own printing defined the member already: this is
+  // a second definition, in another class.
+  const Decl *canonical = definition->getCanonicalDecl();
+  bool printed = emittedOnce.erase(canonical);
+  printFunctionPrefixed(head, definition, false);
+  if (printed)
+    emittedOnce.insert(canonical);
+}
+
+void Emitter::printBoundMemberClassTemplate(
+    const TemplateParameterList *classParams, const ClassTemplateDecl *tmpl) {
+  const CXXRecordDecl *pattern = tmpl->getTemplatedDecl();
+  if (!pattern || !pattern->isCompleteDefinition())
+    return;
+  std::map<std::string, std::string> savedNames = templateParamNames;
+  bool savedRename = renameTemplateParams;
+  RestoreNameSubstitutions restore(*this, savedRename, savedNames);
+  registerTemplateParams(classParams);
+  // The class template's own printing defined the member class's methods
+  // already: these are second definitions, in another class.
+  std::vector<const Decl *> printed;
+  std::function<void(const DeclContext *)> release = [&](const DeclContext *dc) {
+    for (const Decl *member : dc->decls()) {
+      const Decl *fn = member->getAsFunction();
+      if (fn && emittedOnce.erase(fn->getCanonicalDecl()))
+        printed.push_back(fn->getCanonicalDecl());
+      if (const auto *inner = dyn_cast<ClassTemplateDecl>(member))
+        member = inner->getTemplatedDecl();
+      if (const auto *nested = dyn_cast<CXXRecordDecl>(member);
+          nested && !nested->isInjectedClassName())
+        release(nested);
+    }
+  };
+  release(pattern);
+  printClassTemplate(tmpl, nullptr);
+  for (const Decl *fn : printed)
+    emittedOnce.insert(fn);
 }
 
 void Emitter::printMemberTemplate(const FunctionTemplateDecl *tmpl) {

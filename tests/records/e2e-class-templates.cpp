@@ -3,8 +3,8 @@
 // scope under flattening), defaults written once, members and static data
 // defined out of class, a default argument that the out-of-class
 // definition must not repeat, and a member class template.
-// RUN: %e2e --xfail-modes instantiation %s
-// RUN: env VULTIX_FLATTEN=1 %e2e --xfail-modes instantiation %s
+// RUN: %e2e %s
+// RUN: env VULTIX_FLATTEN=1 %e2e %s
 // RUN: %vultix %s -- -std=c++20 | FileCheck %s
 // RUN: env VULTIX_FLATTEN=1 %vultix %s -- -std=c++20 | FileCheck %s --check-prefix=FLAT
 

@@ -265,9 +265,21 @@ public:
     // must stay the node adoption above.
     brelm_array(std::initializer_list<E> items)
         requires(std::is_copy_constructible_v<E> &&
+                 !std::is_same_v<std::remove_cv_t<E>, bool> &&
                  !(std::is_convertible_v<node_proxy const &, E> &&
                    std::is_convertible_v<node<std::array<E, N>> *, E>))
         : v_(rt_detail::from_list<E, N>(items))
+    {
+    }
+
+    // Arrays of bool take their elements one by one: a list of bool would
+    // also take a whole array (through its pointer) ahead of the copy
+    // constructor, so `b{other.b}` would not copy.
+    template <class... B>
+        requires(std::is_same_v<std::remove_cv_t<E>, bool> &&
+                 sizeof...(B) >= 1 && sizeof...(B) <= N &&
+                 (std::is_arithmetic_v<std::remove_cvref_t<B>> && ...))
+    brelm_array(B... items) : v_{{static_cast<E>(items)...}}
     {
     }
 
