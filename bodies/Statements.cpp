@@ -88,6 +88,7 @@ void Emitter::printStmt(const Stmt *s) {
     Emitter &e;
     ~Depth() { --e.statementDepth; }
   } depth{*this};
+  markStatementLine(s);
   std::string I = indentText();
 
   // A delete used as a statement, possibly inside its full-expression.

@@ -222,12 +222,12 @@ void Emitter::printDeferredMethod(const CXXMethodDecl *method) {
            savedNames,     savedSwitch, isCtor};
   llvm::SaveAndRestore<llvm::raw_ostream *> restoreOut(out, out);
 
-  // 2. Line directive and decision comment (a constructor's printer writes
-  // its own comment).
-  emitLineDirective(declLineLoc(method, method->getOuterLocStart()));
+  // 2. Decision comment (a constructor's printer writes its own), then the
+  // line directive, which the head's line must follow directly.
   std::string comment = isCtor ? std::string() : decisionCommentText(method);
   if (!comment.empty())
     *out << indentText() << comment << "\n";
+  emitLineDirective(declLineLoc(method, method->getOuterLocStart()));
 
   // 3. Template context.
   bool templateContext = false;

@@ -64,6 +64,7 @@ public:
   // Banner, include block, helpers, pre-passes, capture pass, then the
   // "prelude", "tu" and "main-prelude" phases.
   void emitTranslationUnit();
+  void emitTranslationUnitText();
   // The #include lines through which converted files reach headers that are
   // not converted.
   void emitIncludeBlock();
@@ -82,8 +83,16 @@ public:
   // Whether the forward-declaration block is written.
   static bool forwardDeclarationBlockEnabled();
 
+  // #line directives (emitter/LineDirectives.cpp).
   // Writes "\n#line N \"file\"\n" for the spelling location, or nothing.
   void emitLineDirective(clang::SourceLocation loc);
+  // While a translation unit
+  // is printed, each statement is preceded by a mark of its source line;
+  // the finished text keeps a #line directive from a mark only where the
+  // printed line has drifted from that source line.
+  void markStatementLine(const clang::Stmt *s);
+  static void writeKeepingBodyLines(llvm::StringRef text,
+                                    llvm::raw_ostream &os);
   // One "[emit] " line on stderr when VULTIX_DEBUG_ORDER is set.
   void traceEmit(const char *tag, const clang::Decl *d) const;
   // Whether the body being printed stays raw.
@@ -202,8 +211,9 @@ public:
   // the header that every file of a program includes decides, so each
   // file treats the function alike, whichever declaration it holds.
   static bool isDeclaredExtern(const clang::FunctionDecl *fn);
-  // A variable that some declaration in the unit declares as an array of
-  // unknown bound (`extern int table[];`): files that see only that
+  // A variable that some declaration in the unit writes as an array of
+  // unknown bound (`extern int table[];`, or `int table[] = {...}` whose
+  // bound comes from its initialiser): files that see only such a
   // declaration cannot print the bound, so every file prints a C array of
   // converted elements.
   static bool hasUnboundedRedeclaration(const clang::VarDecl *var);
@@ -924,6 +934,9 @@ public:
   // hasRawBody's answer when no function body is being printed.
   bool rawOutsideBody = false;
   int statementDepth = 0;
+  // Statements are preceded by marks of their source lines (set while a
+  // translation unit is printed, see markStatementLine).
+  bool markStatementLines = false;
   int decltypeDepth = 0;
   const clang::Decl *pointerContext = nullptr;
   const clang::Decl *currentDecl = nullptr;

@@ -13,41 +13,6 @@
 
 using namespace clang;
 
-// A file name written between the quotes of a #line directive: quotes,
-// backslashes and control characters must not end or break the literal.
-static std::string escapeForStringLiteral(llvm::StringRef text) {
-  std::string escaped;
-  for (unsigned char c : text) {
-    switch (c) {
-    case '"': escaped += "\\\""; break;
-    case '\\': escaped += "\\\\"; break;
-    case '\n': escaped += "\\n"; break;
-    case '\t': escaped += "\\t"; break;
-    case '\r': escaped += "\\r"; break;
-    default:
-      if (c < 0x20 || c == 0x7f) {
-        char buf[5];
-        snprintf(buf, sizeof buf, "\\%03o", c);
-        escaped += buf;
-      } else
-        escaped += char(c);
-    }
-  }
-  return escaped;
-}
-
-void Emitter::emitLineDirective(SourceLocation loc) {
-  if (loc.isInvalid() || outputDiscarded(*this))
-    return;
-  const SourceManager &sm = sourceManager();
-  SourceLocation spelling = sm.getSpellingLoc(loc);
-  unsigned line = sm.getSpellingLineNumber(spelling);
-  StringRef file = sm.getFilename(spelling);
-  if (file.empty())
-    return;
-  *out << "\n#line " << line << " \"" << escapeForStringLiteral(file) << "\"\n";
-}
-
 void Emitter::traceEmit(const char *tag, const Decl *d) const {
   if (!orderTraceEnabled() || !d)
     return;

@@ -26,9 +26,11 @@ static const char *const Banner =
     " * -include) or to a prefix header.\n"
     " *\n"
     " * Each converted declaration is preceded by a #line directive that names\n"
-    " * the place of its source, so that diagnostics and debuggers point at the\n"
-    " * original code.  Converted functions whose treatment was not fixed by an\n"
-    " * annotation carry a comment that records the decisions taken.\n"
+    " * the place of its source, and so is each statement of a body where the\n"
+    " * printed lines drift from the source, so that diagnostics and debuggers\n"
+    " * point at the original code.  Converted functions whose treatment was\n"
+    " * not fixed by an annotation carry a comment that records the decisions\n"
+    " * taken.\n"
     " *\n"
     " * Changes belong in the original sources: convert them again rather than\n"
     " * editing this file.\n"
@@ -64,6 +66,20 @@ static bool gatheredNothing(const Emitter &e) {
 }
 
 void Emitter::emitTranslationUnit() {
+  // The text is finished before it is written: only then is it known where
+  // the lines of bodies drift from their source.
+  std::string text;
+  llvm::raw_string_ostream buffer(text);
+  llvm::raw_ostream *target = out;
+  out = &buffer;
+  markStatementLines = true;
+  emitTranslationUnitText();
+  markStatementLines = false;
+  out = target;
+  writeKeepingBodyLines(text, *out);
+}
+
+void Emitter::emitTranslationUnitText() {
   *out << Banner;
   emitIncludeBlock();
 

@@ -172,9 +172,17 @@ bool Emitter::hasUnboundedRedeclaration(const VarDecl *var) {
   if (!var || !var->isFileVarDecl() || var->isStaticDataMember() ||
       !var->hasExternalFormalLinkage())
     return false;
-  for (const VarDecl *redecl : var->redecls())
+  // `int table[] = {...}` counts too: its written type has no bound, so the
+  // files that declare it can only write `extern int table[];`, whether or
+  // not this file sees that declaration.
+  for (const VarDecl *redecl : var->redecls()) {
     if (isa<IncompleteArrayType>(redecl->getType().getCanonicalType()))
       return true;
+    if (const TypeSourceInfo *written = redecl->getTypeSourceInfo())
+      if (isa<IncompleteArrayType>(
+              written->getType().getCanonicalType()))
+        return true;
+  }
   return false;
 }
 
@@ -187,8 +195,12 @@ bool Emitter::valueInitialisesInBulk(QualType element, uint64_t count) const {
   QualType canonical = element.getCanonicalType();
   while (const auto *array = dyn_cast<ConstantArrayType>(canonical))
     canonical = array->getElementType().getCanonicalType();
+  // Class elements start out from their default constructor, which takes
+  // the unit's proxy: spelling a hundred thousand of them with the local
+  // proxy would make an output no compiler takes in.
   return canonical->isArithmeticType() || canonical->isEnumeralType() ||
-         canonical->isPointerType() || canonical->isMemberPointerType();
+         canonical->isPointerType() || canonical->isMemberPointerType() ||
+         canonical->isRecordType();
 }
 
 bool Emitter::isScalarType(QualType type) {

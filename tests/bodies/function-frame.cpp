@@ -21,6 +21,7 @@ int add(int a, int b) { return a + b; }
 // CHECK-NEXT:    {
 // CHECK-NEXT:        ::boost::node_proxy const & __x = __y();
 // CHECK-NEXT:        ::boost::node_proxy const __y(__FILE__, __func__, __LINE__, & __x());
+// CHECK-NEXT:#line 10 "[[FILE]]"
 // CHECK-NEXT:        return a + b;
 // CHECK-NEXT:    }
 // CHECK-NEXT:}
@@ -52,14 +53,17 @@ top:
 // CHECK:        {
 // CHECK-NEXT:            ::boost::node_proxy const & __x = __y();
 // CHECK-NEXT:            ::boost::node_proxy const __y(__FILE__, __func__, __LINE__, & __x());
+// CHECK-NEXT:#line 34 "[[FILE]]"
 // CHECK-NEXT:            x++;
 // CHECK-NEXT:        }
 // CHECK-NEXT:        switch (x)
 // CHECK-NEXT:        {
+// CHECK-NEXT:#line 37 "[[FILE]]"
 // CHECK-NEXT:            case 1:
 // CHECK-NEXT:                {
 // CHECK-NEXT:                    ::boost::node_proxy const & __x = __y();
 // CHECK-NEXT:                    ::boost::node_proxy const __y(__FILE__, __func__, __LINE__, & __x());
+// CHECK-NEXT:#line 38 "[[FILE]]"
 // CHECK-NEXT:                    x = 2;
 // CHECK-NEXT:                    break;
 // CHECK-NEXT:                }
@@ -93,6 +97,7 @@ int main() { return blocks(1); }
 // CHECK-NEXT:    {
 // CHECK-NEXT:        ::boost::node_proxy const & __x = __y();
 // CHECK-NEXT:        ::boost::node_proxy const __y(__FILE__, __func__, __LINE__, & __x());
+// CHECK-NEXT:#line [[@LINE-14]] "[[FILE]]"
 // CHECK-NEXT:        return blocks(__y(), 1);
 
 // A function that opens no proxy (annotated, or constexpr without being
@@ -110,6 +115,7 @@ constexpr int twice(int x) { return 2 * x; }
 // CHECK-NEXT:{{^ $}}
 // CHECK-NEXT:    {
 // CHECK-NEXT:        {
+// CHECK-NEXT:#line [[@LINE-11]] "[[FILE]]"
 // CHECK-NEXT:            return x;
 // CHECK-NEXT:        }
 // CHECK-NEXT:    }
@@ -120,6 +126,7 @@ constexpr int twice(int x) { return 2 * x; }
 // CHECK-NEXT:{
 // CHECK-NEXT:{{^ $}}
 // CHECK-NEXT:    {
+// CHECK-NEXT:#line [[@LINE-19]] "[[FILE]]"
 // CHECK-NEXT:        return 2 * x;
 
 // Destructors: one the user wrote may throw, a defaulted one stays so.
@@ -149,6 +156,7 @@ int guarded(int x) try {
 // CHECK-NEXT:    {
 // CHECK-NEXT:        ::boost::node_proxy const & __x = __y();
 // CHECK-NEXT:        ::boost::node_proxy const __y(__FILE__, __func__, __LINE__, & __x());
+// CHECK-NEXT:#line {{[0-9]+}} "[[FILE]]"
 // CHECK-NEXT:        return x;
 // CHECK-NEXT:    }
 // CHECK-NEXT:}
@@ -157,6 +165,7 @@ int guarded(int x) try {
 // CHECK-NEXT:    {
 // CHECK-NEXT:        ::boost::node_proxy const & __x = __y();
 // CHECK-NEXT:        ::boost::node_proxy const __y(__FILE__, __func__, __LINE__, & __x());
+// CHECK-NEXT:#line {{[0-9]+}} "[[FILE]]"
 // CHECK-NEXT:        return -e;
 // CHECK-NEXT:    }
 // CHECK-NEXT:}
@@ -165,6 +174,7 @@ int guarded(int x) try {
 // CHECK-NEXT:    {
 // CHECK-NEXT:        ::boost::node_proxy const & __x = __y();
 // CHECK-NEXT:        ::boost::node_proxy const __y(__FILE__, __func__, __LINE__, & __x());
+// CHECK-NEXT:#line {{[0-9]+}} "[[FILE]]"
 // CHECK-NEXT:        throw;
 // CHECK-NEXT:    }
 // CHECK-NEXT:}

@@ -50,6 +50,7 @@ extern "C" int cvar(...);
 // CHECK-NEXT: #line {{.*}}
 // CHECK-NEXT: int n)
 // CHECK:              ::boost::brelm_ptr<int> p{__y(), __raw_p};
+// CHECK-NEXT: #line [[@LINE-7]] {{.*}}
 // CHECK-NEXT:         return *p + n;
 
 // Class allocation functions take the proxy second.  After each operator

@@ -66,6 +66,7 @@ int control(int x) {
 // CHECK-NEXT:        if (x == 1)
 // CHECK-NEXT:            x = 2;
 // CHECK-NEXT:        else
+// CHECK-NEXT:#line 48 "{{.*}}"
 // CHECK-NEXT:            if (x == 2)
 // CHECK-NEXT:                x = 3;
 // CHECK-NEXT:            else

@@ -1,6 +1,6 @@
 // Methods defined outside their class are queued and printed by the flush
-// after the top-level declaration they were met in: the #line directive,
-// the decision comment, the head with the proxy parameter and a body framed
+// after the top-level declaration they were met in: the decision comment,
+// the #line directive, the head with the proxy parameter and a body framed
 // by two blocks.  Class templates are printed unconverted for now: so are
 // the out-of-class definitions of their members, to match their class.
 // RUN: %vultix %s -- -std=c++20 | FileCheck %s -DFILE=%{src}
@@ -17,14 +17,15 @@ int A::f(int *p) { return *p; }
 constexpr int A::twice() const { return v * 2; }
 A::~A() {}
 // CHECK:      {{^}}};
+// CHECK-NEXT: /* vultix: VULTIX_PROXY, VULTIX_CONVERTED_PARAMS, VULTIX_CONVERTED_BODY */
 // CHECK-EMPTY:
 // CHECK-NEXT: #line 16 "[[FILE]]"
-// CHECK-NEXT: /* vultix: VULTIX_PROXY, VULTIX_CONVERTED_PARAMS, VULTIX_CONVERTED_BODY */
 // CHECK-NEXT: int A::f(::boost::node_proxy const & __y, ::boost::brelm_ptr<int> p)
 // CHECK-NEXT: {
 // CHECK-NEXT:     {
 // CHECK-NEXT:         ::boost::node_proxy const & __x = __y();
 // CHECK-NEXT:         ::boost::node_proxy const __y(__FILE__, __func__, __LINE__, & __x());
+// CHECK-NEXT: #line 16 "[[FILE]]"
 // CHECK-NEXT:         return *p;
 // CHECK-NEXT:     }
 // CHECK-NEXT: }
@@ -39,12 +40,14 @@ A::~A() {}
 template <class T> struct Box { T *get(T *p); };
 template <class T> T *Box<T>::get(T *p) { return p; }
 template <> int *Box<int>::get(int *p) { return p + 1; }
-// CHECK:      #line 40 "[[FILE]]"
-// CHECK-NEXT: /* vultix:
+// CHECK:      {{^}}/* vultix:
+// CHECK-EMPTY:
+// CHECK-NEXT: #line 41 "[[FILE]]"
 // CHECK-NEXT: template <typename __TTP_0_0>
 // CHECK-NEXT: ::boost::brelm_ptr<__TTP_0_0> Box<__TTP_0_0>::get(::boost::node_proxy const & __y, ::boost::brelm_ptr<__TTP_0_0> p)
-// CHECK:      #line 41 "[[FILE]]"
-// CHECK-NEXT: /* vultix:
+// CHECK:      {{^}}/* vultix:
+// CHECK-EMPTY:
+// CHECK-NEXT: #line 42 "[[FILE]]"
 // CHECK-NEXT: template <>
 // CHECK-NEXT: ::boost::brelm_ptr<int> Box<int>::get(::boost::node_proxy const & __y, ::boost::brelm_ptr<int> p)
 
@@ -53,8 +56,9 @@ template <class U> struct Outer {
   struct In { U *g(U *p); };
 };
 template <class U> U *Outer<U>::In::g(U *p) { return p; }
-// CHECK:      #line 55 "[[FILE]]"
-// CHECK-NEXT: /* vultix:
+// CHECK:      {{^}}/* vultix:
+// CHECK-EMPTY:
+// CHECK-NEXT: #line 58 "[[FILE]]"
 // CHECK-NEXT: template <typename __TTP_0_0>
 // CHECK-NEXT: ::boost::brelm_ptr<__TTP_0_0> Outer<__TTP_0_0>::In::g(::boost::node_proxy const & __y, ::boost::brelm_ptr<__TTP_0_0> p)
 
@@ -70,9 +74,9 @@ template <class T, int N> struct Arr {
 template <class T, int N>
 typename ns::Arr<T, N>::value_type ns::Arr<T, N>::first() { return v[0]; }
 // CHECK:      } // namespace ns
-// CHECK-EMPTY:
-// CHECK-NEXT: #line 70 "[[FILE]]"
 // CHECK-NEXT: /* vultix:
+// CHECK-EMPTY:
+// CHECK-NEXT: #line 74 "[[FILE]]"
 // CHECK-NEXT: template <typename __TTP_0_0, int __TTP_0_1>
 // CHECK-NEXT: typename ns::Arr<__TTP_0_0, __TTP_0_1>::value_type ns::Arr<__TTP_0_0, __TTP_0_1>::first(::boost::node_proxy const & __y)
 

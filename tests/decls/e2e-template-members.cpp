@@ -3,7 +3,7 @@
 // members in a namespace, static data members, nested classes, pointer
 // members, pointer and class type arguments, and the member and
 // constructor templates of an ordinary class.
-// RUN: %e2e --xfail-modes instantiation %s
+// RUN: %e2e %s
 // RUN: %vultix %s -- -std=c++20 | FileCheck %s -DFILE=%{src}
 
 #include <cstdio>

@@ -24,8 +24,9 @@ template <class T> T Stack<T>::pop() { return items[--n]; }
 template <class T> using Ptr = T *;
 
 // The out-of-class member follows its class, under its own #line.
-// CHECK:      #line 23 "[[FILE]]"
-// CHECK-NEXT: /* vultix:
+// CHECK:      {{^}}/* vultix: VULTIX_PROXY, VULTIX_CONVERTED_BODY */
+// CHECK-EMPTY:
+// CHECK-NEXT: #line 23 "[[FILE]]"
 // CHECK-NEXT: template <typename __TTP_0_0>
 // CHECK-NEXT: __TTP_0_0 Stack<__TTP_0_0>::pop(::boost::node_proxy const & __y)
 

@@ -15,6 +15,7 @@ NO_PROXY int quiet(int *p) { return *p; }
 // CHECK-NEXT: {
 // CHECK-NEXT: {{^ $}}
 // CHECK-NEXT:     {
+// CHECK-NEXT: #line [[@LINE-8]] "{{.*}}annotations.cpp"
 // CHECK-NEXT:         return *p;
 
 // Both texts on one declaration, and spread over a declaration and the

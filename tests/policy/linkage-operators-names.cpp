@@ -44,6 +44,7 @@ M M::operator-() const { return *this; }
 // CHECK-NEXT: {
 // CHECK-NEXT: {{^ $}}
 // CHECK-NEXT:     {
+// CHECK-NEXT: #line
 // CHECK-NEXT:         return
 // CHECK:      /* vultix: VULTIX_CONVERTED_PARAMS, VULTIX_CONVERTED_BODY */
 // CHECK:      V __operator_minus(::boost::node_proxy const & __y,
@@ -138,6 +139,7 @@ consteval int forced(int x) { return x; }
 // CHECK-NEXT: #line
 // CHECK-NEXT: int x)
 // CHECK-NEXT: {
+// CHECK-NEXT:     #line {{[0-9]+}} "{{.*}}"
 // CHECK-NEXT:     return x;
 // CHECK:      /* vultix: VULTIX_RAW_PARAMS (constexpr used in a constant expression), VULTIX_CONVERTED_BODY */
 // CHECK:      inline consteval int forced_annotated(

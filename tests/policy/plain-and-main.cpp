@@ -15,6 +15,7 @@ int deref(int *p) { return *p; }
 // CHECK-NEXT:     {
 // CHECK-NEXT:         ::boost::node_proxy const & __x = __y();
 // CHECK-NEXT:         ::boost::node_proxy const __y(__FILE__, __func__, __LINE__, & __x());
+// CHECK-NEXT: #line 8 "{{.*}}plain-and-main.cpp"
 // CHECK-NEXT:         return *p;
 
 // No parameters: no parameters item, and no comma after the proxy.
@@ -53,6 +54,7 @@ constexpr int twice(int x) { return 2 * x; }
 // CHECK-NEXT: {
 // CHECK-NEXT: {{^ $}}
 // CHECK-NEXT:     {
+// CHECK-NEXT:         #line {{[0-9]+}} "{{.*}}"
 // CHECK-NEXT:         return 2 * x;
 
 // A variadic C-style parameter list keeps its ellipsis after the proxy.

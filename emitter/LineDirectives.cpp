@@ -1,0 +1,172 @@
+// #line directives: the one in front of each converted declaration, and the
+// marks in front of the statements of bodies, which keep the lines of a body
+// pointing at their source however many lines the conversion adds.
+
+#include "emitter/AnswerCaches.h"
+#include "emitter/Emitter.h"
+
+#include "clang/AST/Stmt.h"
+#include "clang/Basic/SourceManager.h"
+
+#include <optional>
+
+using namespace clang;
+
+// A mark is a directive preceded by this character; only marks that the
+// finished text needs become directives, and no mark reaches the output.
+static constexpr char Mark = '\x01';
+
+// A file name written between the quotes of a #line directive: quotes,
+// backslashes and control characters must not end or break the literal.
+static std::string escapeForStringLiteral(llvm::StringRef text) {
+  std::string escaped;
+  for (unsigned char c : text) {
+    switch (c) {
+    case '"': escaped += "\\\""; break;
+    case '\\': escaped += "\\\\"; break;
+    case '\n': escaped += "\\n"; break;
+    case '\t': escaped += "\\t"; break;
+    case '\r': escaped += "\\r"; break;
+    default:
+      if (c < 0x20 || c == 0x7f) {
+        char buf[5];
+        snprintf(buf, sizeof buf, "\\%03o", c);
+        escaped += buf;
+      } else
+        escaped += char(c);
+    }
+  }
+  return escaped;
+}
+
+// "#line N \"file\"\n" for a file location, or nothing.
+static std::string directiveText(const SourceManager &sm, SourceLocation loc) {
+  StringRef file = sm.getFilename(loc);
+  if (file.empty())
+    return std::string();
+  return "#line " + std::to_string(sm.getSpellingLineNumber(loc)) + " \"" +
+         escapeForStringLiteral(file) + "\"\n";
+}
+
+void Emitter::emitLineDirective(SourceLocation loc) {
+  if (loc.isInvalid() || outputDiscarded(*this))
+    return;
+  std::string text = directiveText(sourceManager(), sourceManager().getSpellingLoc(loc));
+  if (!text.empty())
+    *out << "\n" << text;
+}
+
+void Emitter::markStatementLine(const Stmt *s) {
+  if (!markStatementLines || !s || isa<CompoundStmt>(s) ||
+      outputDiscarded(*this))
+    return;
+  SourceLocation loc = s->getBeginLoc();
+  if (loc.isInvalid())
+    return;
+  // A statement that a macro wrote stands at the macro's use.
+  std::string text = directiveText(sourceManager(), sourceManager().getFileLoc(loc));
+  if (!text.empty())
+    *out << Mark << text;
+}
+
+namespace {
+
+// The line and file a #line directive names; the file as written between
+// its quotes.
+struct LinePlace {
+  unsigned line = 0;
+  llvm::StringRef file;
+};
+
+std::optional<LinePlace> parseDirective(llvm::StringRef line) {
+  if (!line.consume_front("#line "))
+    return std::nullopt;
+  LinePlace place;
+  if (line.consumeInteger(10, place.line) || !line.consume_front(" \"") ||
+      !line.consume_back("\""))
+    return std::nullopt;
+  place.file = line;
+  return place;
+}
+
+} // namespace
+
+// Marks stand at the start of lines; one that text before it on its line
+// leaves in the middle goes with its line break, and the line goes on as
+// printed.
+static std::string withoutMidLineMarks(llvm::StringRef text) {
+  std::string kept;
+  size_t from = 0;
+  for (size_t mark = text.find(Mark); mark != llvm::StringRef::npos;
+       mark = text.find(Mark, mark + 1)) {
+    size_t lineStart = text.rfind('\n', mark);
+    lineStart = lineStart == llvm::StringRef::npos ? 0 : lineStart + 1;
+    if (text.slice(lineStart, mark).trim().empty())
+      continue;
+    size_t end = text.find('\n', mark);
+    end = end == llvm::StringRef::npos ? text.size() : end + 1;
+    kept += text.slice(from, mark);
+    from = end;
+  }
+  kept += text.substr(from);
+  return kept;
+}
+
+void Emitter::writeKeepingBodyLines(llvm::StringRef source,
+                                    llvm::raw_ostream &os) {
+  std::string cleaned = withoutMidLineMarks(source);
+  llvm::StringRef text = cleaned;
+  // Where the next line of the output is, as the compiler will count it:
+  // unknown until the first directive.
+  std::optional<LinePlace> current;
+  // A mark waits for the next line that is not blank: a directive there
+  // replaces it, and blank lines before that line are written first.
+  std::optional<LinePlace> pending;
+  unsigned pendingBlanks = 0;
+  auto flushBlanks = [&] {
+    for (; pendingBlanks; --pendingBlanks) {
+      os << "\n";
+      if (current)
+        ++current->line;
+    }
+  };
+
+  while (!text.empty()) {
+    size_t end = text.find('\n');
+    llvm::StringRef line = text.substr(0, end);
+    bool newline = end != llvm::StringRef::npos;
+    text = newline ? text.substr(end + 1) : llvm::StringRef();
+
+    if (size_t mark = line.find(Mark); mark != llvm::StringRef::npos) {
+      pending = parseDirective(line.substr(mark + 1));
+      continue;
+    }
+    if (pending && line.trim().empty() && newline) {
+      ++pendingBlanks;
+      continue;
+    }
+    if (std::optional<LinePlace> directive = parseDirective(line)) {
+      pending.reset();
+      flushBlanks();
+      os << line << "\n";
+      current = directive;
+      continue;
+    }
+    if (pending) {
+      flushBlanks();
+      if (!current || current->line != pending->line ||
+          current->file != pending->file) {
+        os << "#line " << pending->line << " \"" << pending->file << "\"\n";
+        current = pending;
+      }
+      pending.reset();
+    }
+    os << line;
+    if (newline) {
+      os << "\n";
+      if (current)
+        ++current->line;
+    }
+  }
+  flushBlanks();
+}
