@@ -8,6 +8,7 @@
 #include "clang/AST/Stmt.h"
 #include "clang/Basic/SourceManager.h"
 
+#include <cstring>
 #include <optional>
 
 using namespace clang;
@@ -94,9 +95,17 @@ std::optional<LinePlace> parseDirective(llvm::StringRef line) {
 // Marks stand at the start of lines; one that text before it on its line
 // leaves in the middle goes with its line break, and the line goes on as
 // printed.
-static std::string withoutMidLineMarks(llvm::StringRef text) {
-  std::string kept;
+// The text is compacted in place: what is kept only ever moves towards the
+// front.
+static void dropMidLineMarks(std::string &buffer) {
+  llvm::StringRef text = buffer;
+  size_t kept = 0;
   size_t from = 0;
+  auto keep = [&](size_t begin, size_t end) {
+    if (kept != begin)
+      std::memmove(&buffer[kept], &buffer[begin], end - begin);
+    kept += end - begin;
+  };
   for (size_t mark = text.find(Mark); mark != llvm::StringRef::npos;
        mark = text.find(Mark, mark + 1)) {
     size_t lineStart = text.rfind('\n', mark);
@@ -105,17 +114,17 @@ static std::string withoutMidLineMarks(llvm::StringRef text) {
       continue;
     size_t end = text.find('\n', mark);
     end = end == llvm::StringRef::npos ? text.size() : end + 1;
-    kept += text.slice(from, mark);
+    keep(from, mark);
     from = end;
   }
-  kept += text.substr(from);
-  return kept;
+  keep(from, text.size());
+  buffer.resize(kept);
 }
 
-void Emitter::writeKeepingBodyLines(llvm::StringRef source,
+void Emitter::writeKeepingBodyLines(std::string &source,
                                     llvm::raw_ostream &os) {
-  std::string cleaned = withoutMidLineMarks(source);
-  llvm::StringRef text = cleaned;
+  dropMidLineMarks(source);
+  llvm::StringRef text = source;
   // Where the next line of the output is, as the compiler will count it:
   // unknown until the first directive.
   std::optional<LinePlace> current;

@@ -73,13 +73,14 @@ void Emitter::emitTranslationUnit() {
   llvm::raw_ostream *target = out;
   out = &buffer;
   markStatementLines = true;
-  emitTranslationUnitText();
+  emitTranslationUnitText(text);
   markStatementLines = false;
   out = target;
   writeKeepingBodyLines(text, *out);
 }
 
-void Emitter::emitTranslationUnitText() {
+// `text` is the string that `out` appends to.
+void Emitter::emitTranslationUnitText(std::string &text) {
   *out << Banner;
   emitIncludeBlock();
 
@@ -117,16 +118,17 @@ void Emitter::emitTranslationUnitText() {
   // (nothing for the prelude, no early declaration, no lowered union whose
   // numbering would continue), its text is the real printing's text and is
   // written as it stands instead of printing everything a second time.  Once
-  // it has learnt something, the rest of its text is thrown away unformatted.
-  std::string captured;
+  // it has learnt something, its text so far is taken back and the rest is
+  // thrown away unformatted.
   bool capturedIsFinal = !debugTraceRequested();
   {
-    llvm::raw_string_ostream capture(captured);
+    out->flush();
+    size_t captureStart = text.size();
     llvm::raw_null_ostream discarded;
     llvm::raw_ostream *saved = out;
     capturePass = true;
-    out = capturedIsFinal ? static_cast<llvm::raw_ostream *>(&capture)
-                          : &discarded;
+    if (!capturedIsFinal)
+      out = &discarded;
     answerCachesOf(*this).discardedOutput = &discarded;
     for (const Decl *d : tu->decls()) {
       printDecl(d);
@@ -134,22 +136,24 @@ void Emitter::emitTranslationUnitText() {
       flushDeferred();
       if (capturedIsFinal && !gatheredNothing(*this)) {
         capturedIsFinal = false;
-        capture.flush();
-        captured = std::string();
+        out->flush();
+        text.resize(captureStart);
         out = &discarded;
       }
     }
     flushDeferred(true);
     closeNamespaces();
-    capture.flush();
+    out->flush();
     capturePass = false;
     answerCachesOf(*this).discardedOutput = nullptr;
     out = saved;
+    if (capturedIsFinal && !gatheredNothing(*this)) {
+      capturedIsFinal = false;
+      text.resize(captureStart);
+    }
   }
-  if (capturedIsFinal && gatheredNothing(*this)) {
-    *out << captured;
+  if (capturedIsFinal)
     return;
-  }
   resetPassState();
 
   // Prelude.
