@@ -10,7 +10,9 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <tuple>
+#include <utility>
 
 class Emitter;
 
@@ -28,6 +30,18 @@ struct AnswerCaches {
   // Raw-callback answers, valid for the raw-callback set of the given size.
   llvm::DenseMap<const clang::FunctionDecl *, bool> rawCallbackAnswers;
   size_t rawCallbackAnswersFor = 0;
+  // Whether each function takes the proxy, valid for the raw-callback and
+  // system-called closure sets of the given sizes.
+  llvm::DenseMap<const clang::FunctionDecl *, bool> proxyAnswers;
+  std::pair<size_t, size_t> proxyAnswersFor{0, 0};
+  // The "vultix::pointer=" annotation of each namespace, over all its
+  // declarations (empty where there is none).
+  llvm::DenseMap<const clang::NamespaceDecl *, std::string>
+      namespacePointerAnnotations;
+  // The file the last #line directive named, and its name as written
+  // between the directive's quotes (empty for a location in no file).
+  clang::FileID directiveFile;
+  std::string directiveFileName;
   // The capture pass's stream, which nobody reads: text that would only be
   // written straight into it need not be formatted.
   llvm::raw_ostream *discardedOutput = nullptr;

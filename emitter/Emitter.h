@@ -165,6 +165,8 @@ public:
   // Proxy decision, parameters and allocation functions
   // (policy/ProxyDecision.cpp).
   bool takesProxy(const clang::FunctionDecl *fn);
+  // The decision itself, which takesProxy remembers.
+  bool decideTakesProxy(const clang::FunctionDecl *fn);
   bool omitsProxyPrologue(const clang::FunctionDecl *fn);
   bool isSystemCalledClosure(const clang::CXXRecordDecl *record) const;
   bool isProxiedAllocationFunction(const clang::FunctionDecl *fn);

@@ -40,21 +40,30 @@ static std::string escapeForStringLiteral(llvm::StringRef text) {
   return escaped;
 }
 
-// "#line N \"file\"\n" for a file location, or nothing.
-static std::string directiveText(const SourceManager &sm, SourceLocation loc) {
-  StringRef file = sm.getFilename(loc);
-  if (file.empty())
-    return std::string();
-  return "#line " + std::to_string(sm.getSpellingLineNumber(loc)) + " \"" +
-         escapeForStringLiteral(file) + "\"\n";
+// Writes "#line N \"file\"\n" for a file location, after the given prefix;
+// nothing for a location in no file.  The quoted name of the last file asked
+// for is kept: consecutive directives nearly always name the same one.
+static void writeDirective(Emitter &emitter, llvm::raw_ostream &os,
+                           llvm::StringRef prefix, SourceLocation loc) {
+  const SourceManager &sm = emitter.sourceManager();
+  std::pair<FileID, unsigned> place = sm.getDecomposedLoc(loc);
+  AnswerCaches &caches = answerCachesOf(emitter);
+  if (place.first != caches.directiveFile || caches.directiveFile.isInvalid()) {
+    caches.directiveFile = place.first;
+    StringRef file = sm.getFilename(loc);
+    caches.directiveFileName =
+        file.empty() ? std::string() : escapeForStringLiteral(file);
+  }
+  if (caches.directiveFileName.empty())
+    return;
+  os << prefix << "#line " << sm.getLineNumber(place.first, place.second)
+     << " \"" << caches.directiveFileName << "\"\n";
 }
 
 void Emitter::emitLineDirective(SourceLocation loc) {
   if (loc.isInvalid() || outputDiscarded(*this))
     return;
-  std::string text = directiveText(sourceManager(), sourceManager().getSpellingLoc(loc));
-  if (!text.empty())
-    *out << "\n" << text;
+  writeDirective(*this, *out, "\n", sourceManager().getSpellingLoc(loc));
 }
 
 void Emitter::markStatementLine(const Stmt *s) {
@@ -65,9 +74,8 @@ void Emitter::markStatementLine(const Stmt *s) {
   if (loc.isInvalid())
     return;
   // A statement that a macro wrote stands at the macro's use.
-  std::string text = directiveText(sourceManager(), sourceManager().getFileLoc(loc));
-  if (!text.empty())
-    *out << Mark << text;
+  writeDirective(*this, *out, llvm::StringRef(&Mark, 1),
+                 sourceManager().getFileLoc(loc));
 }
 
 namespace {

@@ -80,7 +80,14 @@ std::string Emitter::pointerAnnotationValue(const Decl *d) const {
     }
     lookAtAll(record->getInstantiatedFromMemberClass());
   } else if (const auto *ns = dyn_cast<NamespaceDecl>(d)) {
+    // A namespace reopened many times is asked once per declaration inside
+    // it: its answer, the same for all its declarations, is kept.
+    auto &known = answerCachesOf(*this).namespacePointerAnnotations;
+    auto found = known.find(ns->getCanonicalDecl());
+    if (found != known.end())
+      return found->second;
     lookAtAll(ns);
+    known[ns->getCanonicalDecl()] = value;
   } else {
     lookAt(d);
   }

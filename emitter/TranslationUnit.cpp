@@ -8,6 +8,7 @@
 #include "clang/Basic/SourceManager.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace clang;
 
@@ -69,6 +70,12 @@ void Emitter::emitTranslationUnit() {
   // The text is finished before it is written: only then is it known where
   // the lines of bodies drift from their source.
   std::string text;
+  // Room for the whole text at once: growing it step by step would copy it
+  // each time and, while copying, hold it twice.  Room never written to
+  // costs no memory.
+  if (std::optional<llvm::MemoryBufferRef> main =
+          sourceManager().getBufferOrNone(sourceManager().getMainFileID()))
+    text.reserve(8 * main->getBufferSize() + (1u << 20));
   llvm::raw_string_ostream buffer(text);
   llvm::raw_ostream *target = out;
   out = &buffer;

@@ -7,7 +7,7 @@
 
 #include "emitter/Emitter.h"
 
-#include "clang/AST/RecursiveASTVisitor.h"
+#include "policy/UserCodeVisitor.h"
 #include "clang/Lex/Lexer.h"
 
 using namespace clang;
@@ -26,12 +26,13 @@ bool Emitter::containsSizeofOrAlignof(const Stmt *s) {
 
 namespace {
 class ArrayBoundSpellingVisitor
-    : public RecursiveASTVisitor<ArrayBoundSpellingVisitor> {
+    : public UserCodeVisitor<ArrayBoundSpellingVisitor> {
 public:
   ArrayBoundSpellingVisitor(
       ASTContext &context,
       llvm::DenseMap<const Type *, const Expr *> &boundSpellings)
-      : context(context), boundSpellings(boundSpellings) {}
+      : UserCodeVisitor(context.getSourceManager()), context(context),
+        boundSpellings(boundSpellings) {}
 
   bool VisitDeclaratorDecl(DeclaratorDecl *d) {
     if (isa<ParmVarDecl>(d) || !d->getTypeSourceInfo())

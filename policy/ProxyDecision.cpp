@@ -5,6 +5,7 @@
 // constructions and value-initialisations.
 
 #include "bodies/OperatorTable.h"
+#include "emitter/AnswerCaches.h"
 #include "emitter/Emitter.h"
 #include "policy/FunctionKinds.h"
 
@@ -66,6 +67,30 @@ static bool isInConvertedFile(const Emitter &e, SourceLocation loc,
 bool Emitter::takesProxy(const FunctionDecl *fn) {
   if (!fn)
     return false;
+  // Asked many times per function.  The answer follows from the AST, the
+  // annotations and two sets that only grow while the unit is printed
+  // (raw callbacks, closures that system code calls): answers are kept
+  // while their sizes stay the same.
+  AnswerCaches &caches = answerCachesOf(*this);
+  std::pair<size_t, size_t> sizes{rawCallbacks.size(),
+                                  systemCalledClosures.size()};
+  if (caches.proxyAnswersFor != sizes) {
+    caches.proxyAnswers.clear();
+    caches.proxyAnswersFor = sizes;
+  }
+  auto known = caches.proxyAnswers.find(fn);
+  if (known != caches.proxyAnswers.end())
+    return known->second;
+  bool answer = decideTakesProxy(fn);
+  // An answer reached while a set grew is not kept.
+  if (caches.proxyAnswersFor == sizes &&
+      sizes == std::pair<size_t, size_t>{rawCallbacks.size(),
+                                         systemCalledClosures.size()})
+    caches.proxyAnswers[fn] = answer;
+  return answer;
+}
+
+bool Emitter::decideTakesProxy(const FunctionDecl *fn) {
   int verdict = lookupAnnotationPair(fn, "vultix::proxy", "vultix::no_proxy");
   if (verdict == -1)
     return false;

@@ -11,7 +11,7 @@
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/DeclTemplate.h"
 #include "clang/AST/ExprCXX.h"
-#include "clang/AST/RecursiveASTVisitor.h"
+#include "policy/UserCodeVisitor.h"
 #include "llvm/Support/raw_ostream.h"
 
 #include <vector>
@@ -20,8 +20,9 @@ using namespace clang;
 
 namespace {
 
-class SeedVisitor : public RecursiveASTVisitor<SeedVisitor> {
+class SeedVisitor : public UserCodeVisitor<SeedVisitor> {
 public:
+  using UserCodeVisitor::UserCodeVisitor;
   std::vector<const FunctionDecl *> seeds;
 
   bool VisitVarDecl(VarDecl *var) {
@@ -106,7 +107,7 @@ void SeedVisitor::collectReferencedFunctions(const Stmt *s) {
 } // namespace
 
 void Emitter::runSeedPrepass() {
-  SeedVisitor visitor;
+  SeedVisitor visitor(sourceManager());
   visitor.TraverseDecl(context.getTranslationUnitDecl());
 
   static const bool debug = envIsSet("VULTIX_DEBUG_SEED");
@@ -125,7 +126,7 @@ void Emitter::runSeedPrepass() {
       continue;
     const FunctionDecl *definition = nullptr;
     if (fn->hasBody(definition) && definition) {
-      SeedVisitor body;
+      SeedVisitor body(sourceManager());
       body.collectReferencedFunctions(definition->getBody());
       work.insert(work.end(), body.seeds.begin(), body.seeds.end());
     }
