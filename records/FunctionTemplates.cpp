@@ -77,17 +77,10 @@ void Emitter::printFunctionTemplate(const FunctionTemplateDecl *tmpl,
   bool templateMode = instantiationsDisabled();
 
   // Instantiation mode prints the specialisations after the template: what
-  // their signatures name comes first.
+  // their signatures and bodies name comes first.
   if (!templateMode)
-    for (const FunctionDecl *spec : tmpl->specializations()) {
-      if (const TemplateArgumentList *args =
-              spec->getTemplateSpecializationArgs())
-        forEachTypeArgument(args->asArray(),
-                            [&](QualType type) { demandType(type); });
-      demandType(spec->getReturnType());
-      for (const ParmVarDecl *param : spec->parameters())
-        demandType(param->getType());
-    }
+    for (const FunctionDecl *spec : tmpl->specializations())
+      demandFunctionTypes(*this, spec);
 
   declaredTemplateNames.insert(tmpl->getQualifiedNameAsString());
   {
@@ -188,5 +181,9 @@ void Emitter::printFunctionSpec(const FunctionDecl *spec) {
     printedFunctionSpecKeys.insert(key);
   if (primary)
     declaredTemplateNames.insert(primary->getQualifiedNameAsString());
+  // The class specialisations its signature and body use come first, even
+  // when their template is defined after this one.
+  if (!instantiationsDisabled())
+    demandFunctionTypes(*this, definition);
   printFunction(definition, !defines);
 }
