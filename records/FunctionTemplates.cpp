@@ -102,14 +102,14 @@ void Emitter::printFunctionTemplate(const FunctionTemplateDecl *tmpl,
       printedTemplateBodies.insert(tmpl->getCanonicalDecl());
     printFunctionPrefixed(head, fn, !withBody);
   }
-  if (templateMode)
-    return;
 
   // Every specialisation is declared right after the template: a
   // specialisation used (instantiated) before its explicit specialisation
-  // is printed would make that one ill-formed.
-  if (!declaresDeducedAuto(fn))
-    for (const FunctionDecl *spec : tmpl->specializations()) {
+  // is printed would make that one ill-formed.  Template mode declares
+  // none; the trace still shows each one considered.
+  for (const FunctionDecl *spec : tmpl->specializations()) {
+    traceSpec(*this, spec);
+    if (!templateMode && !declaresDeducedAuto(fn)) {
       TemplateSpecializationKind kind = spec->getTemplateSpecializationKind();
       if ((kind != TSK_ImplicitInstantiation &&
            kind != TSK_ExplicitSpecialization) ||
@@ -126,6 +126,9 @@ void Emitter::printFunctionTemplate(const FunctionTemplateDecl *tmpl,
         continue;
       printFunction(spec, true);
     }
+  }
+  if (templateMode)
+    return;
 
   // Instantiation mode: the specialisations, unless another declaration
   // of the template carries the body that will print them.
