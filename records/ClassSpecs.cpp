@@ -119,6 +119,9 @@ void requestClassSpec(Emitter &e, QualType type, bool forwardOnly) {
   if (!spec || !printedInInstantiationMode(e, spec) ||
       spec->getSpecializationKind() == TSK_ExplicitSpecialization)
     return;
+  // One over a closure class waits for that class (printClassSpecs).
+  if (e.firstUnprintedMainFileArgRecord(spec))
+    return;
   if (forwardOnly || indirect || !spec->isCompleteDefinition())
     printClassSpecForwardDecl(e, spec);
   else
@@ -228,6 +231,13 @@ void Emitter::printClassSpec(const ClassTemplateSpecializationDecl *spec) {
     }
     for (QualType type : used)
       requestClassSpec(*this, type, false);
+    // Member typedefs named through another specialisation's typedef
+    // (typedef typename Box<T>::value_type V) need that one complete; the
+    // signatures of member template specialisations need their types.
+    for (const Decl *member : spec->decls())
+      if (const auto *alias = dyn_cast<TypedefNameDecl>(member))
+        printSpecChain(*this, alias->getUnderlyingType());
+    forEachMemberTemplateSpecialization(spec, demandSignatureTypes, this);
   }
 
   NamespaceScopeGuard guard(*this, spec);

@@ -77,17 +77,10 @@ void Emitter::printFunctionTemplate(const FunctionTemplateDecl *tmpl,
   bool templateMode = instantiationsDisabled();
 
   // Instantiation mode prints the specialisations after the template: what
-  // their signatures name comes first.
+  // their signatures and bodies name comes first.
   if (!templateMode)
-    for (const FunctionDecl *spec : tmpl->specializations()) {
-      if (const TemplateArgumentList *args =
-              spec->getTemplateSpecializationArgs())
-        forEachTypeArgument(args->asArray(),
-                            [&](QualType type) { demandType(type); });
-      demandType(spec->getReturnType());
-      for (const ParmVarDecl *param : spec->parameters())
-        demandType(param->getType());
-    }
+    for (const FunctionDecl *spec : tmpl->specializations())
+      demandFunctionTypes(*this, spec);
 
   declaredTemplateNames.insert(tmpl->getQualifiedNameAsString());
   {
@@ -109,14 +102,14 @@ void Emitter::printFunctionTemplate(const FunctionTemplateDecl *tmpl,
       printedTemplateBodies.insert(tmpl->getCanonicalDecl());
     printFunctionPrefixed(head, fn, !withBody);
   }
-  if (templateMode)
-    return;
 
   // Every specialisation is declared right after the template: a
   // specialisation used (instantiated) before its explicit specialisation
-  // is printed would make that one ill-formed.
-  if (!declaresDeducedAuto(fn))
-    for (const FunctionDecl *spec : tmpl->specializations()) {
+  // is printed would make that one ill-formed.  Template mode declares
+  // none; the trace still shows each one considered.
+  for (const FunctionDecl *spec : tmpl->specializations()) {
+    traceSpec(*this, spec);
+    if (!templateMode && !declaresDeducedAuto(fn)) {
       TemplateSpecializationKind kind = spec->getTemplateSpecializationKind();
       if ((kind != TSK_ImplicitInstantiation &&
            kind != TSK_ExplicitSpecialization) ||
@@ -133,6 +126,9 @@ void Emitter::printFunctionTemplate(const FunctionTemplateDecl *tmpl,
         continue;
       printFunction(spec, true);
     }
+  }
+  if (templateMode)
+    return;
 
   // Instantiation mode: the specialisations, unless another declaration
   // of the template carries the body that will print them.
@@ -188,5 +184,9 @@ void Emitter::printFunctionSpec(const FunctionDecl *spec) {
     printedFunctionSpecKeys.insert(key);
   if (primary)
     declaredTemplateNames.insert(primary->getQualifiedNameAsString());
+  // The class specialisations its signature and body use come first, even
+  // when their template is defined after this one.
+  if (!instantiationsDisabled())
+    demandFunctionTypes(*this, definition);
   printFunction(definition, !defines);
 }

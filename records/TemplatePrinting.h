@@ -13,6 +13,8 @@ class CXXRecordDecl;
 class ClassTemplatePartialSpecializationDecl;
 class Decl;
 class VarTemplateDecl;
+class FunctionDecl;
+class Stmt;
 } // namespace clang
 
 // `text` with `head` inserted after its leading #line directive (the
@@ -50,3 +52,13 @@ void printClassSpecs(Emitter &e, const clang::ClassTemplateDecl *tmpl);
 void requestClassSpec(Emitter &e, clang::QualType type, bool forwardOnly);
 void printClassSpecForwardDecl(Emitter &e,
                                const clang::ClassTemplateSpecializationDecl *spec);
+
+// Instantiation mode (records/SpecTypeDemand.cpp): the specialisations and
+// declarations a function specialisation's template arguments, signature
+// and body need (the specialisations its body calls are walked too, each
+// once per walk); the same for one statement tree; the class
+// specialisations owning the member typedefs through which `type` is
+// named (Box<int>::value_type needs Box<int>).
+void demandFunctionTypes(Emitter &e, const clang::FunctionDecl *fn);
+void demandStmtTypes(Emitter &e, const clang::Stmt *s);
+void printSpecChain(Emitter &e, clang::QualType type);
