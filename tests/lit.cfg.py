@@ -11,9 +11,9 @@
 #   %rt-san   sanitizer flags for a runtime build (leak checks are off)
 #   %e2e      convert a program, build original and converted output, run
 #             both and compare what they print and their exit status; the
-#             program is converted in template mode, and also in
-#             instantiation mode with lit -D e2e_modes=template,instantiation
-#             (the build's check-instantiations target)
+#             program is converted in template mode and in instantiation
+#             mode (lit -D e2e_modes=template limits it to template mode, as
+#             the build's check-template target does)
 import os
 
 import lit.formats
@@ -51,5 +51,5 @@ config.substitutions.append(
         "--cxx", config.clangxx,
         "--gxx", config.gxx,
         "--workdir", "%t.e2e",
-        "--modes", lit_config.params.get("e2e_modes", "template"),
+        "--modes", lit_config.params.get("e2e_modes", "template,instantiation"),
     ])))
