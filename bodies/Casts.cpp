@@ -56,6 +56,12 @@ std::string pointerSizedText(Emitter &e, QualType D, const Expr *op) {
          ">(static_cast<const void *>(" + e.exprText(op) + "))";
 }
 
+// `nullptr` cast to an integer is 0: the literal stays raw, the smart
+// pointer's null object has no integer value.
+bool isNullLiteral(const Expr *op) {
+  return isa<CXXNullPtrLiteralExpr>(op->IgnoreParenImpCasts());
+}
+
 } // namespace
 
 std::string Emitter::rewriteNamedCast(const CXXNamedCastExpr *e) {
@@ -115,6 +121,8 @@ std::string Emitter::rewriteNamedCast(const CXXNamedCastExpr *e) {
            ")}";
   }
   if (D->isIntegralOrUnscopedEnumerationType()) {
+    if (isNullLiteral(op))
+      return kw + "<" + typeText(D) + ">(nullptr)";
     if (isa<CXXReinterpretCastExpr>(e) && S->isDependentType() &&
         isPointerSizedUnsigned(*this, D) &&
         !usingMemberIsNonPointer(op, currentMethodRecord()))
@@ -166,6 +174,8 @@ std::string Emitter::rewriteCStyleCast(const CStyleCastExpr *e) {
     return P + "{__y(), " + exprText(op) + "}";
   }
   if (D->isIntegralOrUnscopedEnumerationType()) {
+    if (isNullLiteral(op))
+      return "(" + writtenCastTypeText(D) + ")nullptr";
     if (S->isDependentType()) {
       std::optional<bool> pointer = castOperandIsPointerInInstantiations(e);
       if (isPointerSizedUnsigned(*this, D) && (!pointer || *pointer) &&

@@ -52,6 +52,21 @@ static std::string arrayElementText(Emitter &e, const ArrayType *array) {
   return e.applyNameSubstitutions(e.allocatedTypeText(array->getElementType()));
 }
 
+// "E, N" of the node of an array whose bound depends on a template
+// parameter.
+static std::string dependentArrayNodeArgs(Emitter &e,
+                                          const DependentSizedArrayType *array) {
+  std::string element = arrayElementText(e, array);
+  llvm::StringRef text(element);
+  if (array->getElementType()->isDependentType() && text.contains("::") &&
+      !text.starts_with("typename ") && !text.starts_with("::boost::brelm_"))
+    element = "typename " + element;
+  std::string bound = array->getSizeExpr()
+                          ? e.applyNameSubstitutions(e.exprText(array->getSizeExpr()))
+                          : std::string("0");
+  return element + ", " + bound;
+}
+
 std::string Emitter::arrayMemberDefaultInitText(QualType type) {
   const ArrayType *array = context.getAsArrayType(type);
   if (const auto *constant = dyn_cast_or_null<ConstantArrayType>(array)) {
@@ -90,27 +105,32 @@ std::string Emitter::arrayMemberDefaultInitText(QualType type) {
     }
     return ArrayNodeHead + element + ", " + count + ">>{" + items + "})";
   }
-  if (const auto *dependent = dyn_cast_or_null<DependentSizedArrayType>(array)) {
-    std::string element = arrayElementText(*this, dependent);
-    llvm::StringRef text(element);
-    if (dependent->getElementType()->isDependentType() &&
-        text.contains("::") && !text.starts_with("typename ") &&
-        !text.starts_with("::boost::brelm_"))
-      element = "typename " + element;
-    std::string bound =
-        dependent->getSizeExpr()
-            ? applyNameSubstitutions(exprText(dependent->getSizeExpr()))
-            : std::string("0");
-    return ArrayNodeHead + element + ", " + bound + ">>{})";
-  }
+  if (const auto *dependent = dyn_cast_or_null<DependentSizedArrayType>(array))
+    return ArrayNodeHead + dependentArrayNodeArgs(*this, dependent) + ">>{})";
   return "{}";
 }
 
 std::string Emitter::arrayMemberListInitText(QualType type,
                                              const InitListExpr *list) {
-  const auto *constant =
-      dyn_cast_or_null<ConstantArrayType>(context.getAsArrayType(type));
-  if (!constant || !list)
+  if (!list)
+    return std::string();
+  const ArrayType *array = context.getAsArrayType(type);
+  // With a dependent bound the list stays as written: the node of the array
+  // value-initialises the elements it does not name.
+  if (const auto *dependent = dyn_cast_or_null<DependentSizedArrayType>(array)) {
+    std::string element = arrayElementText(*this, dependent);
+    std::string items;
+    for (unsigned i = 0; i < list->getNumInits(); ++i) {
+      std::string item = exprText(list->getInit(i));
+      if (!item.empty() && item[0] == '{')
+        item = element + item;
+      items += (i ? ", " : "") + item;
+    }
+    return ArrayNodeHead + dependentArrayNodeArgs(*this, dependent) + ">>{" +
+           items + "})";
+  }
+  const auto *constant = dyn_cast_or_null<ConstantArrayType>(array);
+  if (!constant)
     return std::string();
   std::string element = arrayElementText(*this, constant);
   bool written = false;

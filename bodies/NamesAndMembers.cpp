@@ -259,6 +259,12 @@ std::string Emitter::rewriteMemberExpr(const MemberExpr *e) {
 std::string Emitter::rewriteUnaryOperator(const UnaryOperator *e) {
   const Expr *operand = e->getSubExpr();
   UnaryOperatorKind op = e->getOpcode();
+  if (operand->isTypeDependent() && !e->isPostfix())
+    if (std::string text = instantiatedOperatorText(
+            e->getOperatorLoc(), UnaryOperator::getOverloadedOperator(op),
+            {operand});
+        !text.empty())
+      return text;
   std::string t = exprText(operand);
   // An operand written in parentheses already has them.
   if (!isa<ParenExpr>(operand->IgnoreImpCasts()) &&

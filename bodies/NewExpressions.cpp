@@ -194,6 +194,26 @@ std::string Emitter::rewriteNewExpr(const CXXNewExpr *n) {
   // Handed straight to a system smart pointer, which will delete it: a
   // plain allocation that the runtime makes without a node.
   if (isOwnedByStdSmartPointer(n)) {
+    // An array stays a plain array allocation: the owner releases it with
+    // delete[].
+    if (n->isArray()) {
+      std::optional<const Expr *> size = n->getArraySize();
+      std::string text = std::string(n->isGlobalNew() ? "::new " : "new ") +
+                         applyNameSubstitutions(T) + "[" +
+                         (size && *size ? exprText(*size) : std::string()) + "]";
+      if (const auto *list = dyn_cast_or_null<InitListExpr>(init)) {
+        std::string items;
+        for (const Expr *item : list->inits()) {
+          if (isa<ImplicitValueInitExpr>(item->IgnoreImplicit()))
+            break;
+          items += (items.empty() ? "" : ", ") + exprText(item);
+        }
+        return text + "{" + items + "}";
+      }
+      return n->getInitializationStyle() == CXXNewInitializationStyle::Parens
+                 ? text + "()"
+                 : text;
+    }
     std::string args;
     if (const auto *list = dyn_cast_or_null<ParenListExpr>(init)) {
       for (unsigned i = 0; i < list->getNumExprs(); ++i)

@@ -79,6 +79,36 @@ bool isNonStaticMember(const FunctionDecl *fn) {
   return method && !method->isStatic();
 }
 
+// An operator that one instantiation applies through the proxy-taking
+// wrapper "__operator_<word>" and another as written: an immediately called
+// generic lambda that picks the form its operand types accept. A unary
+// operator has one operand, spelled before it.
+std::string adaptiveOperatorText(const std::string &word,
+                                 const std::string &spelling,
+                                 const std::vector<std::string> &operands) {
+  const char *const L = "static_cast<decltype(__l)>(__l)";
+  const char *const R = "static_cast<decltype(__r)>(__r)";
+  std::string wrapper = "__operator_" + word;
+  std::string member, free, plain;
+  if (operands.size() == 1) {
+    member = std::string(L) + "." + wrapper + "(__y())";
+    free = wrapper + "(__y(), " + L + ")";
+    plain = spelling + L;
+  } else {
+    member = std::string(L) + "." + wrapper + "(__y(), " + R + ")";
+    free = wrapper + "(__y(), " + L + ", " + R + ")";
+    plain = std::string(L) + " " + spelling + " " + R;
+  }
+  std::string text = operands.size() == 1 ? "[&](auto && __l)"
+                                          : "[&](auto && __l, auto && __r)";
+  text += " -> decltype(auto) { if constexpr (requires { " + member +
+          "; }) return " + member + "; else if constexpr (requires { " + free +
+          "; }) return " + free + "; else return " + plain + "; }(";
+  for (size_t i = 0; i < operands.size(); ++i)
+    text += (i ? ", " : "") + operands[i];
+  return text + ")";
+}
+
 const FunctionDecl *calleeFunction(const CallExpr *call) {
   return dyn_cast_or_null<FunctionDecl>(
       call->getCallee()->getReferencedDeclOfCallee());
@@ -326,6 +356,16 @@ std::string Emitter::rewriteBuiltinBinary(const BinaryOperator *bo) {
 }
 
 std::string Emitter::rewriteBinaryOperator(const BinaryOperator *bo) {
+  // Written on operands of dependent type, with no operator in sight where
+  // the template is defined (a member operator): the instantiations tell.
+  if (bo->getOpcode() != BO_Assign &&
+      (bo->getLHS()->isTypeDependent() || bo->getRHS()->isTypeDependent()))
+    if (std::string text = instantiatedOperatorText(
+            bo->getOperatorLoc(),
+            BinaryOperator::getOverloadedOperator(bo->getOpcode()),
+            {bo->getLHS(), bo->getRHS()});
+        !text.empty())
+      return text;
   std::string text = rewriteBuiltinBinary(bo);
   if (bo->getOpcode() != BO_Assign || fieldPaths.empty())
     return text;
@@ -416,6 +456,39 @@ std::string Emitter::operatorArgCastText(const FunctionDecl *callee,
          exprText(arg) + ")";
 }
 
+std::string
+Emitter::instantiatedOperatorText(SourceLocation loc, OverloadedOperatorKind k,
+                                  llvm::ArrayRef<const Expr *> operands) {
+  if (constantContext || constexprBody || operands.empty() ||
+      operands.size() > 2)
+    return std::string();
+  bool unary = operands.size() == 1;
+  // && and || keep their short circuit, the comma its order; an increment
+  // or decrement is left as written.
+  if (k == OO_None || k == OO_AmpAmp || k == OO_PipePipe || k == OO_Comma ||
+      k == OO_PlusPlus || k == OO_MinusMinus || k == OO_ArrowStar ||
+      (unary && k != OO_Plus && k != OO_Minus && k != OO_Tilde &&
+       k != OO_Exclaim))
+    return std::string();
+  const FunctionDecl *G = proxyOperatorCalleeInInstantiations(loc);
+  if (!G || !takesProxy(G))
+    return std::string();
+  const OperatorInfo *info = lookupOperatorInfo(k, unary, false);
+  if (!info)
+    return std::string();
+  std::string N = info->name;
+  std::vector<std::string> texts;
+  for (const Expr *operand : operands)
+    texts.push_back(exprText(operand));
+  if (plainOperatorInInstantiations(loc))
+    return adaptiveOperatorText(N, getOperatorSpelling(k), texts);
+  if (isNonStaticMember(G))
+    return "(" + texts[0] + ").__operator_" + N + "(__y()" +
+           (unary ? std::string() : ", " + texts[1]) + ")";
+  return "__operator_" + N + "(__y(), " + texts[0] +
+         (unary ? std::string() : ", " + texts[1]) + ")";
+}
+
 std::string Emitter::rewriteOperatorCall(const CXXOperatorCallExpr *call) {
   OverloadedOperatorKind k = call->getOperator();
   unsigned n = call->getNumArgs();
@@ -457,6 +530,11 @@ std::string Emitter::rewriteOperatorCall(const CXXOperatorCallExpr *call) {
       if (const OperatorInfo *info =
               lookupOperatorInfo(G->getOverloadedOperator(), false, incDec)) {
         std::string N = info->name;
+        // Other instantiations apply the operator as a built-in or through
+        // one without the proxy. && and || keep their short circuit.
+        if (k != OO_AmpAmp && k != OO_PipePipe && !incDec &&
+            plainOperatorInInstantiations(call->getOperatorLoc()))
+          return adaptiveOperatorText(N, getOperatorSpelling(k), {A(0), A(1)});
         if (isNonStaticMember(G))
           return "(" + operandText(0) + ").__operator_" + N + "(__y(), " +
                  operandText(1) + ")";
@@ -467,6 +545,13 @@ std::string Emitter::rewriteOperatorCall(const CXXOperatorCallExpr *call) {
       return "(" + operandText(0) + " " + getOperatorSpelling(k) + " " +
              operandText(1) + ")";
   }
+
+  // A prefix operator that only the instantiations resolve.
+  if (!F && n == 1)
+    if (std::string text = instantiatedOperatorText(call->getOperatorLoc(), k,
+                                                    {call->getArg(0)});
+        !text.empty())
+      return text;
 
   // 2. The wrapper of an operator that takes the proxy.
   if (F && F->getOverloadedOperator() != OO_None && takesProxy(F))

@@ -339,6 +339,11 @@ public:
   operandConversionsInInstantiations(const clang::CXXOperatorCallExpr *call);
   const clang::FunctionDecl *
   proxyOperatorCalleeInInstantiations(const clang::CXXOperatorCallExpr *call);
+  const clang::FunctionDecl *
+  proxyOperatorCalleeInInstantiations(clang::SourceLocation loc);
+  // Whether some instantiation applies the operator at `loc` as a built-in
+  // or through an operator that does not take the proxy.
+  bool plainOperatorInInstantiations(clang::SourceLocation loc);
 
   // ---------------------------------------------------------------------
   // Names and types (types/)
@@ -582,6 +587,12 @@ public:
   std::string rewriteBinaryOperator(const clang::BinaryOperator *bo);
   std::string rewriteBuiltinBinary(const clang::BinaryOperator *bo);
   std::string rewriteOperatorCall(const clang::CXXOperatorCallExpr *call);
+  // An operator on operands of dependent type that instantiations apply
+  // through a proxy-taking overload; empty when none does.
+  std::string
+  instantiatedOperatorText(clang::SourceLocation loc,
+                           clang::OverloadedOperatorKind k,
+                           llvm::ArrayRef<const clang::Expr *> operands);
   std::string operatorArgCastText(const clang::FunctionDecl *callee,
                                   unsigned paramIndex, const clang::Expr *arg);
 

@@ -345,9 +345,16 @@ bool Emitter::returnsConvertingConstructionInInstantiations(
 
 const FunctionDecl *
 Emitter::proxyOperatorCalleeInInstantiations(const CXXOperatorCallExpr *call) {
-  if (!call || !currentFunction || call->getOperatorLoc().isInvalid())
+  return call ? proxyOperatorCalleeInInstantiations(call->getOperatorLoc())
+              : nullptr;
+}
+
+// Also for a built-in operator node of a template whose instantiations
+// call an overload.
+const FunctionDecl *
+Emitter::proxyOperatorCalleeInInstantiations(SourceLocation loc) {
+  if (!currentFunction || loc.isInvalid())
     return nullptr;
-  SourceLocation loc = call->getOperatorLoc();
   Instantiations instantiations;
   collectFunctionInstantiations(currentFunction, instantiations);
   const FunctionDecl *answer = nullptr;
@@ -366,6 +373,29 @@ Emitter::proxyOperatorCalleeInInstantiations(const CXXOperatorCallExpr *call) {
       return Visit::Descend;
     answer = pattern;
     return Visit::Stop;
+  });
+  return answer;
+}
+
+bool Emitter::plainOperatorInInstantiations(SourceLocation loc) {
+  if (!currentFunction || loc.isInvalid())
+    return false;
+  Instantiations instantiations;
+  collectFunctionInstantiations(currentFunction, instantiations);
+  bool answer = false;
+  walkInstantiations(instantiations, [&](const Stmt *s) {
+    if (const auto *binary = dyn_cast<BinaryOperator>(s))
+      answer = binary->getOperatorLoc() == loc;
+    else if (const auto *unary = dyn_cast<UnaryOperator>(s))
+      answer = unary->getOperatorLoc() == loc;
+    else if (const auto *node = dyn_cast<CXXOperatorCallExpr>(s);
+             node && node->getOperatorLoc() == loc)
+      if (const auto *callee =
+              dyn_cast_or_null<FunctionDecl>(node->getCalleeDecl())) {
+        const FunctionDecl *pattern = callee->getTemplateInstantiationPattern();
+        answer = !takesProxy(pattern ? pattern : callee);
+      }
+    return answer ? Visit::Stop : Visit::Descend;
   });
   return answer;
 }
