@@ -298,6 +298,10 @@ void Emitter::printInClassCtorInitializers(const CXXConstructorDecl *ctor) {
   for (const FieldDecl *field : namedFieldsOf(cls)) {
     if (initialisedFields.count(field->getName().str()))
       continue;
+    // A constructor of a class template lists no initialiser for a member
+    // with a default member initialiser: that initialiser applies.
+    if (field->hasInClassInitializer())
+      continue;
     llvm::SaveAndRestore<bool> raw(rawOutsideBody,
                                    rawOutsideBody || isRawDecl(field));
     QualType type = field->getType();

@@ -81,6 +81,24 @@ static std::string convertedClassName(Emitter &e, const CXXRecordDecl *record) {
 }
 
 // The initialiser of a variable of a class of converted code named N.
+// A braced member of class type is named: `{__y(), {__y(), 5}}` could
+// also build the outer class (or a lowered union, through its copy
+// constructor) from the inner list.
+static std::string namedBracedItemText(Emitter &e, const Expr *init,
+                                       std::string item) {
+  if (item.empty() || item.front() != '{')
+    return item;
+  if (const auto *inner = dyn_cast<InitListExpr>(init->IgnoreImplicit()))
+    if (const CXXRecordDecl *member =
+            inner->getType().getCanonicalType()->getAsCXXRecordDecl();
+        member && member->getIdentifier() &&
+        !e.isOutsideConvertedCode(member->getLocation()))
+      return e.applyNameSubstitutions(
+                 e.typeText(inner->getType().getUnqualifiedType())) +
+             item;
+  return item;
+}
+
 static std::string convertedClassInitText(Emitter &e, const VarDecl *var,
                                           const CXXRecordDecl *record,
                                           const std::string &N) {
@@ -164,9 +182,14 @@ static std::string convertedClassInitText(Emitter &e, const VarDecl *var,
       if (item.empty())
         item = e.proxyDroppingWrapperText(list->getInit(i),
                                           list->getInit(i)->getType());
-      args += (i ? ", " : "") +
-              (item.empty() ? e.pointerSourceText(list->getInit(i), false)
-                            : item);
+      if (item.empty()) {
+        item = e.pointerSourceText(list->getInit(i), false);
+        // `U{__y(), {__y(), 5}}` could also copy a lowered union built
+        // from the inner list.
+        if (record->isUnion())
+          item = namedBracedItemText(e, list->getInit(i), item);
+      }
+      args += (i ? ", " : "") + item;
     }
     return N + "{" + withProxy(args) + "}";
   }
@@ -597,7 +620,8 @@ std::string Emitter::rewriteInitListExpr(const InitListExpr *list) {
                     applyNameSubstitutions(typeText(paths[i].second)) +
                     ">()(__y())";
           else
-            text += ", " + pointerSourceText(init, false);
+            text += ", " + namedBracedItemText(
+                               *this, init, pointerSourceText(init, false));
         }
         return text + "}";
       }
@@ -620,18 +644,8 @@ std::string Emitter::rewriteInitListExpr(const InitListExpr *list) {
       item = proxyDroppingWrapperText(list->getInit(i), list->getInit(i)->getType());
     if (item.empty())
       item = applyNameSubstitutions(rewriteExpr(list->getInit(i)));
-    // A braced member of class type is named: `{__y(), {__y(), 5}}` could
-    // also build the outer class from the inner list.
-    if (converted && !constantContext && !item.empty() && item.front() == '{')
-      if (const auto *inner =
-              dyn_cast<InitListExpr>(list->getInit(i)->IgnoreImplicit()))
-        if (const CXXRecordDecl *member =
-                inner->getType().getCanonicalType()->getAsCXXRecordDecl();
-            member && member->getIdentifier() &&
-            !isOutsideConvertedCode(member->getLocation()))
-          item = applyNameSubstitutions(
-                     typeText(inner->getType().getUnqualifiedType())) +
-                 item;
+    if (converted && !constantContext)
+      item = namedBracedItemText(*this, list->getInit(i), item);
     text += (i ? ", " : "") + item;
   }
   return text + "}";

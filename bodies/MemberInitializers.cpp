@@ -157,10 +157,19 @@ std::string Emitter::arrayMemberListInitText(QualType type,
 }
 
 std::string Emitter::arrayMemberLiteralText(QualType type, const Expr *init) {
-  const auto *constant =
-      dyn_cast_or_null<ConstantArrayType>(context.getAsArrayType(type));
+  const ArrayType *array = context.getAsArrayType(type);
+  const auto *constant = dyn_cast_or_null<ConstantArrayType>(array);
   const auto *literal = dyn_cast_or_null<StringLiteral>(
       init ? skipExprWrappers(init)->IgnoreParenImpCasts() : nullptr);
+  // With a dependent bound the node takes the literal itself.
+  if (const auto *dependent = dyn_cast_or_null<DependentSizedArrayType>(array);
+      dependent && literal && !constantContext && !constexprBody &&
+      !hasRawBody() && currentPointerTemplate() == "::boost::brelm_ptr") {
+    std::string args = dependentArrayNodeArgs(*this, dependent);
+    return "::boost::brelm_array<" + args +
+           ">(__y(), new (__y()) ::boost::node<std::array<" + args + ">>{" +
+           stringLiteralText(literal) + "})";
+  }
   if (!constant || !literal)
     return std::string();
   return rewriteStringLiteral(

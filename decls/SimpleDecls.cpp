@@ -81,6 +81,13 @@ void Emitter::printField(const FieldDecl *field) {
       *out << " = "
            << arrayInitText(field->getType(), cast<InitListExpr>(bare), true,
                             nullptr);
+    else if (isa_and_nonnull<InitListExpr>(bare) &&
+             declarator.find("::boost::brelm_array<") != std::string::npos &&
+             isa<DependentSizedArrayType>(
+                 field->getType().getCanonicalType()))
+      *out << " = " << arrayTypeText(field->getType())
+           << arrayMemberListInitText(field->getType(),
+                                      cast<InitListExpr>(bare));
     else if (!make.empty())
       *out << " = " << make;
     else if (const auto *list = dyn_cast_or_null<InitListExpr>(bare);
