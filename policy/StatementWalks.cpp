@@ -211,6 +211,16 @@ void Emitter::forEachClassUsedAsObject(
     } else if (isa<CXXStaticCastExpr, CXXDynamicCastExpr>(s)) {
       // A cast between base and derived class needs both complete.
       object = cast<Expr>(s)->getType();
+    } else if (const auto *trait = dyn_cast<UnaryExprOrTypeTraitExpr>(s)) {
+      // sizeof and alignof measure the class itself (or the elements of an
+      // array of it), never what a pointer points to.
+      if (trait->getKind() == UETT_SizeOf || trait->getKind() == UETT_AlignOf ||
+          trait->getKind() == UETT_PreferredAlignOf) {
+        QualType measured = context.getBaseElementType(
+            trait->getTypeOfArgument().getNonReferenceType());
+        if (!measured->isDependentType() && measured->getAsCXXRecordDecl())
+          visit(measured);
+      }
     }
     if (!object.isNull()) {
       object = object.getNonReferenceType();
