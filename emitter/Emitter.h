@@ -213,11 +213,11 @@ public:
   // the header that every file of a program includes decides, so each
   // file treats the function alike, whichever declaration it holds.
   static bool isDeclaredExtern(const clang::FunctionDecl *fn);
-  // A variable that some declaration in the unit writes as an array of
-  // unknown bound (`extern int table[];`, or `int table[] = {...}` whose
-  // bound comes from its initialiser): files that see only such a
-  // declaration cannot print the bound, so every file prints a C array of
-  // converted elements.
+  // A variable that the unit's declarations leave as an array of unknown
+  // bound (`extern int table[];`, or, with no such declaration in sight,
+  // `int table[] = {...}` whose bound comes from its initialiser): files
+  // that see only such a declaration cannot print the bound, so every file
+  // prints a C array of converted elements.
   static bool hasUnboundedRedeclaration(const clang::VarDecl *var);
   // Whether an array of `count` elements of this type is value-initialised
   // as a whole rather than element by element: large arrays whose elements
