@@ -404,8 +404,12 @@ std::string Emitter::arrayInitText(QualType type, const InitListExpr *list,
   if (writtenBound && !literal) {
     std::string items;
     if (list)
-      for (unsigned i = 0; i < list->getNumInits(); ++i)
-        items += (i ? ", " : "") + exprText(list->getInit(i));
+      for (unsigned i = 0; i < list->getNumInits(); ++i) {
+        std::string item = writableLiteralText(list->getInit(i));
+        if (item.empty())
+          item = exprText(list->getInit(i));
+        items += (i ? ", " : "") + item;
+      }
     return A + P + "::boost::node<std::array<" + E + ", " + bound +
            ">>{std::array<" + E + ", " + bound + ">{{" + items + "}}}" + S;
   }
@@ -500,6 +504,9 @@ std::string Emitter::arrayItemsText(QualType type, const InitListExpr *list,
       else if (std::string wrapper = proxyDroppingWrapperText(item, element);
                !wrapper.empty())
         text = wrapper;
+      else if (std::string writable = writableLiteralText(item);
+               !writable.empty())
+        text = writable;
       else if (element.getCanonicalType()->isPointerType() &&
                isConvertedPointerType(element) &&
                !item->isNullPointerConstant(
@@ -618,6 +625,8 @@ std::string Emitter::rewriteInitListExpr(const InitListExpr *list) {
     // is a converted function pointer.
     if (item.empty() && converted)
       item = proxyDroppingWrapperText(list->getInit(i), list->getInit(i)->getType());
+    if (item.empty() && converted)
+      item = writableLiteralText(list->getInit(i));
     if (item.empty())
       item = applyNameSubstitutions(rewriteExpr(list->getInit(i)));
     // A braced member of class type is named: `{__y(), {__y(), 5}}` could

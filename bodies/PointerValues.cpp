@@ -157,6 +157,39 @@ std::string Emitter::stringLiteralElementText(const StringLiteral *literal) {
   return literalKind(literal, context).element;
 }
 
+std::string Emitter::writableLiteralText(const Expr *e) {
+  // The value as the context takes it: only full-expression and default
+  // initialiser wrappers are seen through, not the conversions.
+  for (;;) {
+    if (!e)
+      return std::string();
+    if (const auto *full = dyn_cast<FullExpr>(e))
+      e = full->getSubExpr();
+    else if (const auto *defaulted = dyn_cast<CXXDefaultInitExpr>(e))
+      e = defaulted->getExpr();
+    else if (const auto *paren = dyn_cast<ParenExpr>(e))
+      e = paren->getSubExpr();
+    else
+      break;
+  }
+  QualType type = e->getType();
+  const auto *pointer = type.getCanonicalType()->getAs<PointerType>();
+  if (!pointer || pointer->getPointeeType().isConstQualified() ||
+      !pointer->getPointeeType()->isAnyCharacterType() ||
+      !isConvertedPointerType(type))
+    return std::string();
+  const auto *literal = dyn_cast<StringLiteral>(e->IgnoreParenImpCasts());
+  if (!literal)
+    return std::string();
+  // Where literals stay literals (constant expressions, raw bodies) the
+  // front end's own conversion stands.
+  std::string text = rewriteStringLiteral(literal, "", 0);
+  if (text.rfind("::boost::", 0) != 0)
+    return std::string();
+  return applyNameSubstitutions(pointerTypeText(type)) + "{__y(), " + text +
+         "}";
+}
+
 std::string Emitter::rewriteStringLiteral(const StringLiteral *literal,
                                           std::string_view elementType,
                                           unsigned n) {
@@ -198,6 +231,8 @@ std::string Emitter::rewriteStringLiteral(const StringLiteral *literal,
 }
 
 std::string Emitter::pointerSourceText(const Expr *e, bool addConst) {
+  if (std::string writable = writableLiteralText(e); !writable.empty())
+    return writable;
   const Expr *s = e->IgnoreParenImpCasts();
   if (const auto *self = dyn_cast<CXXThisExpr>(s)) {
     if (inClosureClass)

@@ -73,8 +73,11 @@ void Emitter::printField(const FieldDecl *field) {
                                   std::string::npos
                               ? arrayMemberLiteralText(field->getType(), init)
                               : std::string();
+    std::string writable = writableLiteralText(init);
     if (!literal.empty())
       *out << " = " << literal;
+    else if (!writable.empty())
+      *out << " = " << writable;
     else if (isa_and_nonnull<InitListExpr>(bare) &&
         declarator.find("::boost::brelm_array<") != std::string::npos &&
         context.getAsConstantArrayType(field->getType()))

@@ -213,11 +213,11 @@ public:
   // the header that every file of a program includes decides, so each
   // file treats the function alike, whichever declaration it holds.
   static bool isDeclaredExtern(const clang::FunctionDecl *fn);
-  // A variable that some declaration in the unit writes as an array of
-  // unknown bound (`extern int table[];`, or `int table[] = {...}` whose
-  // bound comes from its initialiser): files that see only such a
-  // declaration cannot print the bound, so every file prints a C array of
-  // converted elements.
+  // A variable that the unit's declarations leave as an array of unknown
+  // bound (`extern int table[];`, or, with no such declaration in sight,
+  // `int table[] = {...}` whose bound comes from its initialiser): files
+  // that see only such a declaration cannot print the bound, so every file
+  // prints a C array of converted elements.
   static bool hasUnboundedRedeclaration(const clang::VarDecl *var);
   // Whether an array of `count` elements of this type is value-initialised
   // as a whole rather than element by element: large arrays whose elements
@@ -617,7 +617,8 @@ public:
   // systemArgumentText of the operator it stands for.
   std::string rewrittenOperandText(const clang::CXXRewrittenBinaryOperator *e,
                                    const clang::Expr *operand);
-  // `this` and `&x` as smart pointers; any other expression as exprText.
+  // `this`, `&x` and a literal given to a `char *` as smart pointers; any
+  // other expression as exprText.
   std::string pointerSourceText(const clang::Expr *e, bool addConst);
   // A string literal as a runtime array; `elementType` and `n` give the
   // declared array's element and bound (empty and 0: the literal's own).
@@ -627,6 +628,11 @@ public:
   // element type of its runtime array ("char const", "wchar_t const", ...).
   std::string stringLiteralText(const clang::StringLiteral *literal);
   std::string stringLiteralElementText(const clang::StringLiteral *literal);
+  // A string literal that the front end lets initialise a pointer to
+  // non-const characters (`char *s = "x"`), as that converted pointer:
+  // the runtime array of the literal holds const characters and converts
+  // to it only explicitly.  Empty for any other expression.
+  std::string writableLiteralText(const clang::Expr *e);
   // Whether the statement tree refers to `target` (the raw-callback
   // pre-pass asks it of bodies and arguments).
   static bool containsDeclRef(const clang::Decl *target,

@@ -172,17 +172,33 @@ bool Emitter::hasUnboundedRedeclaration(const VarDecl *var) {
   if (!var || !var->isFileVarDecl() || var->isStaticDataMember() ||
       !var->hasExternalFormalLinkage())
     return false;
-  // `int table[] = {...}` counts too: its written type has no bound, so the
-  // files that declare it can only write `extern int table[];`, whether or
-  // not this file sees that declaration.
-  for (const VarDecl *redecl : var->redecls()) {
+  auto unbounded = [](const VarDecl *redecl) {
     if (isa<IncompleteArrayType>(redecl->getType().getCanonicalType()))
       return true;
-    if (const TypeSourceInfo *written = redecl->getTypeSourceInfo())
-      if (isa<IncompleteArrayType>(
-              written->getType().getCanonicalType()))
-        return true;
+    const TypeSourceInfo *written = redecl->getTypeSourceInfo();
+    return written &&
+           isa<IncompleteArrayType>(written->getType().getCanonicalType());
+  };
+  // The declarations that a header gives every file decide: one without a
+  // bound (`extern int table[];`) leaves the other files no bound to print,
+  // and when all of them write it (`extern int table[4];`) the definition
+  // follows them, even `int table[] = {...}`.
+  bool declared = false;
+  for (const VarDecl *redecl : var->redecls()) {
+    if (redecl->isThisDeclarationADefinition() != VarDecl::DeclarationOnly)
+      continue;
+    if (unbounded(redecl))
+      return true;
+    declared = true;
   }
+  if (declared)
+    return false;
+  // Only the definition is seen: `int table[] = {...}` has no written
+  // bound, so the files that declare it can only write
+  // `extern int table[];`, whether or not this file sees that.
+  for (const VarDecl *redecl : var->redecls())
+    if (unbounded(redecl))
+      return true;
   return false;
 }
 

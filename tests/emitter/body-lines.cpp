@@ -1,7 +1,8 @@
 // Diagnostics inside converted bodies name the line of the source: the
 // conversion adds lines (string literals, new, unions, lambdas) and drops
 // others (comments, blank lines, statements spread over several lines), and
-// a #line directive puts the count back where it drifts.  Each planted
+// a #line directive puts the count back where it drifts, in methods
+// defined in their class as in functions.  Each planted
 // statement below is harmless to the converter but an error to a compiler
 // with -Werror; the converted file is compiled, and each diagnostic must
 // name this file and the planted line.
@@ -59,3 +60,25 @@ int walk(Node *head, const char *tag) {
   total != 1; // CHECK: [[FILE]]:[[@LINE]]:{{[0-9]+}}: error:
   return total;
 }
+
+struct Owner {
+  struct Inner {
+    Node *at;
+    int get() {
+      Node *q = new Node{1, at};
+      q->v == 1; // CHECK: [[FILE]]:[[@LINE]]:{{[0-9]+}}: error:
+      return q->v;
+    }
+  };
+  Node *head = nullptr;
+  const char *label = "owner";
+  int count() {
+    int n = 0;
+    for (Node *p = head;
+         p;
+         p = p->next)
+      n++;
+    n == 2; // CHECK: [[FILE]]:[[@LINE]]:{{[0-9]+}}: error:
+    return n;
+  }
+};
