@@ -191,16 +191,28 @@ std::string requalifyMethodText(
       std::string first = text.substr(firstStart, i - firstStart);
       size_t afterFirst = skipBlanks(text, i);
       unsigned components = 1;
+      // The name being defined, an operator or a destructor of a nested
+      // class (`List<T>::Iter::operator++`, `List<T>::Iter::~Iter`), is
+      // not a type.
+      bool namesMember = false;
       while (text.compare(i, 2, "::") == 0) {
         size_t j = i + 2;
         size_t start = j;
+        if (text.compare(j, 1, "~") == 0) {
+          namesMember = true;
+          break;
+        }
         while (j < text.size() && isIdentifierChar(text[j]))
           ++j;
         if (j == start)
           break;
         ++components;
+        if (text.compare(start, j - start, "operator") == 0)
+          namesMember = true;
         i = j;
       }
+      if (namesMember)
+        continue;
       size_t next = skipBlanks(text, i);
       char after = next < text.size() ? text[next] : '\0';
       char afterFirstChar = afterFirst < text.size() ? text[afterFirst] : '\0';

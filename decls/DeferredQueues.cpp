@@ -65,6 +65,14 @@ void Emitter::flushDeferred(bool last) {
       deferredMethods.push_back(method);
   }
   methodsAwaitingClasses.swap(waiting);
+  std::vector<const FunctionDecl *> waitingSpecs;
+  for (const FunctionDecl *spec : functionSpecsAwaitingClasses) {
+    if (!last && undefinedClassUsedBy(spec))
+      waitingSpecs.push_back(spec);
+    else
+      deferredFunctionSpecs.push_back(spec);
+  }
+  functionSpecsAwaitingClasses.swap(waitingSpecs);
 
   // Entries appended while the queue is walked are printed in the same
   // walk: the size is read again after every entry.
@@ -86,6 +94,7 @@ void Emitter::flushDeferred(bool last) {
   openNamespaces.clear();
   indent = 0;
 
+  llvm::SaveAndRestore<bool> release(releasingAwaitingSpecs, last);
   for (size_t i = 0; i < deferredFunctionSpecs.size(); ++i)
     printFunctionSpec(deferredFunctionSpecs[i]);
   deferredFunctionSpecs.clear();

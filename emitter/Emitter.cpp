@@ -63,6 +63,7 @@ void Emitter::resetPassState() {
   deferredCtors.clear();
   deferredFunctionSpecs.clear();
   methodsAwaitingClasses.clear();
+  functionSpecsAwaitingClasses.clear();
   paramListFunctions.clear();
   emittedOnce.clear();
   printedPartialSpecs.clear();

@@ -991,6 +991,12 @@ public:
   // output has not defined yet: the flush queues each once the classes it
   // uses are defined.
   std::vector<const clang::CXXMethodDecl *> methodsAwaitingClasses; // cleared
+  // The same for function template specialisations in instantiation mode
+  // (declared after their template, defined once the classes their bodies
+  // use are); `releasingAwaitingSpecs` is set while the last flush prints
+  // them whatever they use.
+  std::vector<const clang::FunctionDecl *> functionSpecsAwaitingClasses; // cleared
+  bool releasingAwaitingSpecs = false;
   std::set<const clang::FunctionDecl *> paramListFunctions;  // cleared
   std::set<const clang::Decl *> emittedOnce;                 // cleared
   // Pre-pass results.

@@ -211,6 +211,31 @@ void Emitter::forEachClassUsedAsObject(
     } else if (isa<CXXStaticCastExpr, CXXDynamicCastExpr>(s)) {
       // A cast between base and derived class needs both complete.
       object = cast<Expr>(s)->getType();
+    } else if (const auto *subscript = dyn_cast<ArraySubscriptExpr>(s)) {
+      // Indexing and pointer arithmetic step over whole elements.
+      object = subscript->getType();
+    } else if (const auto *binary = dyn_cast<BinaryOperator>(s);
+               binary && (binary->isAdditiveOp() ||
+                          binary->getOpcode() == BO_AddAssign ||
+                          binary->getOpcode() == BO_SubAssign)) {
+      if (binary->getLHS()->getType()->isPointerType())
+        object = binary->getLHS()->getType();
+      else if (binary->getRHS()->getType()->isPointerType())
+        object = binary->getRHS()->getType();
+    } else if (const auto *unary = dyn_cast<UnaryOperator>(s);
+               unary && unary->isIncrementDecrementOp() &&
+               unary->getSubExpr()->getType()->isPointerType()) {
+      object = unary->getSubExpr()->getType();
+    } else if (const auto *trait = dyn_cast<UnaryExprOrTypeTraitExpr>(s)) {
+      // sizeof and alignof measure the class itself (or the elements of an
+      // array of it), never what a pointer points to.
+      if (trait->getKind() == UETT_SizeOf || trait->getKind() == UETT_AlignOf ||
+          trait->getKind() == UETT_PreferredAlignOf) {
+        QualType measured = context.getBaseElementType(
+            trait->getTypeOfArgument().getNonReferenceType());
+        if (!measured->isDependentType() && measured->getAsCXXRecordDecl())
+          visit(measured);
+      }
     }
     if (!object.isNull()) {
       object = object.getNonReferenceType();

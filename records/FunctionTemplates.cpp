@@ -186,7 +186,19 @@ void Emitter::printFunctionSpec(const FunctionDecl *spec) {
     declaredTemplateNames.insert(primary->getQualifiedNameAsString());
   // The class specialisations its signature and body use come first, even
   // when their template is defined after this one.
-  if (!instantiationsDisabled())
+  if (!instantiationsDisabled()) {
     demandFunctionTypes(*this, definition);
+    // A body that uses a class the output defines later (a class written
+    // after the template, an explicit specialisation written after it)
+    // waits for that class; the specialisation is declared already.
+    // One kept constexpr may be needed by a constant expression and stays.
+    if (defines && !releasingAwaitingSpecs &&
+        constexprSpecifierText(definition).empty() &&
+        undefinedClassUsedBy(definition)) {
+      printedFunctionSpecKeys.erase(key);
+      functionSpecsAwaitingClasses.push_back(spec);
+      return;
+    }
+  }
   printFunction(definition, !defines);
 }
