@@ -344,6 +344,22 @@ std::string Emitter::rewriteNewExpr(const CXXNewExpr *n) {
     }
   } else if (!init || isa<ImplicitValueInitExpr>(init)) {
     node += "{}";
+  } else if (const auto *construct = dyn_cast<CXXConstructExpr>(init);
+             construct && !isa<CXXTemporaryObjectExpr>(construct) &&
+             !construct->isListInitialization()) {
+    // `new T` and `new T(a, b)`: the node builds the object from the
+    // arguments in place; a temporary copied into it would need T to be
+    // copyable or movable, which the allocation did not.
+    const CXXConstructorDecl *ctor = construct->getConstructor();
+    std::string args;
+    for (unsigned i = 0; i < construct->getNumArgs(); ++i) {
+      const Expr *arg = construct->getArg(i);
+      if (isa<CXXDefaultArgExpr>(arg))
+        break;
+      args += (i ? ", " : "") +
+              (ctor ? convertArgument(ctor, i, arg) : exprText(arg));
+    }
+    node += "{" + args + "}";
   } else if (const auto *list = dyn_cast<ParenListExpr>(init)) {
     std::string args;
     for (unsigned i = 0; i < list->getNumExprs(); ++i)

@@ -245,6 +245,11 @@ public:
   clang::QualType printedReturnType(const clang::FunctionDecl *fn);
   bool destructorPrintedNoexcept(const clang::CXXRecordDecl *record,
                                  int depth = 0);
+  bool implicitDestructorMayThrow(const clang::CXXRecordDecl *record,
+                                  int depth);
+  bool overridesNoexceptDestructor(const clang::CXXRecordDecl *record,
+                                   int depth);
+  bool needsNoexceptDestructor(const clang::CXXRecordDecl *record);
   bool specializationUsesLateType(const clang::FunctionDecl *fn) const;
   // Whether the class is printed deriving from ::boost::shared_node_base.
   bool needsSharedNodeBase(const clang::CXXRecordDecl *record, int depth);

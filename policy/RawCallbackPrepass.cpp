@@ -610,6 +610,9 @@ bool RawCallbackVisitor::VisitCXXMethodDecl(CXXMethodDecl *method) {
     pending.pop_back();
     if (declaredOutside(overridden)) {
       recordFunction(method);
+      // The member of a class template is printed once for all its
+      // instantiations, before the base that makes it an override is known.
+      recordFunction(method->getTemplateInstantiationPattern());
       break;
     }
     pending.insert(pending.end(), overridden->overridden_methods().begin(),

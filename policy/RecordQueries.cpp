@@ -481,10 +481,15 @@ bool Emitter::hasFieldWithIncompleteTemplateArg(
             field->getType()->getAsCXXRecordDecl()))
       if (templateArgsHaveIncompleteClass(spec, 0))
         return true;
-  for (const CXXBaseSpecifier &base : def->bases())
-    if (hasFieldWithIncompleteTemplateArg(base.getType()->getAsCXXRecordDecl(),
-                                          depth + 1, visited))
+  // A base from outside the conversion builds and copies its own fields
+  // with its own constructors: the members printed here never name them.
+  for (const CXXBaseSpecifier &base : def->bases()) {
+    const CXXRecordDecl *baseRecord = base.getType()->getAsCXXRecordDecl();
+    if (baseRecord && isOutsideConvertedCode(baseRecord->getLocation()))
+      continue;
+    if (hasFieldWithIncompleteTemplateArg(baseRecord, depth + 1, visited))
       return true;
+  }
   return false;
 }
 
@@ -556,22 +561,70 @@ bool Emitter::destructorPrintedNoexcept(const CXXRecordDecl *record,
   record = record->getDefinition();
   const CXXDestructorDecl *dtor = record->getDestructor();
   if (dtor && isOutsideConvertedCode(record->getLocation())) {
+    // An implicit destructor nothing used has no evaluated specification
+    // yet; destructors are noexcept unless something says otherwise.
     const auto *proto = dtor->getType()->getAs<FunctionProtoType>();
-    return !proto || proto->canThrow() != CT_Can;
+    return !proto ||
+           isUnresolvedExceptionSpec(proto->getExceptionSpecType()) ||
+           proto->canThrow() != CT_Can;
   }
   if (dtor && isUserWrittenDestructor(dtor))
     return destructorExceptionSpecText(dtor, depth + 1) != " noexcept(false)";
+  return !implicitDestructorMayThrow(record, depth) ||
+         overridesNoexceptDestructor(record, depth);
+}
+
+// Whether the destructor the language gives a converted class may throw: a
+// base's or a member's destructor may.
+bool Emitter::implicitDestructorMayThrow(const CXXRecordDecl *record,
+                                         int depth) {
   for (const CXXBaseSpecifier &base : record->bases())
     if (!destructorPrintedNoexcept(base.getType()->getAsCXXRecordDecl(),
                                    depth + 1))
-      return false;
+      return true;
   for (const FieldDecl *field : record->fields()) {
+    if (field->getType()->isDependentType())
+      continue;
     QualType type = context.getBaseElementType(field->getType());
     if (const CXXRecordDecl *member = type->getAsCXXRecordDecl())
       if (!destructorPrintedNoexcept(member, depth + 1))
-        return false;
+        return true;
   }
-  return true;
+  return false;
+}
+
+// Whether a base's virtual destructor is noexcept in the output.  A class
+// that overrides it with a destructor that may throw is rejected by
+// compilers, so such a class is given a noexcept destructor.
+bool Emitter::overridesNoexceptDestructor(const CXXRecordDecl *record,
+                                          int depth) {
+  if (depth > 16)
+    return false;
+  for (const CXXBaseSpecifier &base : record->bases()) {
+    const CXXRecordDecl *baseRecord = base.getType()->getAsCXXRecordDecl();
+    if (!baseRecord || !baseRecord->hasDefinition())
+      continue;
+    const CXXDestructorDecl *baseDtor =
+        baseRecord->getDefinition()->getDestructor();
+    if (baseDtor && baseDtor->isVirtual() &&
+        destructorPrintedNoexcept(baseRecord, depth + 1))
+      return true;
+  }
+  return false;
+}
+
+// Whether the class is printed with a destructor "noexcept = default" in
+// place of the implicit one (see overridesNoexceptDestructor).
+bool Emitter::needsNoexceptDestructor(const CXXRecordDecl *record) {
+  if (!record || !record->hasDefinition())
+    return false;
+  record = record->getDefinition();
+  if (record->hasUserDeclaredDestructor() || record->isUnion() ||
+      record->isDependentContext() ||
+      isOutsideConvertedCode(record->getLocation()))
+    return false;
+  return implicitDestructorMayThrow(record, 0) &&
+         overridesNoexceptDestructor(record, 0);
 }
 
 // A destructor the user wrote is printed noexcept(false) (the runtime may

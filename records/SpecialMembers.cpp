@@ -455,6 +455,38 @@ void Emitter::printSpecialMembers(const CXXRecordDecl *record) {
         printAssignmentOperator(record, true);
       }
     }
+    // No member-by-member copy or move, but the source may still copy or
+    // move the class through the constructors the language declared for it
+    // (a class holding a std::unique_ptr moves): the proxy forms that
+    // conversions call hand over to those.
+    if (!hasDefaultedMoveCtor && !record->isLambda() &&
+        !record->getDescribedClassTemplate() && !record->isDependentType()) {
+      llvm::SmallPtrSet<const CXXRecordDecl *, 8> visited;
+      if (!hasFieldWithIncompleteTemplateArg(record, 0, visited))
+        for (const CXXConstructorDecl *ctor : record->ctors()) {
+          if (!ctor->isImplicit() || ctor->isDeleted())
+            continue;
+          if (ctor->isMoveConstructor() && !moveProxy &&
+              !has(SpecialMemberKind::ProxyMoveConstructor)) {
+            add(SpecialMemberKind::ProxyMoveConstructor);
+            *out << "\n" << ind << x << "(::boost::node_proxy const & __y, "
+                 << x << " && __o)\n"
+                 << ind << ": " << x << "(std::move(__o))\n"
+                 << ind << "{\n" << ind << "}\n";
+          } else if (ctor->isCopyConstructor() && !copyProxy &&
+                     ctor->getParamDecl(0)
+                         ->getType()
+                         .getNonReferenceType()
+                         .isConstQualified() &&
+                     !has(SpecialMemberKind::ProxyCopyConstructor)) {
+            add(SpecialMemberKind::ProxyCopyConstructor);
+            *out << "\n" << ind << x << "(::boost::node_proxy const & __y, "
+                 << x << " const & __o)\n"
+                 << ind << ": " << x << "(__o)\n"
+                 << ind << "{\n" << ind << "}\n";
+          }
+        }
+    }
     if (record->isLambda() && !copyDeleted)
       printFieldwiseConstructor(record);
   } else {
@@ -556,6 +588,38 @@ void Emitter::printSpecialMembers(const CXXRecordDecl *record) {
 
   if (record->isUnion())
     printUnionInitConstructor(record);
+
+  // A destructor that may throw cannot override a base's noexcept one: the
+  // class declares a noexcept one, and the copy and move members the
+  // language would have declared, which a declared destructor takes away.
+  if (unionWrapperNames.empty() && needsNoexceptDestructor(record)) {
+    *out << "\n" << ind << "~" << x << "() noexcept = default;\n";
+    auto declares = [&](bool (CXXMethodDecl::*test)() const) {
+      for (const CXXMethodDecl *method : record->methods())
+        if (!method->isImplicit() && (method->*test)())
+          return true;
+      return false;
+    };
+    if (!declares(&CXXMethodDecl::isCopyAssignmentOperator) &&
+        !declares(&CXXMethodDecl::isMoveAssignmentOperator)) {
+      bool anyCtor = false;
+      for (const CXXConstructorDecl *ctor : record->ctors())
+        anyCtor = anyCtor || (!ctor->isImplicit() &&
+                              ctor->isCopyOrMoveConstructor());
+      if (!anyCtor) {
+        if (!has(SpecialMemberKind::PlainCopyConstructor) &&
+            !has(SpecialMemberKind::PlainMutableCopyConstructor))
+          *out << ind << x << "(" << x << " const &) = default;\n";
+        if (!has(SpecialMemberKind::PlainMoveConstructor))
+          *out << ind << x << "(" << x << " &&) = default;\n";
+        if (!has(SpecialMemberKind::CopyAssignment))
+          *out << ind << x << " & operator = (" << x
+               << " const &) = default;\n";
+        if (!has(SpecialMemberKind::MoveAssignment))
+          *out << ind << x << " & operator = (" << x << " &&) = default;\n";
+      }
+    }
+  }
 
   if (!unionWrapperNames.empty() && !record->hasUserDeclaredDestructor()) {
     *out << "\n" << ind << "~" << x << "()\n" << ind << "{\n";

@@ -82,6 +82,10 @@ def compile_program(compiler, flags, source, exe):
                       f'$ {shlex.join(cmd)}\n{text(out)}{text(err)}')
 
 
+def system_flags(opts):
+    return [flag for d in opts.system_include for flag in ('-isystem', os.path.abspath(d))]
+
+
 def remove_workdir(workdir):
     for name in os.listdir(workdir):
         os.remove(os.path.join(workdir, name))
@@ -102,6 +106,10 @@ def main():
     parser.add_argument('--timeout', type=float, default=60, help='seconds each program may run')
     parser.add_argument('--also', action='append', default=[],
                         help='another source file of the program (repeatable)')
+    parser.add_argument('--system-include', action='append', default=[],
+                        help='directory of headers the program uses without converting them, '
+                             'searched as system headers by every build and by the converter '
+                             '(repeatable)')
     parser.add_argument('--compdb', help='directory of a compile_commands.json for the converter')
     parser.add_argument('--cflags', default='',
                         help='flags of the original build (shell words), as the database has them')
@@ -132,7 +140,7 @@ def main():
     try:
         # The original program and what it does.
         original_exe = os.path.join(workdir, 'original')
-        compile_program(opts.gxx, shlex.split(opts.cflags), sources, original_exe)
+        compile_program(opts.gxx, shlex.split(opts.cflags) + system_flags(opts), sources, original_exe)
         want = run([original_exe, *program_args], opts.stdin, opts.timeout)
         if want[0] != opts.expect_exit:
             raise Failure(f'the original program {describe_status(want[0])}, '
@@ -193,7 +201,7 @@ def check_mode(opts, mode, sources, runtime, tool, workdir, program_args, want):
         if opts.compdb:
             cmd = [tool, '-p', os.path.abspath(opts.compdb), each, *opts.converter_args]
         else:
-            cmd = [tool, each, *opts.converter_args, '--', STD]
+            cmd = [tool, each, *opts.converter_args, '--', STD, *system_flags(opts)]
         try:
             status, out, err = run(cmd, timeout=opts.timeout, env=env)
         except Failure as e:
@@ -210,7 +218,7 @@ def check_mode(opts, mode, sources, runtime, tool, workdir, program_args, want):
         name = os.path.basename(compiler)
         exe = os.path.join(workdir, 'converted' + suffix + '-' + name)
         try:
-            flags = ['-w', '-include', runtime, '-I', os.path.dirname(source)]
+            flags = ['-w', '-include', runtime, '-I', os.path.dirname(source), *system_flags(opts)]
             if len(sources) == 1:
                 compile_program(compiler, flags, converted, exe)
             else:

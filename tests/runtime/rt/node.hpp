@@ -9,9 +9,11 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <new>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace boost {
 
@@ -186,6 +188,42 @@ template <class E, std::size_t N> struct node<std::array<E, N>> : rt_detail::nod
                  rt_detail::all_castable<E, A0, A...>)
     node(A0 &&a0, A &&...a) : value{{static_cast<E>(std::forward<A0>(a0)), static_cast<E>(std::forward<A>(a))...}}
     {
+    }
+
+    node(node const &) = delete;
+    node &operator=(node const &) = delete;
+};
+
+// std::vector<bool> packs its elements into bits, which no bool * can point
+// at: the node of a `new bool[n]` keeps them as plain bools instead.
+namespace rt_detail {
+class bool_elements
+{
+public:
+    explicit bool_elements(std::size_t n) : size_(n), elements_(new bool[n == 0 ? 1 : n]()) {}
+    bool *data() { return elements_.get(); }
+    bool const *data() const { return elements_.get(); }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    bool &operator[](std::size_t i) { return elements_[i]; }
+    bool const &operator[](std::size_t i) const { return elements_[i]; }
+
+private:
+    std::size_t size_;
+    std::unique_ptr<bool[]> elements_;
+};
+} // namespace rt_detail
+
+template <class A> struct node<std::vector<bool, A>> : rt_detail::node_allocation<std::vector<bool, A>>
+{
+    rt_detail::bool_elements value;
+
+    node() : value(0) {}
+
+    node(std::vector<bool, A> const &v) : value(v.size())
+    {
+        for (std::size_t i = 0; i < v.size(); ++i)
+            value[i] = v[i];
     }
 
     node(node const &) = delete;
