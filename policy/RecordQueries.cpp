@@ -639,17 +639,8 @@ std::string Emitter::destructorExceptionSpecText(const CXXDestructorDecl *dtor,
   const CXXRecordDecl *record = dtor->getParent();
   if (isCoroutineReturnObject(record))
     return std::string();
-  for (const CXXBaseSpecifier &base : record->bases()) {
-    const CXXRecordDecl *baseRecord = base.getType()->getAsCXXRecordDecl();
-    if (!baseRecord || !baseRecord->hasDefinition())
-      continue;
-    const CXXDestructorDecl *baseDtor =
-        baseRecord->getDefinition()->getDestructor();
-    if (baseDtor && baseDtor->isVirtual() &&
-        destructorPrintedNoexcept(baseRecord, depth + 1))
-      return " noexcept";
-  }
-  return " noexcept(false)";
+  return overridesNoexceptDestructor(record, depth) ? " noexcept"
+                                                    : " noexcept(false)";
 }
 
 // The return type a method is printed with.  A covariant override
