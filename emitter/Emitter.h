@@ -276,14 +276,17 @@ public:
   // now.
   std::string pointerTemplateFor(const clang::Decl *d);
   std::string currentPointerTemplate();
-  // The functions constant expressions need kept constexpr
-  // (policy/SeedPrepass.cpp).
-  void runSeedPrepass();
+  // One walk over the unit's own declarations (policy/UserCodePrepass.cpp)
+  // finds the functions constant expressions need kept constexpr, closed
+  // over what they call (policy/SeedPrepass.cpp), and the bound expressions
+  // array declarators wrote (policy/ArrayBoundPrepass.cpp).
+  void runUserCodePrepass();
+  void closeConstantEvaluatedSet(
+      const std::vector<const clang::FunctionDecl *> &seeds);
   // What code outside the conversion calls back or writes through: fills
   // rawCallbacks, rawVariables, systemCalledClosures and rawParameters
   // (policy/RawCallbackPrepass.cpp).
   void runRawCallbackPrepass();
-  void runArrayBoundPrepass();
   // Whether some expression below the statement is a sizeof/alignof-style
   // operator (policy/ArrayBoundPrepass.cpp).
   static bool containsSizeofOrAlignof(const clang::Stmt *s);

@@ -105,9 +105,8 @@ void Emitter::emitTranslationUnitText(std::string &text) {
        << "static ::boost::node_proxy const & __z = __x(); return __z; }\n\n";
 
   collectInlineNamespaces();
-  runSeedPrepass();
+  runUserCodePrepass();
   runRawCallbackPrepass();
-  runArrayBoundPrepass();
 
   // The block's own bookkeeping is dropped, as it is after the capture pass,
   // so that the capture pass starts where the real printing starts.

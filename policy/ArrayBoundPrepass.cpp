@@ -1,13 +1,14 @@
 // The front end keeps a constant array type with its folded bound only, and
 // one canonical type stands for every array of that element type and size.
-// Before anything is printed this pass records, per canonical array type,
+// Before anything is printed the walk over the unit
+// (policy/UserCodePrepass.cpp) records here, per canonical array type,
 // the bound expression a declarator wrote with sizeof or alignof, so that
 // the array printers can keep it; a type whose declarators wrote their
 // bounds differently is marked with a null entry.
 
 #include "emitter/Emitter.h"
 
-#include "policy/UserCodeVisitor.h"
+#include "policy/UserCodeCollectors.h"
 #include "clang/Lex/Lexer.h"
 
 using namespace clang;
@@ -24,54 +25,30 @@ bool Emitter::containsSizeofOrAlignof(const Stmt *s) {
   return false;
 }
 
-namespace {
-class ArrayBoundSpellingVisitor
-    : public UserCodeVisitor<ArrayBoundSpellingVisitor> {
-public:
-  ArrayBoundSpellingVisitor(
-      ASTContext &context,
-      llvm::DenseMap<const Type *, const Expr *> &boundSpellings)
-      : UserCodeVisitor(context.getSourceManager()), context(context),
-        boundSpellings(boundSpellings) {}
-
-  bool VisitDeclaratorDecl(DeclaratorDecl *d) {
-    if (isa<ParmVarDecl>(d) || !d->getTypeSourceInfo())
-      return true;
-    auto loc = d->getTypeSourceInfo()
-                   ->getTypeLoc()
-                   .getAsAdjusted<ConstantArrayTypeLoc>();
-    if (!loc)
-      return true;
-    const Type *key =
-        loc.getType().getCanonicalType().getUnqualifiedType().getTypePtr();
-    const Expr *bound = loc.getSizeExpr();
-    std::string text;
-    if (bound && !bound->isValueDependent() &&
-        (isa<UnaryExprOrTypeTraitExpr>(bound) ||
-         Emitter::containsSizeofOrAlignof(bound)))
-      text = std::string(Lexer::getSourceText(
-          CharSourceRange::getTokenRange(bound->getSourceRange()),
-          context.getSourceManager(), context.getLangOpts()));
-    auto seen = seenSpellings.find(key);
-    if (seen != seenSpellings.end()) {
-      if (seen->second != text)
-        boundSpellings[key] = nullptr;
-      return true;
-    }
-    seenSpellings[key] = text;
-    if (!text.empty())
-      boundSpellings[key] = bound;
-    return true;
+void ArrayBoundRecorder::visitDeclaratorDecl(const DeclaratorDecl *d) {
+  if (isa<ParmVarDecl>(d) || !d->getTypeSourceInfo())
+    return;
+  auto loc =
+      d->getTypeSourceInfo()->getTypeLoc().getAsAdjusted<ConstantArrayTypeLoc>();
+  if (!loc)
+    return;
+  const Type *key =
+      loc.getType().getCanonicalType().getUnqualifiedType().getTypePtr();
+  const Expr *bound = loc.getSizeExpr();
+  std::string text;
+  if (bound && !bound->isValueDependent() &&
+      (isa<UnaryExprOrTypeTraitExpr>(bound) ||
+       Emitter::containsSizeofOrAlignof(bound)))
+    text = std::string(Lexer::getSourceText(
+        CharSourceRange::getTokenRange(bound->getSourceRange()),
+        context.getSourceManager(), context.getLangOpts()));
+  auto seen = seenSpellings.find(key);
+  if (seen != seenSpellings.end()) {
+    if (seen->second != text)
+      boundSpellings[key] = nullptr;
+    return;
   }
-
-private:
-  ASTContext &context;
-  llvm::DenseMap<const Type *, const Expr *> &boundSpellings;
-  llvm::DenseMap<const Type *, std::string> seenSpellings;
-};
-} // namespace
-
-void Emitter::runArrayBoundPrepass() {
-  ArrayBoundSpellingVisitor visitor(context, arrayBoundSpellings);
-  visitor.TraverseDecl(context.getTranslationUnitDecl());
+  seenSpellings[key] = text;
+  if (!text.empty())
+    boundSpellings[key] = bound;
 }

@@ -3,7 +3,8 @@
 // of a constexpr variable, an enumerator's value, a static_assert, a case
 // label, an array bound, a template argument, ...) needs that function, and
 // everything it calls, kept constexpr with raw parameters and no proxy.
-// The set is gathered once per unit, before anything is printed.
+// The seeds are gathered by the walk before printing
+// (policy/UserCodePrepass.cpp); the set is closed here.
 
 #include "emitter/Emitter.h"
 #include "emitter/Switches.h"
@@ -11,61 +12,47 @@
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/DeclTemplate.h"
 #include "clang/AST/ExprCXX.h"
-#include "policy/UserCodeVisitor.h"
+#include "policy/UserCodeCollectors.h"
 #include "llvm/Support/raw_ostream.h"
 
 #include <vector>
 
 using namespace clang;
 
-namespace {
+void SeedCollector::visitVarDecl(const VarDecl *var) {
+  if (!isa<ParmVarDecl>(var) && var->isConstexpr() && var->getInit())
+    collectReferencedFunctions(var->getInit());
+}
 
-class SeedVisitor : public UserCodeVisitor<SeedVisitor> {
-public:
-  using UserCodeVisitor::UserCodeVisitor;
-  std::vector<const FunctionDecl *> seeds;
+void SeedCollector::visitEnumConstantDecl(const EnumConstantDecl *e) {
+  if (e->getInitExpr())
+    collectReferencedFunctions(e->getInitExpr());
+}
 
-  bool VisitVarDecl(VarDecl *var) {
-    if (!isa<ParmVarDecl>(var) && var->isConstexpr() && var->getInit())
-      collectReferencedFunctions(var->getInit());
-    return true;
-  }
+// The other places the language evaluates at compile time: the front end
+// marks most of them (case labels, array bounds, template arguments,
+// `if constexpr`, noexcept and explicit operands, bit-field widths) with a
+// constant-expression node; a static_assert's condition is one too.
+void SeedCollector::visitConstantExpr(const ConstantExpr *e) {
+  collectReferencedFunctions(e->getSubExpr());
+}
 
-  bool VisitEnumConstantDecl(EnumConstantDecl *e) {
-    if (e->getInitExpr())
-      collectReferencedFunctions(e->getInitExpr());
-    return true;
-  }
+void SeedCollector::visitStaticAssertDecl(const StaticAssertDecl *d) {
+  collectReferencedFunctions(d->getAssertExpr());
+}
 
-  // The other places the language evaluates at compile time: the front end
-  // marks most of them (case labels, array bounds, template arguments,
-  // `if constexpr`, noexcept and explicit operands, bit-field widths) with a
-  // constant-expression node; a static_assert's condition is one too.
-  bool VisitConstantExpr(ConstantExpr *e) {
-    collectReferencedFunctions(e->getSubExpr());
-    return true;
-  }
+void SeedCollector::addFunction(const FunctionDecl *fn) {
+  if (fn)
+    seeds.push_back(fn->getCanonicalDecl());
+}
 
-  bool VisitStaticAssertDecl(StaticAssertDecl *d) {
-    collectReferencedFunctions(d->getAssertExpr());
-    return true;
-  }
+void SeedCollector::addInstantiatedFrom(const FunctionDecl *fn) {
+  if (fn)
+    if (const FunctionDecl *from = fn->getInstantiatedFromMemberFunction())
+      seeds.push_back(from->getCanonicalDecl());
+}
 
-  void collectReferencedFunctions(const Stmt *s);
-
-private:
-  void addFunction(const FunctionDecl *fn) {
-    if (fn)
-      seeds.push_back(fn->getCanonicalDecl());
-  }
-  void addInstantiatedFrom(const FunctionDecl *fn) {
-    if (fn)
-      if (const FunctionDecl *from = fn->getInstantiatedFromMemberFunction())
-        seeds.push_back(from->getCanonicalDecl());
-  }
-};
-
-void SeedVisitor::collectReferencedFunctions(const Stmt *s) {
+void SeedCollector::collectReferencedFunctions(const Stmt *s) {
   if (!s)
     return;
   bool templatesFollowed = Emitter::instantiationsDisabled();
@@ -104,21 +91,17 @@ void SeedVisitor::collectReferencedFunctions(const Stmt *s) {
     collectReferencedFunctions(child);
 }
 
-} // namespace
-
-void Emitter::runSeedPrepass() {
-  SeedVisitor visitor(sourceManager());
-  visitor.TraverseDecl(context.getTranslationUnitDecl());
-
+void Emitter::closeConstantEvaluatedSet(
+    const std::vector<const FunctionDecl *> &seeds) {
   static const bool debug = envIsSet("VULTIX_DEBUG_SEED");
   if (debug)
-    for (const FunctionDecl *fn : visitor.seeds)
+    for (const FunctionDecl *fn : seeds)
       llvm::errs() << "[seed] " << fn->getQualifiedNameAsString() << "\n";
-  if (visitor.seeds.empty())
+  if (seeds.empty())
     return;
 
   // Close the set over the bodies of its members; each body is read once.
-  std::vector<const FunctionDecl *> work = visitor.seeds;
+  std::vector<const FunctionDecl *> work = seeds;
   while (!work.empty()) {
     const FunctionDecl *fn = work.back();
     work.pop_back();
@@ -126,7 +109,7 @@ void Emitter::runSeedPrepass() {
       continue;
     const FunctionDecl *definition = nullptr;
     if (fn->hasBody(definition) && definition) {
-      SeedVisitor body(sourceManager());
+      SeedCollector body;
       body.collectReferencedFunctions(definition->getBody());
       work.insert(work.end(), body.seeds.begin(), body.seeds.end());
     }
