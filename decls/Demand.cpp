@@ -329,119 +329,114 @@ void Emitter::forwardDeclareUsedVars(const Stmt *s,
                                      const DeclContext *functionContext) {
   if (!s)
     return;
-  std::function<void(const Stmt *)> walk = [&](const Stmt *s) {
-    if (!s)
-      return;
 
-    // Variables.
-    if (const auto *ref = dyn_cast<DeclRefExpr>(s)) {
-      const auto *var = dyn_cast<VarDecl>(ref->getDecl());
-      if (var && !isa<VarTemplateSpecializationDecl>(var) &&
-          !isa<ParmVarDecl>(var) && isAtNamespaceScope(var) &&
-          !inRecordBody && !isOutsideConvertedCode(var->getLocation()) &&
-          !isVarDeclaredInOutput(var)) {
-        // A static variable cannot be declared without being defined, and
-        // a deduced type cannot be declared without its initialiser.
-        bool declarable = var->getStorageClass() != SC_Static &&
-                          !var->getType()->getContainedDeducedType();
-        std::vector<std::string> path = namespacePathOf(var);
-        bool placeable = false;
-        std::vector<std::string> wrap =
-            pathToOpen(path, openNamespaces, placeable);
-        if (declarable && placeable) {
-          forwardDeclaredVars.insert(var->getCanonicalDecl());
-          emitLineDirective(var->getOuterLocStart());
-          std::string declarator = forwardVarDeclaratorText(*this, var);
-          std::string text = indentText();
-          size_t first = openNamespaces.size();
-          for (size_t i = 0; i < wrap.size(); ++i)
-            text += (isInlineNamespacePrefix(path, first + i)
-                         ? "inline namespace "
-                         : "namespace ") +
-                    wrap[i] + " { ";
-          text += var->isExternC() ? "extern \"C\" " : "extern ";
-          if (var->getTSCSpec() != TSCS_unspecified)
-            text += "thread_local ";
-          if (var->isInlineSpecified())
-            text += "inline ";
-          text += declarator + ";";
-          for (size_t i = 0; i < wrap.size(); ++i)
-            text += " }";
-          *out << text << "\n";
-        }
+  // Variables.
+  if (const auto *ref = dyn_cast<DeclRefExpr>(s)) {
+    const auto *var = dyn_cast<VarDecl>(ref->getDecl());
+    if (var && !isa<VarTemplateSpecializationDecl>(var) &&
+        !isa<ParmVarDecl>(var) && isAtNamespaceScope(var) &&
+        !inRecordBody && !isOutsideConvertedCode(var->getLocation()) &&
+        !isVarDeclaredInOutput(var)) {
+      // A static variable cannot be declared without being defined, and
+      // a deduced type cannot be declared without its initialiser.
+      bool declarable = var->getStorageClass() != SC_Static &&
+                        !var->getType()->getContainedDeducedType();
+      std::vector<std::string> path = namespacePathOf(var);
+      bool placeable = false;
+      std::vector<std::string> wrap =
+          pathToOpen(path, openNamespaces, placeable);
+      if (declarable && placeable) {
+        forwardDeclaredVars.insert(var->getCanonicalDecl());
+        emitLineDirective(var->getOuterLocStart());
+        std::string declarator = forwardVarDeclaratorText(*this, var);
+        std::string text = indentText();
+        size_t first = openNamespaces.size();
+        for (size_t i = 0; i < wrap.size(); ++i)
+          text += (isInlineNamespacePrefix(path, first + i)
+                       ? "inline namespace "
+                       : "namespace ") +
+                  wrap[i] + " { ";
+        text += var->isExternC() ? "extern \"C\" " : "extern ";
+        if (var->getTSCSpec() != TSCS_unspecified)
+          text += "thread_local ";
+        if (var->isInlineSpecified())
+          text += "inline ";
+        text += declarator + ";";
+        for (size_t i = 0; i < wrap.size(); ++i)
+          text += " }";
+        *out << text << "\n";
       }
     }
+  }
 
-    // Free functions.
-    if (const auto *call = dyn_cast<CallExpr>(s)) {
-      const auto *fn = dyn_cast_or_null<FunctionDecl>(
-          call->getCallee() ? call->getCallee()->getReferencedDeclOfCallee()
-                            : nullptr);
-      if (fn && isAtNamespaceScope(fn) && !isa<CXXMethodDecl>(fn) &&
-          !fn->getPrimaryTemplate() && !fn->getDescribedFunctionTemplate() &&
-          !isOutsideConvertedCode(fn->getLocation()) &&
-          !emittedOnce.count(fn->getCanonicalDecl()) &&
-          !forwardDeclaredFunctions.count(fn->getCanonicalDecl()) &&
-          !fn->getBuiltinID() &&
-          !declaresDeducedReturn(fn)) {
-        std::string qualifier = contextQualifierText(fn->getDeclContext());
-        std::string open;
-        for (const std::string &name : openNamespaces)
-          open += name + "::";
-        bool otherContext =
-            functionContext &&
-            contextQualifierText(functionContext) != qualifier;
-        if (!otherContext && (open.empty() || open == qualifier)) {
-          std::vector<std::string> wrap;
-          for (const DeclContext *dc = fn->getDeclContext(); dc;
-               dc = dc->getParent())
-            if (const auto *ns = dyn_cast<NamespaceDecl>(dc))
-              if (!ns->isInline() && ns->getIdentifier() &&
-                  !ns->getName().empty())
-                wrap.insert(wrap.begin(), ns->getName().str());
-          if (qualifier == open)
-            wrap.clear();
-          forwardDeclaredFunctions.insert(fn->getCanonicalDecl());
-          addEarlyTagDecl(fn->getReturnType());
-          for (const ParmVarDecl *param : fn->parameters())
-            addEarlyTagDecl(param->getType());
-          emitLineDirective(fn->getOuterLocStart());
-          *out << indentText();
-          for (const std::string &name : wrap)
-            *out << "namespace " << name << " { ";
-          if (fn->isExternC())
-            *out << "extern \"C\" ";
-          else if (fn->getStorageClass() == SC_Static)
-            *out << "static ";
-          *out << constexprSpecifierText(fn);
-          bool plain = hasPlainHead(*this, fn);
-          std::string returnText;
-          if (plain) {
-            returnText = fn->getReturnType().getAsString(
-                context.getPrintingPolicy());
-          } else {
-            llvm::SaveAndRestore<const Decl *> restore(pointerContext, fn);
-            returnText = typeText(fn->getReturnType());
-          }
-          returnText = returnTextWithLostConstexpr(*this, fn, returnText);
-          bool trailing = returnsDeclaratorType(fn->getReturnType());
-          *out << (trailing ? std::string("auto") : returnText) << " "
-               << calleeNameText(fn);
-          printParameterList(fn, plain ? false : takesProxy(fn),
-                             plain ? unsigned(RawParams) : 0u);
-          *out << writtenExceptionSpecText(fn);
-          if (trailing)
-            *out << " -> " << returnText;
-          *out << ";";
-          for (size_t i = 0; i < wrap.size(); ++i)
-            *out << " }";
-          *out << "\n";
+  // Free functions.
+  if (const auto *call = dyn_cast<CallExpr>(s)) {
+    const auto *fn = dyn_cast_or_null<FunctionDecl>(
+        call->getCallee() ? call->getCallee()->getReferencedDeclOfCallee()
+                          : nullptr);
+    if (fn && isAtNamespaceScope(fn) && !isa<CXXMethodDecl>(fn) &&
+        !fn->getPrimaryTemplate() && !fn->getDescribedFunctionTemplate() &&
+        !isOutsideConvertedCode(fn->getLocation()) &&
+        !emittedOnce.count(fn->getCanonicalDecl()) &&
+        !forwardDeclaredFunctions.count(fn->getCanonicalDecl()) &&
+        !fn->getBuiltinID() &&
+        !declaresDeducedReturn(fn)) {
+      std::string qualifier = contextQualifierText(fn->getDeclContext());
+      std::string open;
+      for (const std::string &name : openNamespaces)
+        open += name + "::";
+      bool otherContext =
+          functionContext &&
+          contextQualifierText(functionContext) != qualifier;
+      if (!otherContext && (open.empty() || open == qualifier)) {
+        std::vector<std::string> wrap;
+        for (const DeclContext *dc = fn->getDeclContext(); dc;
+             dc = dc->getParent())
+          if (const auto *ns = dyn_cast<NamespaceDecl>(dc))
+            if (!ns->isInline() && ns->getIdentifier() &&
+                !ns->getName().empty())
+              wrap.insert(wrap.begin(), ns->getName().str());
+        if (qualifier == open)
+          wrap.clear();
+        forwardDeclaredFunctions.insert(fn->getCanonicalDecl());
+        addEarlyTagDecl(fn->getReturnType());
+        for (const ParmVarDecl *param : fn->parameters())
+          addEarlyTagDecl(param->getType());
+        emitLineDirective(fn->getOuterLocStart());
+        *out << indentText();
+        for (const std::string &name : wrap)
+          *out << "namespace " << name << " { ";
+        if (fn->isExternC())
+          *out << "extern \"C\" ";
+        else if (fn->getStorageClass() == SC_Static)
+          *out << "static ";
+        *out << constexprSpecifierText(fn);
+        bool plain = hasPlainHead(*this, fn);
+        std::string returnText;
+        if (plain) {
+          returnText = fn->getReturnType().getAsString(
+              context.getPrintingPolicy());
+        } else {
+          llvm::SaveAndRestore<const Decl *> restore(pointerContext, fn);
+          returnText = typeText(fn->getReturnType());
         }
+        returnText = returnTextWithLostConstexpr(*this, fn, returnText);
+        bool trailing = returnsDeclaratorType(fn->getReturnType());
+        *out << (trailing ? std::string("auto") : returnText) << " "
+             << calleeNameText(fn);
+        printParameterList(fn, plain ? false : takesProxy(fn),
+                           plain ? unsigned(RawParams) : 0u);
+        *out << writtenExceptionSpecText(fn);
+        if (trailing)
+          *out << " -> " << returnText;
+        *out << ";";
+        for (size_t i = 0; i < wrap.size(); ++i)
+          *out << " }";
+        *out << "\n";
       }
     }
+  }
 
-    for (const Stmt *child : s->children())
-      walk(child);
-  };
-  walk(s);
+  for (const Stmt *child : s->children())
+    forwardDeclareUsedVars(child, functionContext);
 }

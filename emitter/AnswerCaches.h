@@ -27,6 +27,9 @@ struct AnswerCaches {
   // first asked).
   std::optional<bool> ownerNamesSpelled;
   llvm::DenseMap<const clang::Expr *, bool> smartPointerOwned;
+  // What the annotations and the raw namespaces around it say of each
+  // declaration (parameters have more to ask: Emitter::isRawDecl).
+  llvm::DenseMap<const clang::Decl *, bool> annotatedRawAnswers;
   // Raw-callback answers, valid for the raw-callback set of the given size.
   llvm::DenseMap<const clang::FunctionDecl *, bool> rawCallbackAnswers;
   size_t rawCallbackAnswersFor = 0;

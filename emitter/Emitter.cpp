@@ -18,18 +18,10 @@ Emitter::Emitter(ASTContext &context, llvm::raw_ostream &out,
   context.setPrintingPolicy(policy);
 }
 
-namespace {
-llvm::DenseMap<const Emitter *, AnswerCaches *> &allAnswerCaches() {
-  static llvm::DenseMap<const Emitter *, AnswerCaches *> caches;
-  return caches;
-}
-} // namespace
-
 AnswerCaches &answerCachesOf(const Emitter &emitter) {
-  AnswerCaches *&caches = allAnswerCaches()[&emitter];
-  if (!caches)
-    caches = new AnswerCaches();
-  return *caches;
+  if (!emitter.answerCaches)
+    emitter.answerCaches = new AnswerCaches();
+  return *emitter.answerCaches;
 }
 
 bool outputDiscarded(const Emitter &emitter) {
@@ -37,13 +29,7 @@ bool outputDiscarded(const Emitter &emitter) {
   return emitter.out && emitter.out == caches.discardedOutput;
 }
 
-Emitter::~Emitter() {
-  auto found = allAnswerCaches().find(this);
-  if (found != allAnswerCaches().end()) {
-    delete found->second;
-    allAnswerCaches().erase(found);
-  }
-}
+Emitter::~Emitter() { delete answerCaches; }
 
 void Emitter::resetPassState() {
   openNamespaces.clear();

@@ -25,6 +25,7 @@
 
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -36,6 +37,7 @@
 namespace clang {
 class Preprocessor;
 }
+struct AnswerCaches;
 
 class Emitter {
 public:
@@ -48,6 +50,13 @@ public:
   Emitter(const Emitter &) = delete;
   Emitter &operator=(const Emitter &) = delete;
 
+private:
+  // Answers that depend on the AST alone (emitter/AnswerCaches.h), made at
+  // first use.
+  friend AnswerCaches &answerCachesOf(const Emitter &emitter);
+  mutable AnswerCaches *answerCaches = nullptr;
+
+public:
   // ---------------------------------------------------------------------
   // Lifetime (emitter/Emitter.cpp)
   // ---------------------------------------------------------------------
@@ -147,6 +156,8 @@ public:
   int lookupAnnotationPair(const clang::FunctionDecl *fn, const char *first,
                            const char *second) const;
   bool isRawDecl(const clang::Decl *d) const;
+  // The part of isRawDecl that annotations and namespaces decide.
+  bool annotatedRaw(const clang::Decl *d) const;
   bool isRawCallback(const clang::FunctionDecl *fn) const;
   bool isRawRecord(const clang::CXXRecordDecl *record);
   static bool isStdAtomic(const clang::NamedDecl *d);
@@ -274,8 +285,9 @@ public:
   // Smart-pointer template names (policy/PointerTemplates.cpp): the
   // template for one declaration's pointers, and for the pointers printed
   // now.
-  std::string pointerTemplateFor(const clang::Decl *d);
-  std::string currentPointerTemplate();
+  const std::string &pointerTemplateFor(const clang::Decl *d);
+  const std::string &currentPointerTemplate();
+  std::string inheritedPointerAnnotation(const clang::Decl *d);
   // One walk over the unit's own declarations (policy/UserCodePrepass.cpp)
   // finds the functions constant expressions need kept constexpr, closed
   // over what they call (policy/SeedPrepass.cpp), and the bound expressions
@@ -1048,7 +1060,10 @@ public:
   std::set<const clang::CXXRecordDecl *> systemCalledClosures;
   std::map<const clang::FunctionDecl *, bool> prologueOmittedCache;
   std::map<const clang::Decl *, int> rawBodyCache;
-  std::map<const clang::Decl *, std::string> pointerTemplateCache;
+  // Answers are handed out by reference: the maps keep their entries in
+  // place as they grow.
+  std::unordered_map<const clang::Decl *, std::string> pointerTemplateCache;
+  std::unordered_map<const clang::Decl *, std::string> scopePointerAnnotations;
   // Whether a namespace (by canonical declaration) is annotated raw in any
   // of its blocks.
   mutable llvm::DenseMap<const clang::Decl *, bool> rawNamespaces;

@@ -178,12 +178,10 @@ void Emitter::writeKeepingBodyLines(std::string &source,
       }
       pending.reset();
     }
-    os << line;
-    if (newline) {
-      os << "\n";
-      if (current)
-        ++current->line;
-    }
+    // The line's break follows it in the text: both go out in one write.
+    os.write(line.data(), line.size() + (newline ? 1 : 0));
+    if (newline && current)
+      ++current->line;
   }
   flushBlanks();
 }

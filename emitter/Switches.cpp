@@ -6,7 +6,12 @@
 #include <cstring>
 #include <unistd.h>
 
-bool envIsSet(const char *name) { return std::getenv(name) != nullptr; }
+bool envIsSet(const char *name) {
+  // The trace switches are asked about for every declaration printed.
+  if (std::strncmp(name, "VULTIX_DEBUG_", 13) == 0 && !debugTraceRequested())
+    return false;
+  return std::getenv(name) != nullptr;
+}
 
 bool debugTraceRequested() {
   static const bool requested = [] {

@@ -39,13 +39,23 @@ std::string Emitter::decisionCommentText(const FunctionDecl *fn) {
   bool allocation = isNewForm(op) || isDeleteForm(op);
   const auto *method = dyn_cast<CXXMethodDecl>(p);
   bool raw = isRawDecl(fn);
-  std::vector<std::string> items;
+  // The items are written straight into the comment's text.
+  std::string text;
+  auto add = [&text](llvm::StringRef item, llvm::StringRef reason = {}) {
+    text += text.empty() ? "/* vultix: " : ", ";
+    text += item;
+    if (!reason.empty()) {
+      text += " (";
+      text += reason;
+      text += ")";
+    }
+  };
 
   if (!raw && lookupAnnotationPair(fn, "vultix::proxy", "vultix::no_proxy") == 0) {
     if (takesProxy(fn))
-      items.push_back("VULTIX_PROXY");
+      add("VULTIX_PROXY");
     else if (isProxiedAllocationFunction(fn))
-      items.push_back("VULTIX_PROXY (allocation function: second parameter)");
+      add("VULTIX_PROXY", "allocation function: second parameter");
     else {
       bool lambdaMember = method && method->getParent()->isLambda();
       const char *reason;
@@ -79,7 +89,7 @@ std::string Emitter::decisionCommentText(const FunctionDecl *fn) {
         reason = "system header";
       else
         reason = "fixed signature";
-      items.push_back(std::string("VULTIX_NO_PROXY (") + reason + ")");
+      add("VULTIX_NO_PROXY", reason);
     }
   }
 
@@ -104,32 +114,29 @@ std::string Emitter::decisionCommentText(const FunctionDecl *fn) {
     else if (method && op == OO_Call &&
              systemCalledClosures.count(method->getParent()->getCanonicalDecl()))
       reason = "called by system code";
-    items.push_back(reason ? std::string("VULTIX_RAW_PARAMS (") + reason + ")"
-                           : std::string("VULTIX_CONVERTED_PARAMS"));
+    if (reason)
+      add("VULTIX_RAW_PARAMS", reason);
+    else
+      add("VULTIX_CONVERTED_PARAMS");
   }
 
   if ((p->doesThisDeclarationHaveABody() || fn->hasBody()) && !raw &&
       lookupAnnotationPair(fn, "vultix::raw_body", "vultix::converted_body") ==
           0) {
     if (method && isRawRecord(method->getParent()) && !allocation)
-      items.push_back("VULTIX_RAW_BODY (member of a VULTIX_RAW template)");
+      add("VULTIX_RAW_BODY", "member of a VULTIX_RAW template");
     else
-      items.push_back("VULTIX_CONVERTED_BODY");
+      add("VULTIX_CONVERTED_BODY");
   }
 
   if (pointerAnnotationValue(fn).empty()) {
-    std::string tmpl = pointerTemplateFor(fn);
+    const std::string &tmpl = pointerTemplateFor(fn);
     if (tmpl != "::boost::brelm_ptr")
-      items.push_back("VULTIX_POINTER(" + commentSafe(tmpl) +
-                      ") (enclosing class, namespace or translation unit)");
+      add("VULTIX_POINTER(" + commentSafe(tmpl) + ")",
+          "enclosing class, namespace or translation unit");
   }
 
-  if (items.empty())
-    return std::string();
-  std::string text = "/* vultix:";
-  for (size_t i = 0; i < items.size(); ++i) {
-    text += i == 0 ? " " : ", ";
-    text += items[i];
-  }
-  return text + " */";
+  if (!text.empty())
+    text += " */";
+  return text;
 }

@@ -23,32 +23,45 @@ static bool isInClass(const Decl *d) {
   return false;
 }
 
-std::string Emitter::pointerTemplateFor(const Decl *d) {
+const std::string &Emitter::pointerTemplateFor(const Decl *d) {
+  static const std::string defaultTemplate = DefaultPointerTemplate;
   if (!d)
-    return PointerTemplate.empty() ? DefaultPointerTemplate : PointerTemplate;
-  auto cached = pointerTemplateCache.find(d);
-  if (cached != pointerTemplateCache.end())
-    return cached->second;
+    return PointerTemplate.empty() ? defaultTemplate : PointerTemplate;
+  auto cached = pointerTemplateCache.try_emplace(d);
+  if (!cached.second)
+    return cached.first->second;
 
-  std::string result;
-  for (const Decl *scope = d; scope;) {
-    result = pointerAnnotationValue(scope);
-    if (!result.empty())
-      break;
-    const DeclContext *dc = scope->getDeclContext();
-    scope = dc ? Decl::castFromDeclContext(dc) : nullptr;
-  }
+  std::string result = inheritedPointerAnnotation(d);
   if (result.empty()) {
     if (isInClass(d) || PointerTemplate.empty())
       result = DefaultPointerTemplate;
     else
       result = PointerTemplate;
   }
-  pointerTemplateCache[d] = result;
-  return result;
+  cached.first->second = std::move(result);
+  return cached.first->second;
 }
 
-std::string Emitter::currentPointerTemplate() {
+// The annotation of the declaration itself, or else of the nearest scope
+// around it that has one; the scopes' answers are kept, as every
+// declaration inside them asks the same.
+std::string Emitter::inheritedPointerAnnotation(const Decl *d) {
+  std::string own = pointerAnnotationValue(d);
+  if (!own.empty())
+    return own;
+  const DeclContext *dc = d->getDeclContext();
+  if (!dc)
+    return own;
+  const Decl *scope = Decl::castFromDeclContext(dc);
+  auto known = scopePointerAnnotations.find(scope);
+  if (known != scopePointerAnnotations.end())
+    return known->second;
+  std::string inherited = inheritedPointerAnnotation(scope);
+  scopePointerAnnotations.try_emplace(scope, inherited);
+  return inherited;
+}
+
+const std::string &Emitter::currentPointerTemplate() {
   if (pointerContext)
     return pointerTemplateFor(pointerContext);
   if (currentFunction && currentDecl) {

@@ -78,9 +78,7 @@ int Emitter::lookupAnnotationPair(const FunctionDecl *fn, const char *first,
   return verdict;
 }
 
-bool Emitter::isRawDecl(const Decl *d) const {
-  if (!d)
-    return false;
+bool Emitter::annotatedRaw(const Decl *d) const {
   if (carriesAnnotation(d, RawText))
     return true;
   if (const auto *fn = dyn_cast<FunctionDecl>(d))
@@ -100,6 +98,18 @@ bool Emitter::isRawDecl(const Decl *d) const {
       if (found.first->second)
         return true;
     }
+  return false;
+}
+
+bool Emitter::isRawDecl(const Decl *d) const {
+  if (!d)
+    return false;
+  auto &annotated = answerCachesOf(*this).annotatedRawAnswers;
+  auto known = annotated.find(d);
+  if (known == annotated.end())
+    known = annotated.try_emplace(d, annotatedRaw(d)).first;
+  if (known->second)
+    return true;
 
   const auto *param = dyn_cast<ParmVarDecl>(d);
   if (!param)
