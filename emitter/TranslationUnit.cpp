@@ -76,17 +76,22 @@ void Emitter::emitTranslationUnit() {
   if (std::optional<llvm::MemoryBufferRef> main =
           sourceManager().getBufferOrNone(sourceManager().getMainFileID()))
     text.reserve(8 * main->getBufferSize() + (1u << 20));
+  // The printers write in small pieces: they are gathered in a buffer of
+  // the stream's own and reach the text in large ones, so the text is only
+  // read after a flush.
   llvm::raw_string_ostream buffer(text);
+  buffer.SetBufferSize(1 << 16);
   llvm::raw_ostream *target = out;
   out = &buffer;
   markStatementLines = true;
   emitTranslationUnitText(text);
   markStatementLines = false;
+  buffer.flush();
   out = target;
   writeKeepingBodyLines(text, *out);
 }
 
-// `text` is the string that `out` appends to.
+// `text` is the string that `out` appends to, once `out` is flushed.
 void Emitter::emitTranslationUnitText(std::string &text) {
   *out << Banner;
   emitIncludeBlock();
