@@ -138,7 +138,11 @@ static bool constructorTakesFields(const FunctionDecl *ctor,
 }
 
 void Emitter::printFieldwiseConstructor(const CXXRecordDecl *record) {
-  if (record->field_empty())
+  // A braced list of an aggregate with bases begins with the bases'
+  // values: a second form of the constructor takes them.
+  bool withBases = record->isAggregate() && record->getNumBases() > 0 &&
+                   record->getNumVBases() == 0 && !record->isLambda();
+  if (record->field_empty() && !withBases)
     return;
   if (instantiationsDisabled() &&
       (record->getDescribedClassTemplate() ||
@@ -214,7 +218,7 @@ void Emitter::printFieldwiseConstructor(const CXXRecordDecl *record) {
     }
   };
   collect(record);
-  if (slots.empty())
+  if (slots.empty() && !withBases)
     return;
 
   // One constructor per choice of active member in each anonymous union
@@ -235,11 +239,25 @@ void Emitter::printFieldwiseConstructor(const CXXRecordDecl *record) {
 
   std::string x = specialMemberName(record);
   std::string ind = indentText();
+  std::vector<std::pair<const std::vector<unsigned> *, bool>> forms;
   for (const std::vector<unsigned> &choice : choices) {
+    if (!slots.empty())
+      forms.emplace_back(&choice, false);
+    if (withBases)
+      forms.emplace_back(&choice, true);
+  }
+  for (const auto &[choicePointer, basesGiven] : forms) {
+    const std::vector<unsigned> &choice = *choicePointer;
     *out << "\n" << ind;
     if (lazyCopyMembers)
       *out << "template <typename __lazy = void>\n" << ind;
     *out << x << "(::boost::node_proxy const & __y";
+    unsigned baseIndex = 0;
+    if (basesGiven)
+      for (const CXXBaseSpecifier &base : record->bases())
+        *out << ", "
+             << lazyParamTypeText(recordTypeText(base.getType().getUnqualifiedType()))
+             << " const & __b" << baseIndex++;
     auto param = [&](QualType type, const std::string &n, bool raw) {
       llvm::SaveAndRestore<bool> keepRaw(rawOutsideBody, rawOutsideBody || raw);
       *out << ", ";
@@ -292,11 +310,18 @@ void Emitter::printFieldwiseConstructor(const CXXRecordDecl *record) {
       bool outside = base && isOutsideConvertedCode(base->getLocation());
       item(recordTypeText(type) + (outside ? "{}" : proxyBraceInitText(type)));
     };
-    for (const CXXBaseSpecifier &base : record->vbases())
-      baseItem(base.getType(), false);
-    for (const CXXBaseSpecifier &base : record->bases())
-      if (!base.isVirtual())
-        baseItem(base.getType(), true);
+    baseIndex = 0;
+    if (basesGiven) {
+      for (const CXXBaseSpecifier &base : record->bases())
+        item(recordTypeText(base.getType().getUnqualifiedType()) + "(__b" +
+             std::to_string(baseIndex++) + ")");
+    } else {
+      for (const CXXBaseSpecifier &base : record->vbases())
+        baseItem(base.getType(), false);
+      for (const CXXBaseSpecifier &base : record->bases())
+        if (!base.isVirtual())
+          baseItem(base.getType(), true);
+    }
     for (const Slot &slot : slots) {
       if (!slot.field)
         continue;
