@@ -348,13 +348,22 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
       fn->getConstexprKind() == ConstexprSpecKind::Constexpr &&
       (!method || isOutsideLambdaClass(fn)) && !keepsConstexpr &&
       !fn->isDefaulted();
+  // A specialisation repeats its template's return type, whatever it keeps
+  // itself: the "const" of a lost constexpr follows the template.
+  if (const FunctionTemplateDecl *primary = fn->getPrimaryTemplate())
+    if (const FunctionDecl *pattern = primary->getTemplatedDecl())
+      losesConstexpr =
+          pattern->getConstexprKind() == ConstexprSpecKind::Constexpr &&
+          (!method || isOutsideLambdaClass(pattern)) &&
+          !constantEvaluatedFunctions.count(pattern->getCanonicalDecl()) &&
+          !pattern->isDefaulted();
   if (!isCtorOrDtor) {
     QualType returnType = printedReturnType(fn);
     if (fn->getConstexprKind() == ConstexprSpecKind::Consteval)
       *out << "consteval ";
     else if (keepsConstexpr)
       *out << "constexpr ";
-    else if (losesConstexpr && !trailing && isScalarType(returnType))
+    if (losesConstexpr && !trailing && isScalarType(returnType))
       *out << "const ";
 
     if (plain) {

@@ -177,6 +177,26 @@ void Emitter::emitTranslationUnitText(std::string &text) {
       printDecl(d);
     }
   closeNamespaces();
+  // The closures of the main file are printed ahead of its declarations:
+  // the functions their call operators call are declared first.
+  auto declareClosureCallees = [&](const Decl *d) {
+    const auto *record = dyn_cast<CXXRecordDecl>(d);
+    if (!record || !record->hasDefinition())
+      return;
+    record = record->getDefinition();
+    if (!record->isLambda() || !sm.isInMainFile(record->getLocation()))
+      return;
+    forwardDeclareMethodCallees(record);
+    if (const FunctionTemplateDecl *generic =
+            record->getDependentLambdaCallOperator())
+      for (const FunctionDecl *spec : generic->specializations())
+        if (spec->hasBody())
+          forwardDeclareCalledFunction(spec->getBody());
+  };
+  for (size_t i = 0; i < preludeDecls.size(); ++i)
+    declareClosureCallees(preludeDecls[i]);
+  for (const CXXRecordDecl *record : preludeRecords)
+    declareClosureCallees(record);
   if (!earlyDeclarations.empty()) {
     *out << "// Declarations for entities used before their definition\n";
     for (const auto &entry : earlyDeclarations)

@@ -190,10 +190,10 @@ void Emitter::printFunctionSpec(const FunctionDecl *spec) {
     demandFunctionTypes(*this, definition);
     // A body that uses a class the output defines later (a class written
     // after the template, an explicit specialisation written after it)
-    // waits for that class; the specialisation is declared already.
-    // One kept constexpr may be needed by a constant expression and stays.
+    // waits for that class; the specialisation is declared already.  One
+    // kept constexpr waits too: a constant expression that calls it comes
+    // after that class, which the call needs complete.
     if (defines && !releasingAwaitingSpecs &&
-        constexprSpecifierText(definition).empty() &&
         undefinedClassUsedBy(definition)) {
       printedFunctionSpecKeys.erase(key);
       functionSpecsAwaitingClasses.push_back(spec);

@@ -131,6 +131,12 @@ std::string Emitter::hiddenTagKeywordText(QualType type,
 }
 
 std::string Emitter::rewriteType(QualType type, bool keepArrayQualifiers) {
+  // A pack expansion (`Ts *...`) converts its pattern.
+  if (const auto *expansion = dyn_cast<PackExpansionType>(type.getTypePtr())) {
+    std::string pattern = rewriteType(expansion->getPattern(), keepArrayQualifiers);
+    if (!pattern.empty())
+      return pattern + "...";
+  }
   // decltype keeps its operand, converted.
   if (const auto *decltypeType = dyn_cast<DecltypeType>(type.getTypePtr());
       decltypeType && decltypeType->getUnderlyingExpr()) {

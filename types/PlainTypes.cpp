@@ -200,6 +200,21 @@ std::string Emitter::spellType(QualType type) {
         text += spec->getName().str();
       text += "<";
       bool raw = isRawRecord(spec);
+      // A library's iterator adaptor over a pointer (the iterator of a
+      // vector, a reverse iterator over it) walks the container's
+      // elements: its iterator parameter is a raw pointer to the converted
+      // element type.
+      const TemplateParameterList *params =
+          spec->getSpecializedTemplate()->getTemplateParameters();
+      auto iteratorParam = [&](unsigned index) {
+        if (!isOutsideConvertedCode(spec->getLocation()) ||
+            index >= params->size())
+          return false;
+        const NamedDecl *param = params->getParam(index);
+        return !param->isParameterPack() && param->getIdentifier() &&
+               param->getName().contains("Iter");
+      };
+      unsigned index = 0;
       bool first = true;
       auto add = [&](const std::string &item) {
         if (!first)
@@ -208,12 +223,21 @@ std::string Emitter::spellType(QualType type) {
         text += item;
       };
       for (const TemplateArgument &arg : spec->getTemplateArgs().asArray()) {
+        bool atIterator = iteratorParam(index++);
         if (arg.getKind() == TemplateArgument::Type) {
+          QualType argType = arg.getAsType();
+          if (atIterator && !raw && argType->isPointerType() &&
+              !argType->isFunctionPointerType()) {
+            QualType element = argType->getPointeeType();
+            add(keepPointerArgConst(element, typeText(element, false)) + " *" +
+                (argType.isConstQualified() ? " const" : ""));
+            continue;
+          }
           bool saved = rawOutsideBody;
           if (raw)
             rawOutsideBody = true;
           std::string item =
-              keepPointerArgConst(arg.getAsType(), typeText(arg.getAsType(), false));
+              keepPointerArgConst(argType, typeText(argType, false));
           rawOutsideBody = saved;
           add(item);
         } else if (arg.getKind() == TemplateArgument::Pack) {

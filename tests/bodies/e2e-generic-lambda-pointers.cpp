@@ -1,15 +1,17 @@
 // Generic lambdas whose parameters are written as pointers to `auto`
-// (`auto *`, `const auto *`, `auto **`, packs of them), handed to the
+// (`auto *`, `const auto *`, `auto **`), handed to the
 // program's own templates and to std algorithms, which call them with
 // converted pointers, and called directly with raw addresses; lambdas with
 // `auto &` and `auto &&` parameters beside them.  Called through a
 // template's parameter, a generic lambda is called without the proxy, also
-// one whose parameters are a bare pack.  In instantiation mode the
+// one whose parameters are a bare pack.  In instantiation mode, where the
+// closures are classes printed ahead of the file's declarations, the
 // template's specialisation waits for the class that the lambda's body
-// uses.
+// uses, and the functions the lambdas call, generic or not, are declared
+// ahead of the closures.
 // RUN: %vultix %s -- -std=c++20 | FileCheck %s
 // RUN: %e2e %s
-// CHECK: return f(p);
+// CHECK: return f(r);
 // CHECK: return f(a...);
 // CHECK: auto inc = [](auto p)
 // CHECK: auto first = [](auto pp)
@@ -25,6 +27,7 @@ template <class F, class T> int applyRef(F f, T &r) { return f(r); }
 template <class F, class... A> auto call(F f, A... a) { return f(a...); }
 
 struct Node { int v; Node *next; };
+int total(Node *n) { int s = 0; for (; n; n = n->next) s += n->v; return s; }
 
 int main() {
   int x = 4;
@@ -38,11 +41,14 @@ int main() {
 
   Node c{3, nullptr}, b{2, &c}, a{1, &b};
   auto length = [](auto *n) { int k = 0; for (; n; n = n->next) ++k; return k; };
+  auto sum = [](auto *n) { return total(n); };
+  auto plainSum = [](Node *n) { return total(n); };
   auto first = [](auto **pp) { return (*pp)->v; };
   auto both = [](auto *l, const auto *const r) { return l->v + r->v; };
   auto any = [](auto... ps) { return (0 + ... + ps->v); };
   Node *pa = &a;
-  printf("%d %d %d %d\n", apply(length, &a), first(&pa),
+  printf("%d %d %d %d %d %d\n", apply(length, &a), apply(sum, &b),
+         apply(plainSum, &a), first(&pa),
          call(both, &a, &b), call(any, &a, &b, &c));
 
   std::function<int(Node *)> hundred = [](auto *n) { return n->v * 100; };

@@ -1,7 +1,9 @@
 // Templates written before the classes they are used with: a function
 // template reading members of a class defined after it, one indexing and
 // stepping through an array of that class, and templates whose bodies use
-// traits that are explicitly specialised further down.
+// traits that are explicitly specialised further down; a constexpr template
+// reading a static member of such a class, called in constant expressions
+// for one class and at run time for another.
 // Each specialisation's body needs those classes complete, so it must come
 // after them, while the specialisations themselves are declared with their
 // template.
@@ -21,6 +23,7 @@ template <class T> int total(T *first, int n, int start) {
   return sum;
 }
 template <class T> constexpr int sizeOf() { return int(sizeof(T)); }
+template <class T> constexpr int depthOf() { return T::depth + 1; }
 
 template <class T> struct Traits {
   static int id() { return 0; }
@@ -38,7 +41,14 @@ template <class T> struct Holder {
 
 struct S {
   int v = 4;
+  static constexpr int depth = 2;
 };
+struct Deep {
+  static const int depth;
+};
+const int Deep::depth = 5;
+static_assert(depthOf<S>() == 3);
+constexpr int levels = depthOf<S>();
 
 template <> struct Traits<int> {
   static int id() { return 7; }
@@ -62,6 +72,7 @@ int main() {
               total(row, 2, 100));
   std::printf("%d %d %d %d %d\n", u.f(), d.f(), c.f(), useTraits(&i),
               useTraits(&x));
+  std::printf("%d %d\n", levels, depthOf<Deep>());
   return sizeOf<S>() == int(sizeof(S)) ? 0 : 1;
 }
 
