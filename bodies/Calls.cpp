@@ -391,7 +391,9 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
           isa<VarDecl>(cast<DeclRefExpr>(strippedCallee)->getDecl())) ||
          isa<MemberExpr>(strippedCallee));
     if (dependentVariable) {
-      adaptive = true;
+      // A generic lambda takes no proxy, and the adaptive form would have
+      // the compiler try it with one: its body may not survive the try.
+      adaptive = !callsOnlyGenericLambdasInInstantiations(call);
     } else if (!adaptive) {
       std::pair<bool, bool> verdict = callTakesProxyInInstantiations(call);
       // Instantiations that disagree, and a member named on a dependent

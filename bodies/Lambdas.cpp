@@ -122,6 +122,44 @@ std::string closureConstructionText(Emitter &e, const LambdaExpr *lambda) {
   return text + "}";
 }
 
+// The text of a generic lambda's parameter written as a pointer to `auto`
+// (`auto *p`, `const auto **p`, `auto *&p`, `auto *... ps`): such a
+// parameter receives converted pointers as well as raw ones, so it is
+// spelt `auto`, keeping the reference, the constness of the parameter
+// itself and the pack.  Empty for any other parameter.
+std::string deducedPointerParamText(const ParmVarDecl *param,
+                                    const std::string &name) {
+  QualType type = param->getType();
+  bool pack = false;
+  if (const auto *expansion = type->getAs<PackExpansionType>()) {
+    type = expansion->getPattern();
+    pack = true;
+  }
+  std::string reference;
+  if (const auto *ref = type->getAs<ReferenceType>()) {
+    reference = type->isRValueReferenceType() ? " &&" : " &";
+    type = ref->getPointeeType();
+  }
+  if (!type->isPointerType())
+    return std::string();
+  bool constParam = type.isConstQualified();
+  QualType pointee = type;
+  while (const auto *pointer = pointee->getAs<PointerType>())
+    pointee = pointer->getPointeeType();
+  const auto *parm = pointee->getAs<TemplateTypeParmType>();
+  if (!parm || !parm->getDecl() || !parm->getDecl()->isImplicit())
+    return std::string();
+  std::string text = "auto";
+  if (constParam)
+    text += " const";
+  text += reference;
+  if (pack)
+    text += "...";
+  if (!name.empty())
+    text += " " + name;
+  return text;
+}
+
 } // namespace
 
 std::string Emitter::rewriteLambdaExpr(const LambdaExpr *e) {
@@ -169,7 +207,12 @@ std::string Emitter::rewriteLambdaExpr(const LambdaExpr *e) {
     std::string name = uniqueParamName(param);
     std::string declarator;
     llvm::raw_string_ostream declaratorStream(declarator);
-    if (param->isParameterPack()) {
+    std::string deduced = closure->isGenericLambda()
+                              ? deducedPointerParamText(param, name)
+                              : std::string();
+    if (!deduced.empty()) {
+      declarator = deduced;
+    } else if (param->isParameterPack()) {
       declarator = param->getType().getAsString(policy);
       if (!name.empty())
         declarator += " " + name;

@@ -512,7 +512,11 @@ void Emitter::printRangeForStmt(const CXXForRangeStmt *s) {
               (type->isRValueReferenceType() ? " &&" : " &") + " " +
               nameOf(var);
   } else {
-    loopVar = typeText(type) + " " + nameOf(var);
+    // A pointer to a function or member names the variable inside its
+    // declarator.
+    loopVar = type->isFunctionPointerType() || type->isMemberPointerType()
+                  ? valueDeclaratorText(type, nameOf(var))
+                  : typeText(type) + " " + nameOf(var);
   }
   // The C++20 init-statement stays in front of the loop variable.
   *out << indentText() << "for (" << declGroupText(s->getInit()) << loopVar

@@ -377,8 +377,9 @@ void Emitter::forwardDeclareUsedVars(const Stmt *s,
       const auto *fn = dyn_cast_or_null<FunctionDecl>(
           call->getCallee() ? call->getCallee()->getReferencedDeclOfCallee()
                             : nullptr);
-      if (fn && isAtNamespaceScope(fn) && !isa<CXXMethodDecl>(fn) &&
-          !fn->getPrimaryTemplate() && !fn->getDescribedFunctionTemplate() &&
+      // Inside a class body a declaration would declare a member.
+      if (fn && !inRecordBody && isAtNamespaceScope(fn) &&
+          !isa<CXXMethodDecl>(fn) && !fn->getPrimaryTemplate() && !fn->getDescribedFunctionTemplate() &&
           !isOutsideConvertedCode(fn->getLocation()) &&
           !emittedOnce.count(fn->getCanonicalDecl()) &&
           !forwardDeclaredFunctions.count(fn->getCanonicalDecl()) &&

@@ -6,6 +6,7 @@
 #include "clang/AST/Decl.h"
 #include "clang/AST/Expr.h"
 #include "llvm/ADT/DenseMap.h"
+#include "llvm/ADT/DenseSet.h"
 #include "llvm/Support/raw_ostream.h"
 
 #include <cstddef>
@@ -30,6 +31,9 @@ struct AnswerCaches {
   // Raw-callback answers, valid for the raw-callback set of the given size.
   llvm::DenseMap<const clang::FunctionDecl *, bool> rawCallbackAnswers;
   size_t rawCallbackAnswersFor = 0;
+  // Canonical templated functions (patterns) of the raw callbacks that are
+  // template instantiations, kept with the answers above.
+  llvm::DenseSet<const clang::FunctionDecl *> rawCallbackPatterns;
   // Whether each function takes the proxy, valid for the raw-callback and
   // system-called closure sets of the given sizes.
   llvm::DenseMap<const clang::FunctionDecl *, bool> proxyAnswers;

@@ -707,6 +707,9 @@ public:
   // proxy and others do not.  The cast question answers whether the
   // operand is a pointer or an array, nullopt when undecided.
   std::pair<bool, bool> callTakesProxyInInstantiations(const clang::CallExpr *c);
+  // Whether the call, in every instantiation, calls a generic lambda (whose
+  // call operator keeps its written head and takes no proxy).
+  bool callsOnlyGenericLambdasInInstantiations(const clang::CallExpr *c);
   std::optional<bool>
   castOperandIsPointerInInstantiations(const clang::CStyleCastExpr *c);
   bool isUnresolvedDependentCall(const clang::Expr *e);

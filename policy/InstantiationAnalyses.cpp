@@ -160,6 +160,21 @@ bool walkInstantiations(const Instantiations &instantiations, Visitor visit,
   return false;
 }
 
+// Whether the call found in an instantiation stands where `call` stands in
+// the template: the same closing parenthesis, or for `f(...)` on an object
+// the same operator location or start.
+bool sameCallPlace(const CallExpr *node, const CallExpr *call) {
+  const auto *op = dyn_cast<CXXOperatorCallExpr>(call);
+  SourceLocation place = op ? op->getOperatorLoc() : call->getRParenLoc();
+  const auto *nodeOp = dyn_cast<CXXOperatorCallExpr>(node);
+  SourceLocation nodePlace =
+      nodeOp ? nodeOp->getOperatorLoc() : node->getRParenLoc();
+  SourceLocation begin = call->getBeginLoc();
+  return nodePlace == place ||
+         (begin.isValid() && nodeOp && nodeOp->getOperator() == OO_Call &&
+          nodeOp->getBeginLoc() == begin);
+}
+
 bool isPlainConstructor(const CXXConstructorDecl *ctor) {
   return ctor->isCopyOrMoveConstructor() || ctor->isDefaultConstructor();
 }
@@ -249,6 +264,39 @@ Emitter::callTakesProxyInInstantiations(const CallExpr *call) {
   if (anyTrue || anyFalse)
     return {true, anyTrue};
   return {false, false};
+}
+
+bool Emitter::callsOnlyGenericLambdasInInstantiations(const CallExpr *call) {
+  const FunctionDecl *function = climbOutOfLambdas(currentFunction);
+  if (!function || !call)
+    return false;
+  SourceLocation place = isa<CXXOperatorCallExpr>(call)
+                             ? cast<CXXOperatorCallExpr>(call)->getOperatorLoc()
+                             : call->getRParenLoc();
+  if (place.isInvalid())
+    return false;
+  Instantiations instantiations;
+  collectFunctionInstantiations(function, instantiations);
+  bool lambdas = false;
+  bool others = false;
+  WalkOptions options;
+  options.constructorInitializers = true;
+  walkInstantiations(
+      instantiations,
+      [&](const Stmt *s) {
+        const auto *node = dyn_cast<CallExpr>(s);
+        if (!node || !sameCallPlace(node, call))
+          return Visit::Descend;
+        const auto *callee =
+            dyn_cast_or_null<CXXMethodDecl>(node->getCalleeDecl());
+        if (callee && callee->getParent()->isGenericLambda())
+          lambdas = true;
+        else
+          others = true;
+        return Visit::Descend;
+      },
+      options);
+  return lambdas && !others;
 }
 
 std::optional<bool>

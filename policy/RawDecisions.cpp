@@ -135,6 +135,11 @@ bool Emitter::isRawCallback(const FunctionDecl *fn) const {
   if (caches.rawCallbackAnswersFor != rawCallbacks.size()) {
     caches.rawCallbackAnswers.clear();
     caches.rawCallbackAnswersFor = rawCallbacks.size();
+    caches.rawCallbackPatterns.clear();
+    for (const FunctionDecl *callback : rawCallbacks)
+      if (const FunctionDecl *pattern =
+              callback->getTemplateInstantiationPattern(false))
+        caches.rawCallbackPatterns.insert(pattern->getCanonicalDecl());
   }
   auto known = caches.rawCallbackAnswers.try_emplace(fn, false);
   if (!known.second)
@@ -142,6 +147,14 @@ bool Emitter::isRawCallback(const FunctionDecl *fn) const {
   bool raw = [&] {
     if (rawCallbacks.count(fn->getCanonicalDecl()))
       return true;
+    // A template is printed once for all its instantiations: when the
+    // address of one of them reaches code outside the conversion, the
+    // template and every instantiation keep the plain signature.
+    if (caches.rawCallbackPatterns.count(fn->getCanonicalDecl()))
+      return true;
+    if (const FunctionDecl *pattern = fn->getTemplateInstantiationPattern(false))
+      if (caches.rawCallbackPatterns.count(pattern->getCanonicalDecl()))
+        return true;
     for (const FunctionDecl *redecl : fn->redecls())
       if (isRawDecl(redecl))
         return true;

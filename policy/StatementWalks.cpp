@@ -6,6 +6,7 @@
 #include "clang/AST/Expr.h"
 #include "clang/AST/ExprCXX.h"
 #include "clang/Basic/SourceManager.h"
+#include "llvm/ADT/SmallPtrSet.h"
 
 #include <cctype>
 
@@ -288,7 +289,29 @@ Emitter::undefinedClassUsedBy(const FunctionDecl *fn) const {
         return;
     found = definition;
   };
+  // The call operator of a generic lambda, or one whose result type is
+  // deduced, is instantiated where it is called: the classes its body uses
+  // must be complete here too.
+  llvm::SmallPtrSet<const FunctionDecl *, 4> lambdasSeen;
+  std::function<void(const Stmt *)> walkCalledLambdas = [&](const Stmt *s) {
+    if (!s || found)
+      return;
+    if (const auto *call = dyn_cast<CallExpr>(s)) {
+      const auto *callee = dyn_cast_or_null<CXXMethodDecl>(
+          call->getCallee() ? call->getCallee()->getReferencedDeclOfCallee()
+                            : nullptr);
+      const FunctionDecl *definition = nullptr;
+      if (callee && callee->getParent()->isLambda() &&
+          callee->hasBody(definition) && lambdasSeen.insert(definition).second) {
+        forEachClassUsedAsObject(definition->getBody(), examine);
+        walkCalledLambdas(definition->getBody());
+      }
+    }
+    for (const Stmt *child : s->children())
+      walkCalledLambdas(child);
+  };
   forEachClassUsedAsObject(fn->getBody(), examine);
+  walkCalledLambdas(fn->getBody());
   if (const auto *ctor = dyn_cast<CXXConstructorDecl>(fn))
     for (const CXXCtorInitializer *init : ctor->inits())
       if (init->getInit())
