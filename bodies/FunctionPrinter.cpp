@@ -17,6 +17,7 @@
 // definition once per pass (Emitter::emittedOnce): met again, it prints as
 // a declaration.
 
+#include "decls/KeptAttributes.h"
 #include "bodies/FunctionTryBlocks.h"
 #include "bodies/ParamListFlags.h"
 #include "emitter/Emitter.h"
@@ -265,7 +266,7 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
                isLiteral || isAlloc || isMain;
 
   // 8. Specifiers.
-  *out << ind;
+  *out << ind << keptAttributesText(*this, fn);
   if (!method) {
     if (fn->getStorageClass() == SC_Extern)
       *out << "extern ";

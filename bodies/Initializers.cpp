@@ -177,9 +177,15 @@ static std::string convertedClassInitText(Emitter &e, const VarDecl *var,
           T.getUnqualifiedType()))
     return e.exprText(list->getInit(0));
   if (list && list->isPRValue()) {
-    std::string args;
-    unsigned count = list->getNumInits();
-    for (unsigned i = 0; i < count; ++i) {
+    // A lowered union built with the member the list names.
+    if (record->isUnion() && !record->getDescribedClassTemplate() &&
+        !isa<ClassTemplateSpecializationDecl>(record) &&
+        !record->hasUserDeclaredConstructor() && list->getNumInits() == 1) {
+      std::string args = e.unionListArgsText(record, list);
+      if (!args.empty())
+        return N + "{" + withProxy(args) + "}";
+    }
+    auto itemText = [&](const InitListExpr *list, unsigned i) {
       std::string item = e.memberLiteralText(list, i);
       if (item.empty())
         item = e.proxyDroppingWrapperText(list->getInit(i),
@@ -191,8 +197,14 @@ static std::string convertedClassInitText(Emitter &e, const VarDecl *var,
         if (record->isUnion())
           item = namedBracedItemText(e, list->getInit(i), item);
       }
-      args += (i ? ", " : "") + item;
-    }
+      return item;
+    };
+    std::string args;
+    if (e.anonymousMemberArgsText(list, itemText, args))
+      return N + "{" + withProxy(args) + "}";
+    unsigned count = list->getNumInits();
+    for (unsigned i = 0; i < count; ++i)
+      args += (i ? ", " : "") + itemText(list, i);
     return N + "{" + withProxy(args) + "}";
   }
   // C++20's `S s(1, 2)` of an aggregate: the values as the member-wise
@@ -661,6 +673,124 @@ std::string Emitter::untypedListText(const InitListExpr *list,
   return text + "}";
 }
 
+std::string Emitter::unionListArgsText(const RecordDecl *record,
+                                       const InitListExpr *list) {
+  if (record)
+    record = record->getDefinition();
+  if (!record || !record->isUnion() || (list && list->getNumInits() > 1))
+    return std::string();
+  const FieldDecl *member = list ? list->getInitializedFieldInUnion() : nullptr;
+  const Expr *value = list && list->getNumInits() ? list->getInit(0) : nullptr;
+  if (!member) {
+    // `{}`: the first member that holds anything, value-initialised.
+    std::vector<UnionMemberInit> members = unionMemberInits(record);
+    if (members.empty())
+      return std::string();
+    for (const FieldDecl *field : record->fields())
+      if (field->getFieldIndex() == members.front().index)
+        member = field;
+    value = nullptr;
+  }
+  std::vector<std::pair<std::string, QualType>> paths;
+  collectMemberPaths(member, "", paths);
+  std::vector<const Expr *> inits;
+  flattenAnonymousMemberInits(member, value, inits);
+  if (paths.empty() || paths.size() != inits.size())
+    return std::string();
+  std::string text;
+  if (member->getFieldIndex() > 0)
+    text = "::std::in_place_index<" + std::to_string(member->getFieldIndex()) + ">";
+  for (size_t i = 0; i < paths.size(); ++i) {
+    const Expr *init = inits[i];
+    QualType type = paths[i].second;
+    std::string item;
+    if (!init || isa<ImplicitValueInitExpr>(init->IgnoreImplicit())) {
+      item = "::boost::make<" + applyNameSubstitutions(typeText(type)) +
+             ">()(__y())";
+    } else {
+      // A string literal filling a character array member.
+      const auto *literal =
+          dyn_cast<StringLiteral>(skipExprWrappers(init)->IgnoreParenImpCasts());
+      const ConstantArrayType *array = context.getAsConstantArrayType(type);
+      if (literal && array)
+        item = rewriteStringLiteral(
+            literal, applyNameSubstitutions(typeText(array->getElementType())),
+            unsigned(array->getSize().getZExtValue()));
+      else
+        item = namedBracedItemText(*this, init, pointerSourceText(init, false));
+    }
+    text += (text.empty() ? "" : ", ") + item;
+  }
+  return text;
+}
+
+bool Emitter::anonymousMemberArgsText(
+    const InitListExpr *list,
+    const std::function<std::string(const InitListExpr *, unsigned)> &item,
+    std::string &args) {
+  const CXXRecordDecl *record =
+      list->getType().getCanonicalType()->getAsCXXRecordDecl();
+  if (record)
+    record = record->getDefinition();
+  if (!record || record->isUnion() || record->getNumBases() > 0 ||
+      !llvm::any_of(record->fields(), [](const FieldDecl *field) {
+        return field->isAnonymousStructOrUnion();
+      }))
+    return false;
+  // The list holds one element per field but unnamed bit-fields; the
+  // member-wise constructor takes the members of an anonymous struct one
+  // by one and an anonymous union as the member it makes active.
+  std::vector<std::string> parts;
+  std::function<bool(const RecordDecl *, const InitListExpr *)> walk =
+      [&](const RecordDecl *rec, const InitListExpr *l) {
+        unsigned i = 0;
+        for (const FieldDecl *field : rec->fields()) {
+          if (field->isUnnamedBitField())
+            continue;
+          if (isa<IncompleteArrayType>(field->getType().getCanonicalType()))
+            return false;
+          unsigned index = i++;
+          const Expr *init =
+              l && index < l->getNumInits() ? l->getInit(index) : nullptr;
+          if (!field->isAnonymousStructOrUnion()) {
+            if (!init)
+              parts.push_back("{}");
+            else
+              parts.push_back(item(l, index));
+            continue;
+          }
+          const RecordDecl *inner = field->getType()->getAsRecordDecl();
+          if (inner)
+            inner = inner->getDefinition();
+          if (!inner)
+            return false;
+          const Expr *value = init;
+          if (const auto *defaulted = dyn_cast_or_null<CXXDefaultInitExpr>(value))
+            value = defaulted->getExpr();
+          const auto *innerList =
+              dyn_cast_or_null<InitListExpr>(value ? value->IgnoreImplicit() : nullptr);
+          if (!inner->isUnion()) {
+            if (!walk(inner, innerList))
+              return false;
+            continue;
+          }
+          if (unionMemberInits(inner).empty())
+            continue;
+          std::string text = unionListArgsText(inner, innerList);
+          if (text.empty())
+            return false;
+          parts.push_back(text);
+        }
+        return true;
+      };
+  if (!walk(record, list))
+    return false;
+  args.clear();
+  for (const std::string &part : parts)
+    args += (args.empty() ? "" : ", ") + part;
+  return true;
+}
+
 std::string Emitter::rewriteInitListExpr(const InitListExpr *list) {
   if (list->isGLValue() && list->getNumInits() == 1)
     return exprText(list->getInit(0));
@@ -668,45 +798,19 @@ std::string Emitter::rewriteInitListExpr(const InitListExpr *list) {
   const CXXRecordDecl *record = type.getCanonicalType()->getAsCXXRecordDecl();
   bool converted = isConvertedClassType(type);
 
-  // A lowered union: the arguments of its initialising constructor, one
-  // per member of the first field.
+  // A lowered union: the arguments of the constructor that initialises the
+  // chosen member, one per leaf of that member.
   if (converted && record->isUnion() && !constantContext &&
       !record->getDescribedClassTemplate() &&
       !isa<ClassTemplateSpecializationDecl>(record) &&
       !record->hasUserDeclaredConstructor() && list->getNumInits() == 1 &&
       !record->field_empty()) {
-    const FieldDecl *first = *record->field_begin();
-    const FieldDecl *initialized = list->getInitializedFieldInUnion();
-    if (!initialized || initialized == first) {
-      std::vector<std::pair<std::string, QualType>> paths;
-      collectMemberPaths(first, "", paths);
-      std::vector<const Expr *> inits;
-      flattenAnonymousMemberInits(first, list->getInit(0), inits);
-      if (paths.size() == inits.size()) {
-        std::string text = "{__y()";
-        for (size_t i = 0; i < paths.size(); ++i) {
-          const Expr *init = inits[i];
-          if (!init || isa<ImplicitValueInitExpr>(init->IgnoreImplicit()))
-            text += ", ::boost::make<" +
-                    applyNameSubstitutions(typeText(paths[i].second)) +
-                    ">()(__y())";
-          else
-            text += ", " + namedBracedItemText(
-                               *this, init, pointerSourceText(init, false));
-        }
-        return text + "}";
-      }
-    }
+    std::string args = unionListArgsText(record, list);
+    if (!args.empty())
+      return "{__y(), " + args + "}";
   }
 
-  std::string text = "{";
-  if (converted && !constantContext)
-    text += "__y(), ";
-  unsigned count = list->getNumInits();
-  if (record && !converted)
-    while (count > 0 && isa<ImplicitValueInitExpr>(list->getInit(count - 1)))
-      --count;
-  for (unsigned i = 0; i < count; ++i) {
+  auto itemText = [&](const InitListExpr *list, unsigned i) {
     // A string literal fills a character array member item by item.
     std::string item = memberLiteralText(list, i);
     // A function kept with its written signature stored in a member that
@@ -719,7 +823,21 @@ std::string Emitter::rewriteInitListExpr(const InitListExpr *list) {
       item = applyNameSubstitutions(rewriteExpr(list->getInit(i)));
     if (converted && !constantContext)
       item = namedBracedItemText(*this, list->getInit(i), item);
-    text += (i ? ", " : "") + item;
-  }
+    return item;
+  };
+  std::string args;
+  if (converted && !constantContext &&
+      anonymousMemberArgsText(list, itemText, args))
+    return "{__y()" + (args.empty() ? "" : ", " + args) + "}";
+
+  std::string text = "{";
+  if (converted && !constantContext)
+    text += "__y(), ";
+  unsigned count = list->getNumInits();
+  if (record && !converted)
+    while (count > 0 && isa<ImplicitValueInitExpr>(list->getInit(count - 1)))
+      --count;
+  for (unsigned i = 0; i < count; ++i)
+    text += (i ? ", " : "") + itemText(list, i);
   return text + "}";
 }

@@ -17,6 +17,7 @@
 #include "emitter/Emitter.h"
 #include "emitter/NodeParents.h"
 
+#include "clang/AST/Attr.h"
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/DeclTemplate.h"
 #include "clang/AST/ExprCXX.h"
@@ -240,7 +241,10 @@ void Emitter::addEarlyFunctionDecl(const CallExpr *, const FunctionDecl *fn) {
   std::string specifiers;
   if (fn->isExternC())
     specifiers += "extern \"C\" ";
-  else if (fn->getStorageClass() == SC_Static)
+  // The first declaration of a function that does not return says so.
+  if (fn->getMostRecentDecl()->hasAttr<CXX11NoReturnAttr>())
+    specifiers += "[[noreturn]] ";
+  if (!fn->isExternC() && fn->getStorageClass() == SC_Static)
     specifiers += "static ";
   specifiers += constexprSpecifierText(fn);
   earlyDeclarations[key] =

@@ -3,6 +3,7 @@
 // concepts, and the small specifier texts that the function and record printers
 // share.
 
+#include "decls/KeptAttributes.h"
 #include "driver/Options.h"
 #include "decls/AlignasText.h"
 #include "emitter/Emitter.h"
@@ -59,7 +60,8 @@ void Emitter::printField(const FieldDecl *field) {
       valueDeclaratorText(field->getType(), field->getName());
   *out << indentText();
   // alignas is part of the layout: sizeof and alignof of the class keep it.
-  *out << alignasText(*this, field, typeText(field->getType(), false));
+  *out << keptAttributesText(*this, field)
+       << alignasText(*this, field, typeText(field->getType(), false));
   if (field->isMutable())
     *out << "mutable ";
   *out << declarator;

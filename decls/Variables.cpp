@@ -3,6 +3,7 @@
 // chooses the storage keywords, the converted or raw type text, the
 // declarator and the form of the initialiser.
 
+#include "decls/KeptAttributes.h"
 #include "decls/AlignasText.h"
 #include "emitter/Emitter.h"
 #include "emitter/NodeParents.h"
@@ -333,7 +334,8 @@ void Emitter::printVar(const VarDecl *var, bool localScope,
   bool converted = !rawFlag && !outOfLineMember &&
                    typeString != type.getAsString(policy) && suffix.empty() &&
                    typeString.find("auto") == std::string::npos;
-  *out << alignasText(*this, var, converted ? typeString : std::string());
+  *out << keptAttributesText(*this, var)
+       << alignasText(*this, var, converted ? typeString : std::string());
 
   *out << specifiers << typeString;
   if (!name.empty())

@@ -757,6 +757,22 @@ public:
   void flattenAnonymousMemberInits(const clang::FieldDecl *field,
                                    const clang::Expr *init,
                                    std::vector<const clang::Expr *> &inits);
+  // The arguments after the proxy with which a braced list of a lowered
+  // union builds it: the chosen member's tag when it is not the first, then
+  // one value per leaf of that member (a null list value-initialises the
+  // first member).  Empty when the list does not fit.
+  std::string unionListArgsText(const clang::RecordDecl *record,
+                                const clang::InitListExpr *list);
+  // The arguments after the proxy with which a braced list of a class
+  // holding anonymous struct or union members calls its member-wise
+  // constructor: the members of anonymous structs one by one, each
+  // anonymous union as unionListArgsText says.  `item` gives the text of
+  // element i of a list.  False when the class has no such member (or the
+  // list cannot be laid out so), leaving `args` alone.
+  bool anonymousMemberArgsText(
+      const clang::InitListExpr *list,
+      const std::function<std::string(const clang::InitListExpr *, unsigned)> &item,
+      std::string &args);
   // Records early declarations of the free functions the statement calls.
   void forwardDeclareCalledFunction(const clang::Stmt *s);
   // The bound of a constant array: its written sizeof/alignof expression
@@ -929,6 +945,17 @@ public:
       const clang::FieldDecl *field, const std::string &prefix,
       std::vector<std::pair<std::string, clang::QualType>> &paths,
       std::vector<const clang::FieldDecl *> *leaves = nullptr);
+  // One way of initialising a union: its member at `index` (among all its
+  // fields), activated through the function keyed `key`, and the leaves
+  // that member consists of (paths from the empty prefix).  A member other
+  // than the first is chosen by a leading `::std::in_place_index<index>`
+  // argument of the constructor that initialises it.
+  struct UnionMemberInit {
+    unsigned index;
+    std::string key;
+    std::vector<std::pair<std::string, clang::QualType>> paths;
+  };
+  std::vector<UnionMemberInit> unionMemberInits(const clang::RecordDecl *record);
   void printUnionInitConstructor(const clang::CXXRecordDecl *record);
   // At the start of a constructor body: performs the held-back initialisers
   // of lowered-union members and empties the list.

@@ -14,6 +14,8 @@
 #include "llvm/ADT/SmallPtrSet.h"
 #include "llvm/Support/SaveAndRestore.h"
 
+#include <algorithm>
+
 using namespace clang;
 
 // The value a member receives from the moved-from object, which is left in
@@ -136,7 +138,11 @@ static bool constructorTakesFields(const FunctionDecl *ctor,
 }
 
 void Emitter::printFieldwiseConstructor(const CXXRecordDecl *record) {
-  if (record->field_empty())
+  // A braced list of an aggregate with bases begins with the bases'
+  // values: a second form of the constructor takes them.
+  bool withBases = record->isAggregate() && record->getNumBases() > 0 &&
+                   record->getNumVBases() == 0 && !record->isLambda();
+  if (record->field_empty() && !withBases)
     return;
   if (instantiationsDisabled() &&
       (record->getDescribedClassTemplate() ||
@@ -147,8 +153,6 @@ void Emitter::printFieldwiseConstructor(const CXXRecordDecl *record) {
   for (const FieldDecl *field : namedFieldsOf(record))
     if (!fieldPaths.count(field))
       fields.push_back(field);
-  if (fields.empty())
-    return;
 
   for (const CXXConstructorDecl *ctor : record->ctors())
     if (constructorTakesFields(ctor, fields))
@@ -172,56 +176,166 @@ void Emitter::printFieldwiseConstructor(const CXXRecordDecl *record) {
       return;
   }
 
+  // The constructor's values in field order: a named field, or an
+  // anonymous union, lowered into a wrapper, that takes the leaves of one
+  // of its members.
+  struct Slot {
+    const FieldDecl *field = nullptr;
+    std::string wrapper;
+    std::vector<UnionMemberInit> members;
+  };
+  std::vector<Slot> slots;
+  std::function<void(const RecordDecl *)> collect = [&](const RecordDecl *rec) {
+    for (const FieldDecl *field : rec->fields()) {
+      if (!field->isAnonymousStructOrUnion()) {
+        if (std::find(fields.begin(), fields.end(), field) != fields.end())
+          slots.push_back(Slot{field, std::string(), {}});
+        continue;
+      }
+      const RecordDecl *inner = field->getType()->getAsRecordDecl();
+      if (inner && inner->getDefinition())
+        inner = inner->getDefinition();
+      if (!inner || !inner->isCompleteDefinition())
+        continue;
+      if (!inner->isUnion()) {
+        collect(inner);
+        continue;
+      }
+      // Only a braced list, of an aggregate, names the union's members.
+      if (!record->isAggregate())
+        continue;
+      Slot slot;
+      slot.members = unionMemberInits(inner);
+      for (const FieldDecl *member : inner->fields()) {
+        auto path = fieldPaths.find(member);
+        if (path != fieldPaths.end() && !path->second.empty()) {
+          slot.wrapper = path->second.substr(0, path->second.size() - 1);
+          break;
+        }
+      }
+      if (!slot.members.empty() && !slot.wrapper.empty())
+        slots.push_back(std::move(slot));
+    }
+  };
+  collect(record);
+  if (slots.empty() && !withBases)
+    return;
+
+  // One constructor per choice of active member in each anonymous union
+  // (`{{.f = 1.5f}, 1}` activates f), the first members' choice first; a
+  // class with many such unions gets the first few choices only.
+  std::vector<std::vector<unsigned>> choices(1);
+  for (const Slot &slot : slots) {
+    if (slot.members.size() < 2)
+      continue;
+    std::vector<std::vector<unsigned>> more;
+    for (const std::vector<unsigned> &choice : choices)
+      for (unsigned m = 0; m < slot.members.size() && more.size() < 32; ++m) {
+        more.push_back(choice);
+        more.back().push_back(m);
+      }
+    choices.swap(more);
+  }
+
   std::string x = specialMemberName(record);
   std::string ind = indentText();
-  *out << "\n" << ind;
-  if (lazyCopyMembers)
-    *out << "template <typename __lazy = void>\n" << ind;
-  *out << x << "(::boost::node_proxy const & __y";
-  for (const FieldDecl *field : fields) {
-    std::string n = "__f_" + field->getName().str();
-    QualType type = field->getType();
-    llvm::SaveAndRestore<bool> raw(rawOutsideBody,
-                                   rawOutsideBody || isRawDecl(field));
-    *out << ", ";
-    if (type->isReferenceType() || record->isLambda())
-      *out << lazyParamTypeText(typeText(type)) << " " << n;
-    else if (type->isFunctionPointerType() || type->isMemberPointerType())
-      *out << valueDeclaratorText(type, n);
-    else
-      // A const member's type would say const twice.
-      *out << lazyParamTypeText(typeText(
-                  type->isArrayType() ? type : type.getUnqualifiedType()))
-           << " const & " << n;
+  std::vector<std::pair<const std::vector<unsigned> *, bool>> forms;
+  for (const std::vector<unsigned> &choice : choices) {
+    if (!slots.empty())
+      forms.emplace_back(&choice, false);
+    if (withBases)
+      forms.emplace_back(&choice, true);
   }
-  *out << ")\n";
+  for (const auto &[choicePointer, basesGiven] : forms) {
+    const std::vector<unsigned> &choice = *choicePointer;
+    *out << "\n" << ind;
+    if (lazyCopyMembers)
+      *out << "template <typename __lazy = void>\n" << ind;
+    *out << x << "(::boost::node_proxy const & __y";
+    unsigned baseIndex = 0;
+    if (basesGiven)
+      for (const CXXBaseSpecifier &base : record->bases())
+        *out << ", "
+             << lazyParamTypeText(recordTypeText(base.getType().getUnqualifiedType()))
+             << " const & __b" << baseIndex++;
+    auto param = [&](QualType type, const std::string &n, bool raw) {
+      llvm::SaveAndRestore<bool> keepRaw(rawOutsideBody, rawOutsideBody || raw);
+      *out << ", ";
+      if (type->isReferenceType() || record->isLambda())
+        *out << lazyParamTypeText(typeText(type)) << " " << n;
+      else if (type->isFunctionPointerType() || type->isMemberPointerType())
+        *out << valueDeclaratorText(type, n);
+      else
+        // A const member's type would say const twice.
+        *out << lazyParamTypeText(typeText(
+                    type->isArrayType() ? type : type.getUnqualifiedType()))
+             << " const & " << n;
+    };
+    // The chosen member of each union slot, and the lines that activate
+    // and fill it.
+    std::vector<std::string> activations;
+    unsigned unionSlot = 0, chosen = 0;
+    for (const Slot &slot : slots) {
+      if (slot.field) {
+        param(slot.field->getType(), "__f_" + slot.field->getName().str(),
+              isRawDecl(slot.field));
+        continue;
+      }
+      unsigned m = slot.members.size() < 2 ? 0 : choice[chosen++];
+      const UnionMemberInit &member = slot.members[m];
+      if (member.index > 0)
+        *out << ", ::std::in_place_index_t<" << member.index << ">";
+      activations.push_back("this->" + slot.wrapper + "_live_" + member.key +
+                            "(__y);");
+      for (size_t i = 0; i < member.paths.size(); ++i) {
+        std::string n = "__fu" + std::to_string(unionSlot) + "_" + std::to_string(i);
+        param(member.paths[i].second, n, false);
+        activations.push_back("this->" + slot.wrapper + "_" +
+                              member.paths[i].first + " = " + n + ";");
+      }
+      ++unionSlot;
+    }
+    *out << ")\n";
 
-  bool first = true;
-  auto item = [&](const std::string &text) {
-    *out << ind << (first ? ": " : ", ") << text << "\n";
-    first = false;
-  };
-  auto baseItem = [&](QualType type, bool dependentToo) {
-    type = type.getUnqualifiedType();
-    const CXXRecordDecl *base = type->getAsCXXRecordDecl();
-    if (!base && !(dependentToo && type->isDependentType()))
-      return;
-    bool outside = base && isOutsideConvertedCode(base->getLocation());
-    item(recordTypeText(type) + (outside ? "{}" : proxyBraceInitText(type)));
-  };
-  for (const CXXBaseSpecifier &base : record->vbases())
-    baseItem(base.getType(), false);
-  for (const CXXBaseSpecifier &base : record->bases())
-    if (!base.isVirtual())
-      baseItem(base.getType(), true);
-  for (const FieldDecl *field : fields) {
-    std::string n = field->getName().str();
-    if (record->isLambda() && !field->getType()->isReferenceType())
-      item(n + "{std::move(__f_" + n + ")}");
-    else
-      item(n + "{__f_" + n + "}");
+    bool first = true;
+    auto item = [&](const std::string &text) {
+      *out << ind << (first ? ": " : ", ") << text << "\n";
+      first = false;
+    };
+    auto baseItem = [&](QualType type, bool dependentToo) {
+      type = type.getUnqualifiedType();
+      const CXXRecordDecl *base = type->getAsCXXRecordDecl();
+      if (!base && !(dependentToo && type->isDependentType()))
+        return;
+      bool outside = base && isOutsideConvertedCode(base->getLocation());
+      item(recordTypeText(type) + (outside ? "{}" : proxyBraceInitText(type)));
+    };
+    baseIndex = 0;
+    if (basesGiven) {
+      for (const CXXBaseSpecifier &base : record->bases())
+        item(recordTypeText(base.getType().getUnqualifiedType()) + "(__b" +
+             std::to_string(baseIndex++) + ")");
+    } else {
+      for (const CXXBaseSpecifier &base : record->vbases())
+        baseItem(base.getType(), false);
+      for (const CXXBaseSpecifier &base : record->bases())
+        if (!base.isVirtual())
+          baseItem(base.getType(), true);
+    }
+    for (const Slot &slot : slots) {
+      if (!slot.field)
+        continue;
+      std::string n = slot.field->getName().str();
+      if (record->isLambda() && !slot.field->getType()->isReferenceType())
+        item(n + "{std::move(__f_" + n + ")}");
+      else
+        item(n + "{__f_" + n + "}");
+    }
+    *out << ind << "{\n";
+    for (const std::string &line : activations)
+      *out << ind << "    " << line << "\n";
+    *out << ind << "}\n";
   }
-  *out << ind << "{\n" << ind << "}\n";
 }
 
 void Emitter::printConstexprFieldwiseConstructor(const CXXRecordDecl *record) {

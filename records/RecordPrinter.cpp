@@ -6,6 +6,8 @@
 // specialisations over a closure class, nested classes flattened behind it
 // and the out-of-class definitions of its constructor templates.
 
+#include "decls/AlignasText.h"
+#include "decls/KeptAttributes.h"
 #include "emitter/Emitter.h"
 #include "records/TemplatePrinting.h"
 
@@ -180,7 +182,10 @@ void printRecordDefinition(Emitter &e, const CXXRecordDecl *record,
 
   std::string indentation = e.indentText();
   *e.out << head;
-  *e.out << indentation << "struct " << name << baseListText(e, record)
+  // Attributes and alignas of the class itself: its diagnostics and layout.
+  *e.out << indentation << "struct " << keptAttributesText(e, record)
+         << alignasText(e, record, std::string()) << name
+         << baseListText(e, record)
        << "\n"
        << indentation << "{\n";
   ++e.indent;

@@ -10,6 +10,7 @@
 #include "emitter/Emitter.h"
 
 #include "clang/AST/DeclCXX.h"
+#include "clang/AST/DeclTemplate.h"
 #include "clang/AST/ExprCXX.h"
 
 using namespace clang;
@@ -34,6 +35,56 @@ const RecordDecl *definitionOf(const RecordDecl *record) {
   return definition ? definition : record;
 }
 
+// The anonymous records that the class template specialisations made from
+// an anonymous record of a template's pattern.  Only the pattern is
+// printed when the specialisations are not: expressions that name the
+// members of a specialisation reach them through the pattern's wrapper.
+void addInstantiatedAnonymousRecords(const RecordDecl *record,
+                                     const RecordDecl *pattern,
+                                     std::vector<const RecordDecl *> &found) {
+  for (const FieldDecl *field : record->fields()) {
+    if (!field->isAnonymousStructOrUnion())
+      continue;
+    const auto *inner =
+        dyn_cast_or_null<CXXRecordDecl>(definitionOf(field->getType()->getAsRecordDecl()));
+    if (!inner)
+      continue;
+    if (inner->getInstantiatedFromMemberClass() == pattern)
+      found.push_back(inner);
+    else
+      addInstantiatedAnonymousRecords(inner, pattern, found);
+  }
+}
+
+std::vector<const RecordDecl *> instantiatedAnonymousRecords(const RecordDecl *pattern) {
+  std::vector<const RecordDecl *> found;
+  if (!pattern || !isUnnamedClass(pattern))
+    return found;
+  const DeclContext *context = pattern->getDeclContext();
+  while (isa<RecordDecl>(context) && isUnnamedClass(cast<RecordDecl>(context)))
+    context = context->getParent();
+  const auto *owner = dyn_cast<CXXRecordDecl>(context);
+  if (!owner)
+    return found;
+  const ClassTemplateDecl *tmpl = owner->getDescribedClassTemplate();
+  if (const auto *partial = dyn_cast<ClassTemplatePartialSpecializationDecl>(owner))
+    tmpl = partial->getSpecializedTemplate();
+  if (!tmpl)
+    return found;
+  for (const ClassTemplateSpecializationDecl *spec : tmpl->specializations())
+    if (const RecordDecl *definition = spec->getDefinition())
+      addInstantiatedAnonymousRecords(definition, pattern, found);
+  return found;
+}
+
+// The field at the same position in another record.
+const FieldDecl *fieldAt(const RecordDecl *record, unsigned index) {
+  for (const FieldDecl *field : record->fields())
+    if (field->getFieldIndex() == index)
+      return field;
+  return nullptr;
+}
+
 } // namespace
 
 void Emitter::mapFieldPaths(const RecordDecl *record, const std::string &path) {
@@ -45,6 +96,9 @@ void Emitter::mapFieldPaths(const RecordDecl *record, const std::string &path) {
     if (field->isAnonymousStructOrUnion())
       mapFieldPaths(field->getType()->getAsRecordDecl(), path);
   }
+  if (instantiationsDisabled())
+    for (const RecordDecl *instantiated : instantiatedAnonymousRecords(record))
+      mapFieldPaths(instantiated, path);
 }
 
 void Emitter::mapUnionMemberFields(const RecordDecl *record,
@@ -60,6 +114,9 @@ void Emitter::mapUnionMemberFields(const RecordDecl *record,
     unionMemberFields[field] = key;
     unionMemberWrappers.insert(field);
   }
+  if (instantiationsDisabled())
+    for (const RecordDecl *instantiated : instantiatedAnonymousRecords(record))
+      mapUnionMemberFields(instantiated, key);
 }
 
 void Emitter::collectMemberPaths(
@@ -275,8 +332,15 @@ void Emitter::printUnionWrapper(const RecordDecl *unionDecl,
            << ind << "}\n";
       if (field->isAnonymousStructOrUnion())
         mapUnionMemberFields(field->getType()->getAsRecordDecl(), key);
-      else
+      else {
         unionMemberFields[field] = key;
+        if (instantiationsDisabled())
+          for (const RecordDecl *instantiated :
+               instantiatedAnonymousRecords(unionDecl))
+            if (const FieldDecl *same =
+                    fieldAt(instantiated, field->getFieldIndex()))
+              unionMemberFields[same] = key;
+      }
       // Value-initialising the union value-initialises its first member:
       // activated, and zeroed where activation keeps the bytes (scalars,
       // and classes of the converted code that own nothing).
@@ -312,6 +376,25 @@ void Emitter::printUnionWrapper(const RecordDecl *unionDecl,
     unionWrappersByRecord[enclosing->getCanonicalDecl()].push_back(u);
 }
 
+std::vector<Emitter::UnionMemberInit>
+Emitter::unionMemberInits(const RecordDecl *record) {
+  std::vector<UnionMemberInit> inits;
+  record = definitionOf(record);
+  if (!record)
+    return inits;
+  unsigned index = 0;
+  for (const FieldDecl *field : record->fields()) {
+    UnionMemberInit init{index, std::string(), {}};
+    init.key = field->isAnonymousStructOrUnion() ? "g" + std::to_string(index)
+                                                 : field->getName().str();
+    ++index;
+    collectMemberPaths(field, "", init.paths);
+    if (!init.paths.empty())
+      inits.push_back(std::move(init));
+  }
+  return inits;
+}
+
 void Emitter::printUnionInitConstructor(const CXXRecordDecl *record) {
   if (!record || !record->isUnion() || record->getDescribedClassTemplate() ||
       isa<ClassTemplateSpecializationDecl>(record))
@@ -322,28 +405,25 @@ void Emitter::printUnionInitConstructor(const CXXRecordDecl *record) {
   auto wrappers = unionWrappersByRecord.find(record->getCanonicalDecl());
   if (wrappers == unionWrappersByRecord.end() || wrappers->second.empty())
     return;
-  if (record->field_empty())
-    return;
-  const FieldDecl *first = *record->field_begin();
-  std::vector<std::pair<std::string, QualType>> paths;
-  collectMemberPaths(first, "", paths);
-  if (paths.empty())
-    return;
   const std::string &u = wrappers->second.front();
-  std::string key = first->isAnonymousStructOrUnion() ? "g0"
-                                                      : first->getName().str();
   std::string ind = indentText();
-  *out << "\n" << ind << specialMemberName(record)
-       << "(::boost::node_proxy const & __y";
-  for (size_t i = 0; i < paths.size(); ++i)
-    *out << ", " << applyNameSubstitutions(typeText(paths[i].second))
-         << " const & __f" << i;
-  *out << ")\n" << ind << "{\n"
-       << ind << "    this->" << u << "_live_" << key << "(__y);\n";
-  for (size_t i = 0; i < paths.size(); ++i)
-    *out << ind << "    this->" << u << "_" << paths[i].first << " = __f" << i
-         << ";\n";
-  *out << ind << "}\n";
+  // One constructor per member: `U u = {.f = 1.5f}` makes f the active
+  // member, with its own type.
+  for (const UnionMemberInit &member : unionMemberInits(record)) {
+    *out << "\n" << ind << specialMemberName(record)
+         << "(::boost::node_proxy const & __y";
+    if (member.index > 0)
+      *out << ", ::std::in_place_index_t<" << member.index << ">";
+    for (size_t i = 0; i < member.paths.size(); ++i)
+      *out << ", " << applyNameSubstitutions(typeText(member.paths[i].second))
+           << " const & __f" << i;
+    *out << ")\n" << ind << "{\n"
+         << ind << "    this->" << u << "_live_" << member.key << "(__y);\n";
+    for (size_t i = 0; i < member.paths.size(); ++i)
+      *out << ind << "    this->" << u << "_" << member.paths[i].first
+           << " = __f" << i << ";\n";
+    *out << ind << "}\n";
+  }
 }
 
 // Whether the member's type is one the conversion manages: a converted

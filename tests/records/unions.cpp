@@ -46,11 +46,17 @@ union V { int i; float f; };
 // CHECK-NEXT:          }
 // CHECK-NEXT:          return * this;
 // CHECK-NEXT:      }
-// The constructor that initialises the first member.
+// The constructors that initialise one member: the first, and the others
+// behind their position (`V v = {.f = 1.5f}`).
 // CHECK-NEXT:      V(::boost::node_proxy const & __y, int const & __f0)
 // CHECK-NEXT:      {
 // CHECK-NEXT:          this->__union_[[V]]_live_i(__y);
 // CHECK-NEXT:          this->__union_[[V]]_.i = __f0;
+// CHECK-NEXT:      }
+// CHECK-NEXT:      V(::boost::node_proxy const & __y, ::std::in_place_index_t<1>, float const & __f0)
+// CHECK-NEXT:      {
+// CHECK-NEXT:          this->__union_[[V]]_live_f(__y);
+// CHECK-NEXT:          this->__union_[[V]]_.f = __f0;
 // CHECK-NEXT:      }
 // CHECK-NEXT:      ~V()
 // CHECK-NEXT:      {

@@ -1,0 +1,24 @@
+// Aggregates with base classes built from braced lists: the bases' values
+// come first, an empty base takes `{}`, omitted ones are value-initialised.
+// RUN: %e2e %s
+#include <cstdio>
+struct Base { int id; int *ref; };
+struct Derived : Base { int extra; };
+struct Empty {};
+struct Tagged : Empty { int v; };
+struct Two : Base, Tagged { const char *name; };
+template <typename T> struct Holder { T *held; };
+template <typename T> struct Named : Holder<T> { const char *name; };
+struct OnlyBase : Base {};
+int g = 7;
+int main() {
+  Derived d{{1, &g}, 2};
+  Derived d2 = {};
+  Derived d3{{4}};
+  Tagged t{{}, 4};
+  Two two{{5, &g}, {{}, 6}, "two"};
+  Named<int> n{{&g}, "n"};
+  OnlyBase ob{{8, &g}};
+  printf("%d %d %d %d %d %d %d\n", d.id, *d.ref, d.extra, d2.id, d2.ref == nullptr, d3.id, d3.extra);
+  printf("%d %d %d %s %d %s %d\n", t.v, two.id, two.v, two.name, *n.held, n.name, *ob.ref + ob.id);
+}
