@@ -470,12 +470,21 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
   // 14.2 A member of an instantiated specialisation whose body uses a class
   // defined later in the output (a CRTP base calling its derived class) is
   // defined after that class, as the front end instantiates it at the end.
+  // So is a member of a class that a specialisation's fields hold, printed
+  // right before that specialisation, when its body uses the
+  // specialisation (Point holding a Box<Point> * and calling through it).
   const auto *instantiated =
       dyn_cast_or_null<ClassTemplateSpecializationDecl>(record);
-  if (instantiated && !instantiationsDisabled() &&
-      instantiated->getSpecializationKind() == TSK_ImplicitInstantiation &&
-      undefinedClassUsedBy(fn) &&
-      emittedOnce.insert(fn->getCanonicalDecl()).second) {
+  const CXXRecordDecl *undefinedUsed =
+      method && !instantiationsDisabled() ? undefinedClassUsedBy(fn) : nullptr;
+  bool waitsForClass =
+      undefinedUsed &&
+      (instantiated
+           ? instantiated->getSpecializationKind() == TSK_ImplicitInstantiation
+           : isa<ClassTemplateSpecializationDecl>(undefinedUsed) &&
+                 !record->isLambda() && !record->getDescribedClassTemplate() &&
+                 !enclosingLocalRecord(record));
+  if (waitsForClass && emittedOnce.insert(fn->getCanonicalDecl()).second) {
     *out << ";\n";
     methodsAwaitingClasses.push_back(method);
     finish();

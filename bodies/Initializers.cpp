@@ -169,6 +169,8 @@ static std::string convertedClassInitText(Emitter &e, const VarDecl *var,
       return e.exprText(list->getInit(0));
     return N + "{" + e.exprText(I) + "}";
   }
+  if (std::string untyped = e.untypedListText(list, T); !untyped.empty())
+    return N + untyped;
   if (list && list->getNumInits() == 1 &&
       e.context.hasSameUnqualifiedType(
           list->getInit(0)->getType().getNonReferenceType(),
@@ -264,8 +266,14 @@ std::string Emitter::varInitText(const VarDecl *var) {
     return arrayInitText(T, dyn_cast<InitListExpr>(E), true, nullptr);
   }
 
-  // Dependent types are made through ::boost::make.
+  // Dependent types are made through ::boost::make, except an aggregate of
+  // the template (a member class of a class template) that a braced list
+  // initialises: make cannot take the nested lists.
   if (T->isDependentType()) {
+    if (std::string untyped = untypedListText(dyn_cast<InitListExpr>(E), T);
+        !untyped.empty())
+      return applyNameSubstitutions(typeText(T.getUnqualifiedType())) +
+             untyped;
     if (isa<DependentSizedArrayType, IncompleteArrayType, VariableArrayType>(
             canonical))
       return exprText(I);
@@ -516,7 +524,9 @@ std::string Emitter::arrayItemsText(QualType type, const InitListExpr *list,
         else
           text = recordBraceInitText(element);
       } else {
-        text = exprText(item);
+        text = untypedListText(dyn_cast<InitListExpr>(item), element);
+        if (text.empty())
+          text = exprText(item);
         if (!text.empty() && text.front() == '{') {
           PrintingPolicy policy = context.getPrintingPolicy();
           policy.SuppressTagKeyword = true;
@@ -607,6 +617,60 @@ std::string Emitter::memberLiteralText(const InitListExpr *list, unsigned i) {
           unsigned(member->getSize().getZExtValue()));
     }
   return std::string();
+}
+
+bool Emitter::isUntypedList(const Expr *e) {
+  const auto *list = dyn_cast_or_null<InitListExpr>(e);
+  return list && (list->getType().isNull() || list->getType()->isVoidType());
+}
+
+std::string Emitter::untypedListText(const InitListExpr *list,
+                                     QualType target) {
+  if (!isUntypedList(list) || target.isNull() || constantContext ||
+      hasRawBody())
+    return std::string();
+  for (const Expr *init : list->inits())
+    if (isa<DesignatedInitExpr>(init))
+      return std::string();
+  // One item for its member or element: a nested list named with its
+  // class (`Node{__y(), k, ...}`), a value as in a typed list.
+  auto itemText = [&](const Expr *init, QualType type) {
+    if (!isUntypedList(init))
+      return pointerSourceText(init, false);
+    std::string inner = untypedListText(cast<InitListExpr>(init), type);
+    if (inner.empty())
+      return exprText(init);
+    if (type.getCanonicalType()->isRecordType())
+      return applyNameSubstitutions(typeText(type.getUnqualifiedType())) +
+             inner;
+    return inner;
+  };
+  std::string text;
+  if (const ConstantArrayType *array = context.getAsConstantArrayType(target)) {
+    if (list->getNumInits() > array->getSize().getZExtValue())
+      return std::string();
+    for (const Expr *init : list->inits())
+      text += (text.empty() ? "" : ", ") +
+              itemText(init, array->getElementType());
+    return "{" + text + "}";
+  }
+  const CXXRecordDecl *record = target.getCanonicalType()->getAsCXXRecordDecl();
+  if (!record || !record->getDefinition() || !isConvertedClassType(target))
+    return std::string();
+  record = record->getDefinition();
+  if (!record->isAggregate() || record->isUnion() || record->getNumBases() ||
+      record->isLambda() || !record->getIdentifier())
+    return std::string();
+  text = "{__y()";
+  auto field = record->field_begin();
+  for (const Expr *init : list->inits()) {
+    if (field == record->field_end() || field->isUnnamedBitField() ||
+        field->isAnonymousStructOrUnion())
+      return std::string();
+    text += ", " + itemText(init, field->getType());
+    ++field;
+  }
+  return text + "}";
 }
 
 std::string Emitter::unionListArgsText(const RecordDecl *record,

@@ -236,6 +236,11 @@ std::string Emitter::rewriteBuiltinBinary(const BinaryOperator *bo) {
     // 1. nullptr.
     if (isa<CXXNullPtrLiteralExpr>(S))
       return exprText(lhs) + " = nullptr";
+    // A braced list of template-dependent values for a converted aggregate.
+    if (std::string untyped = untypedListText(
+            dyn_cast<InitListExpr>(S), leftType.getNonReferenceType());
+        !untyped.empty())
+      return exprText(lhs) + " = " + untyped;
     // A plain-signature function or lambda stored in a converted function
     // pointer (not in a field of a structure outside the conversion, which
     // keeps its plain type).

@@ -343,7 +343,12 @@ void Emitter::printReturnStmt(const ReturnStmt *s) {
     auto isArrayType = [](QualType type) {
       return !type.isNull() && type.getCanonicalType()->isArrayType();
     };
-    if (convertedPointer && !valueType->isPointerType() &&
+    std::string untyped =
+        R.isNull() ? std::string()
+                   : untypedListText(dyn_cast<InitListExpr>(stripped), R);
+    if (!untyped.empty()) {
+      text = untyped;
+    } else if (convertedPointer && !valueType->isPointerType() &&
         !valueType->isDependentType() &&
         value->isNullPointerConstant(context,
                                      Expr::NPC_ValueDependentIsNotNull)) {

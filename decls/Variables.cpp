@@ -418,7 +418,8 @@ void Emitter::printVar(const VarDecl *var, bool localScope,
           if (style != VarDecl::ListInit || isConstructionExpr(bare) ||
               isConstexpr ||
               (isa<InitListExpr>(bare) &&
-               context.hasSameUnqualifiedType(bare->getType(), type)))
+               (isUntypedList(bare) ||
+                context.hasSameUnqualifiedType(bare->getType(), type))))
             *out << " = " << text;
           else
             *out << "{" << (staticLocal ? "::__y()" : "__y()") << ", " << text

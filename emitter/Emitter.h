@@ -760,6 +760,13 @@ public:
   // a character array member: the literal filling the member's array;
   // empty otherwise.
   std::string memberLiteralText(const clang::InitListExpr *list, unsigned i);
+  // A braced list in a template whose values depend on its parameters has
+  // no type of its own: its text for the type it initialises (a converted
+  // aggregate, or an array of them, member lists built alike), empty when
+  // that type does not decide its form.
+  static bool isUntypedList(const clang::Expr *e);
+  std::string untypedListText(const clang::InitListExpr *list,
+                              clang::QualType target);
   // The initialisers of the named members a field stands for, through
   // anonymous structs and unions, in field order.
   void flattenAnonymousMemberInits(const clang::FieldDecl *field,

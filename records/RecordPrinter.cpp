@@ -82,6 +82,34 @@ static void demandMemberTypes(Emitter &e, const CXXRecordDecl *record) {
   }
 }
 
+// Defines, before the class, the classes its bases and fields hold as
+// objects, and those that the bases and fields of its nested classes hold:
+// a nested class is printed inside its enclosing one, where no other class
+// can be defined at namespace scope (the nested Node of a specialisation
+// Tree<Point> holds a Point that the source defines after the template).
+static void demandObjectRecords(Emitter &e, const CXXRecordDecl *record,
+                                const CXXRecordDecl *outermost) {
+  auto demand = [&](QualType type) {
+    const CXXRecordDecl *held = e.arrayElementRecord(type);
+    if (held && record != outermost &&
+        (held->getCanonicalDecl() == outermost->getCanonicalDecl() ||
+         outermost->Encloses(held)))
+      return;
+    e.demandRecord(held);
+  };
+  for (const CXXBaseSpecifier &base : record->bases())
+    demand(base.getType().getUnqualifiedType());
+  for (const FieldDecl *field : record->fields())
+    demand(field->getType());
+  for (const Decl *member : record->decls()) {
+    const auto *nested = dyn_cast<CXXRecordDecl>(member);
+    if (!nested || !nested->isThisDeclarationADefinition() ||
+        nested->isLambda() || nested->getDescribedClassTemplate())
+      continue;
+    demandObjectRecords(e, nested, outermost);
+  }
+}
+
 void Emitter::printRecord(const CXXRecordDecl *record) {
   if (!record)
     return;
@@ -123,10 +151,7 @@ void printRecordDefinition(Emitter &e, const CXXRecordDecl *record,
     e.printFlattenedForwardDecls(record);
   }
 
-  for (const CXXBaseSpecifier &base : record->bases())
-    e.demandRecord(e.arrayElementRecord(base.getType().getUnqualifiedType()));
-  for (const FieldDecl *field : record->fields())
-    e.demandRecord(e.arrayElementRecord(field->getType()));
+  demandObjectRecords(e, record, record);
 
   e.forwardDeclaredRecords.insert(record->getQualifiedNameAsString());
 
