@@ -732,18 +732,18 @@ bool Emitter::anonymousMemberArgsText(
       list->getType().getCanonicalType()->getAsCXXRecordDecl();
   if (record)
     record = record->getDefinition();
-  if (!record || record->isUnion() || record->getNumBases() > 0 ||
+  if (!record || record->isUnion() || record->getNumVBases() > 0 ||
       !llvm::any_of(record->fields(), [](const FieldDecl *field) {
         return field->isAnonymousStructOrUnion();
       }))
     return false;
-  // The list holds one element per field but unnamed bit-fields; the
+  // The list holds one element per base, then one per field but unnamed
+  // bit-fields; the
   // member-wise constructor takes the members of an anonymous struct one
   // by one and an anonymous union as the member it makes active.
   std::vector<std::string> parts;
-  std::function<bool(const RecordDecl *, const InitListExpr *)> walk =
-      [&](const RecordDecl *rec, const InitListExpr *l) {
-        unsigned i = 0;
+  std::function<bool(const RecordDecl *, const InitListExpr *, unsigned)> walk =
+      [&](const RecordDecl *rec, const InitListExpr *l, unsigned i) {
         for (const FieldDecl *field : rec->fields()) {
           if (field->isUnnamedBitField())
             continue;
@@ -770,7 +770,7 @@ bool Emitter::anonymousMemberArgsText(
           const auto *innerList =
               dyn_cast_or_null<InitListExpr>(value ? value->IgnoreImplicit() : nullptr);
           if (!inner->isUnion()) {
-            if (!walk(inner, innerList))
+            if (!walk(inner, innerList, 0))
               return false;
             continue;
           }
@@ -783,7 +783,10 @@ bool Emitter::anonymousMemberArgsText(
         }
         return true;
       };
-  if (!walk(record, list))
+  unsigned bases = record->getNumBases();
+  for (unsigned i = 0; i < bases; ++i)
+    parts.push_back(i < list->getNumInits() ? item(list, i) : "{}");
+  if (!walk(record, list, bases))
     return false;
   args.clear();
   for (const std::string &part : parts)

@@ -780,10 +780,10 @@ public:
                                 const clang::InitListExpr *list);
   // The arguments after the proxy with which a braced list of a class
   // holding anonymous struct or union members calls its member-wise
-  // constructor: the members of anonymous structs one by one, each
-  // anonymous union as unionListArgsText says.  `item` gives the text of
-  // element i of a list.  False when the class has no such member (or the
-  // list cannot be laid out so), leaving `args` alone.
+  // constructor: the bases' values, the members of anonymous structs one
+  // by one, each anonymous union as unionListArgsText says.  `item` gives
+  // the text of element i of a list.  False when the class has no such
+  // member (or the list cannot be laid out so), leaving `args` alone.
   bool anonymousMemberArgsText(
       const clang::InitListExpr *list,
       const std::function<std::string(const clang::InitListExpr *, unsigned)> &item,

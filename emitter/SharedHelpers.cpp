@@ -294,8 +294,21 @@ bool Emitter::usesUnprintedRecord(const FunctionDecl *fd) {
 std::string alignasText(Emitter &e, const Decl *d,
                         const std::string &convertedType) {
   const auto *aligned = d ? d->getAttr<AlignedAttr>() : nullptr;
-  if (!aligned || aligned->isAlignmentDependent())
+  if (!aligned)
     return std::string();
+  // In a template: the alignment as written, in the template's names.
+  if (aligned->isAlignmentDependent()) {
+    std::string written;
+    if (aligned->isAlignmentExpr()) {
+      if (const Expr *alignment = aligned->getAlignmentExpr())
+        written = e.exprText(alignment);
+    } else if (const TypeSourceInfo *type = aligned->getAlignmentType()) {
+      written = e.typeText(type->getType());
+    }
+    if (written.empty())
+      return std::string();
+    return "alignas(" + e.applyNameSubstitutions(written) + ") ";
+  }
   unsigned bits = d->getMaxAlignment();
   if (bits == 0)
     return std::string();

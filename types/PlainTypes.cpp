@@ -103,9 +103,20 @@ std::string Emitter::spellType(QualType type) {
   const PrintingPolicy &contextPolicy = context.getPrintingPolicy();
 
   auto prefixed = [&](std::string text) {
-    if (isConst)
+    // A substituted template parameter (T = const int) spells its own
+    // qualifiers: "const const int" is rejected.
+    bool hasConst = false, hasVolatile = false;
+    for (llvm::StringRef rest = text;;) {
+      if (rest.consume_front("const "))
+        hasConst = true;
+      else if (rest.consume_front("volatile "))
+        hasVolatile = true;
+      else
+        break;
+    }
+    if (isConst && !hasConst)
       text = "const " + text;
-    if (isVolatile)
+    if (isVolatile && !hasVolatile)
       text = "volatile " + text;
     return text;
   };

@@ -1,5 +1,7 @@
-// alignas stays where the source wrote it: on fields (so sizeof and alignof
-// of the class do not change) and before the specifiers of variables.
+// alignas stays where the source wrote it: on classes and fields (so sizeof
+// and alignof of the class do not change) and before the specifiers of
+// variables; in a template, an alignment that depends on its parameters is
+// written as the source wrote it.
 // RUN: %vultix %s -- -std=c++20 > %t.cpp
 // RUN: grep -v -e '^#line' -e '^ *$' %t.cpp | FileCheck %s
 // RUN: %e2e %s
@@ -19,6 +21,20 @@ struct Holder {
 };
 // CHECK: alignas(32) alignas(::boost::brelm_ptr<char>) ::boost::brelm_ptr<char> p;
 
+struct alignas(64) CacheLine {
+  int hits;
+};
+// CHECK: struct alignas(64) CacheLine
+template <typename T> struct Storage {
+  char flag;
+  alignas(T) unsigned char bytes[sizeof(T)];
+};
+// CHECK: alignas(__TTP_0_0) ::boost::brelm_array<unsigned char
+template <int N> struct alignas(N) Block {
+  char c;
+};
+// CHECK: struct alignas(__TTP_0_0) Block
+
 alignas(32) static int table[4];
 alignas(64) static char *cursor;
 // CHECK: alignas(32) alignas(::boost::brelm_array<int , 4>) static ::boost::brelm_array<int , 4> table
@@ -33,4 +49,6 @@ int main() {
   printf("%d %d %d %d %d\n", alignedTo(&table, 32), alignedTo(&cursor, 64),
          alignedTo(&buf, 64), alignedTo(&count, 16), alignedTo(&name, 32));
   printf("%d %s\n", count, name);
+  printf("%zu %zu %zu %zu\n", alignof(CacheLine), alignof(Storage<double>),
+         alignof(Storage<long double>), alignof(Block<128>));
 }

@@ -1,9 +1,11 @@
 // Template arguments that are const pointers keep their const when the
 // pointer becomes a smart pointer: a map keyed by pointers names its value
 // type pair<Node *const, V> in the allocator argument, and the library
-// checks that both agree.
+// checks that both agree.  A template parameter deduced as a const type
+// (T = const int from `T *`) spells its const once.
 // RUN: %vultix %s -- -std=c++20 > %t.cpp
 // RUN: grep -v -e '^#line' -e '^ *$' %t.cpp | FileCheck %s
+// RUN: not grep -n "const const" %t.cpp
 // RUN: %e2e %s
 #include <cstdio>
 #include <map>
@@ -16,6 +18,12 @@ struct Node {
 };
 
 Node g{3};
+
+template <typename T> int deref(T *p) { return *p; }
+struct Holder {
+  int v = 4;
+  int get() const { return deref(&v); }
+};
 
 int main() {
   Node a{1}, b{2};
@@ -33,6 +41,8 @@ int main() {
     sum += node->v * r;
   for (auto &p : pairs)
     sum += p.first->v * p.second;
+  const int limit = 5;
+  sum += deref(&limit) + Holder{}.get();
   printf("%d %d %zu %d\n", sum, link[&g]->v, seen.size(), seen.count(&b) == 0);
   return 0;
 }
