@@ -198,7 +198,6 @@ Emitter::callTakesProxyInInstantiations(const CallExpr *call) {
     rparen = op->getOperatorLoc();
   if (rparen.isInvalid())
     return {false, false};
-  SourceLocation begin = call->getBeginLoc();
 
   Instantiations instantiations;
   collectFunctionInstantiations(function, instantiations);
@@ -212,13 +211,7 @@ Emitter::callTakesProxyInInstantiations(const CallExpr *call) {
         const auto *node = dyn_cast<CallExpr>(s);
         if (!node)
           return Visit::Descend;
-        const auto *op = dyn_cast<CXXOperatorCallExpr>(node);
-        SourceLocation nodeLoc = op ? op->getOperatorLoc() : node->getRParenLoc();
-        bool matches =
-            nodeLoc == rparen ||
-            (begin.isValid() && op && op->getOperator() == OO_Call &&
-             op->getBeginLoc() == begin);
-        if (!matches)
+        if (!sameCallPlace(node, call))
           return Visit::Descend;
         const auto *callee =
             dyn_cast_or_null<FunctionDecl>(node->getCalleeDecl());
