@@ -10,19 +10,17 @@
 #include "llvm/Support/raw_ostream.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <utility>
 
 class Emitter;
 
 struct AnswerCaches {
-  // Annotation verdicts by function and texts (the texts are literals).
-  llvm::DenseMap<std::tuple<const clang::FunctionDecl *, const char *,
-                            const char *>,
-                 int>
-      annotationVerdicts;
+  // Which of the texts that annotation pairs ask about each function's
+  // declarations carry, one bit per text (Emitter::lookupAnnotationPair).
+  llvm::DenseMap<const clang::FunctionDecl *, uint8_t> pairTextsCarried;
   // Whether a new-expression is owned by a standard smart pointer, and
   // whether the unit spells the name of such an owner at all (unknown until
   // first asked).

@@ -26,6 +26,7 @@
 #include <functional>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 #include <memory>
 #include <optional>
 #include <set>
@@ -1097,9 +1098,11 @@ public:
   std::set<const clang::CXXRecordDecl *> systemCalledClosures;
   std::map<const clang::FunctionDecl *, bool> prologueOmittedCache;
   std::map<const clang::Decl *, int> rawBodyCache;
-  // Answers are handed out by reference: the maps keep their entries in
-  // place as they grow.
-  std::unordered_map<const clang::Decl *, std::string> pointerTemplateCache;
+  // Each declaration's answer points into the set of the few distinct
+  // templates, which keeps its entries in place as it grows: answers are
+  // handed out by reference.
+  llvm::DenseMap<const clang::Decl *, const std::string *> pointerTemplateCache;
+  std::unordered_set<std::string> pointerTemplateTexts;
   std::unordered_map<const clang::Decl *, std::string> scopePointerAnnotations;
   // Whether a namespace (by canonical declaration) is annotated raw in any
   // of its blocks.

@@ -27,9 +27,9 @@ const std::string &Emitter::pointerTemplateFor(const Decl *d) {
   static const std::string defaultTemplate = DefaultPointerTemplate;
   if (!d)
     return PointerTemplate.empty() ? defaultTemplate : PointerTemplate;
-  auto cached = pointerTemplateCache.try_emplace(d);
+  auto cached = pointerTemplateCache.try_emplace(d, nullptr);
   if (!cached.second)
-    return cached.first->second;
+    return *cached.first->second;
 
   std::string result = inheritedPointerAnnotation(d);
   if (result.empty()) {
@@ -38,8 +38,10 @@ const std::string &Emitter::pointerTemplateFor(const Decl *d) {
     else
       result = PointerTemplate;
   }
-  cached.first->second = std::move(result);
-  return cached.first->second;
+  const std::string &text = *pointerTemplateTexts.insert(std::move(result)).first;
+  // Working the answer out may have added entries: find its own again.
+  pointerTemplateCache[d] = &text;
+  return text;
 }
 
 // The annotation of the declaration itself, or else of the nearest scope

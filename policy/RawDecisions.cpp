@@ -60,6 +60,35 @@ void scanAnnotationPair(const FunctionDecl *fn, llvm::StringRef first,
   }
 }
 
+// The texts of the pairs that are asked about: every function's answer is
+// kept as one bit per text it carries.
+constexpr llvm::StringLiteral PairTexts[] = {
+    "vultix::proxy",      "vultix::no_proxy",   "vultix::raw_params",
+    "vultix::converted_params", "vultix::raw_body", "vultix::converted_body"};
+static_assert(std::size(PairTexts) <= 8, "one bit per text in a byte");
+
+int pairTextBit(llvm::StringRef text) {
+  for (size_t i = 0; i < std::size(PairTexts); ++i)
+    if (text == PairTexts[i])
+      return int(i);
+  return -1;
+}
+
+// The bits of the pair texts that the redeclarations of `fn` carry.
+uint8_t pairTextsCarriedBy(const FunctionDecl *fn) {
+  uint8_t carried = 0;
+  if (!fn)
+    return carried;
+  for (const FunctionDecl *redecl : fn->redecls()) {
+    if (!redecl->hasAttrs())
+      continue;
+    for (const auto *annotate : redecl->specific_attrs<AnnotateAttr>())
+      if (int bit = pairTextBit(annotate->getAnnotation()); bit >= 0)
+        carried |= uint8_t(1u << bit);
+  }
+  return carried;
+}
+
 } // namespace
 
 int Emitter::lookupAnnotationPair(const FunctionDecl *fn, const char *first,
@@ -67,15 +96,24 @@ int Emitter::lookupAnnotationPair(const FunctionDecl *fn, const char *first,
   int verdict = 0;
   if (!fn || !first || !second)
     return verdict;
-  auto &verdicts = answerCachesOf(*this).annotationVerdicts;
-  auto known = verdicts.try_emplace({fn, first, second}, 0);
-  if (!known.second)
-    return known.first->second;
-  scanAnnotationPair(fn, first, second, verdict);
-  scanAnnotationPair(fn->getTemplateInstantiationPattern(true), first, second,
-                     verdict);
-  known.first->second = verdict;
-  return verdict;
+  int firstBit = pairTextBit(first), secondBit = pairTextBit(second);
+  if (firstBit < 0 || secondBit < 0) {
+    scanAnnotationPair(fn, first, second, verdict);
+    scanAnnotationPair(fn->getTemplateInstantiationPattern(true), first,
+                       second, verdict);
+    return verdict;
+  }
+  auto known = answerCachesOf(*this).pairTextsCarried.try_emplace(fn, 0);
+  if (known.second)
+    known.first->second =
+        pairTextsCarriedBy(fn) |
+        pairTextsCarriedBy(fn->getTemplateInstantiationPattern(true));
+  uint8_t carried = known.first->second;
+  if (carried & (1u << firstBit))
+    return 1;
+  if (carried & (1u << secondBit))
+    return -1;
+  return 0;
 }
 
 bool Emitter::annotatedRaw(const Decl *d) const {
