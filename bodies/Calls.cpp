@@ -266,6 +266,9 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
   // settled by the compiler of the output.
   bool addProxy = false;
   bool adaptive = false;
+  // Whether the callee is an object of a dependent type (a variable or a
+  // member), which can be handed to the runtime as it is.
+  bool objectCallee = false;
   const Expr *target = stripDereferences(strippedCallee);
   if (fn) {
     addProxy = takesProxy(fn);
@@ -297,6 +300,9 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
         addProxy = autoVarBindsProxyFunction(ref);
     }
   } else {
+    // Whether a member named on a dependent object was resolved to one
+    // function, or to same-named ones that agree about the proxy.
+    bool memberResolved = false;
     auto resolved = [&](const FunctionDecl *R) {
       if (!R)
         return false;
@@ -381,6 +387,7 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
                      << " proxy=" << (R && takesProxy(R) ? 1 : 0) << "\n";
       }
       addProxy = resolved(R);
+      memberResolved = R && !adaptive;
     }
 
     QualType calleeType = strippedCallee->getType();
@@ -390,6 +397,7 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
         ((isa<DeclRefExpr>(strippedCallee) &&
           isa<VarDecl>(cast<DeclRefExpr>(strippedCallee)->getDecl())) ||
          isa<MemberExpr>(strippedCallee));
+    objectCallee = dependentVariable;
     if (dependentVariable) {
       // A generic lambda takes no proxy, and the adaptive form would have
       // the compiler try it with one: its body may not survive the try.
@@ -400,10 +408,13 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
       // object that no instantiation shows (a generic lambda's `b.get()`),
       // are settled by the compiler of the output: the adaptive form
       // passes the proxy when the callee takes it.
+      // A call inside a decltype is in no instantiation's body: the member
+      // its object's class names answers.
       if (verdict.first) {
         addProxy = verdict.second;
       } else if (instantiationsDisagree ||
-                 isa<CXXDependentScopeMemberExpr>(strippedCallee)) {
+                 (isa<CXXDependentScopeMemberExpr>(strippedCallee) &&
+                  !(decltypeDepth && memberResolved))) {
         adaptive = true;
         addProxy = true;
       }
@@ -540,6 +551,15 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
                    << " argstr=" << argText << "\n";
     args += argText;
     argTexts.push_back(argText);
+  }
+  // In a decltype the call is not evaluated, and a lambda cannot stand in
+  // a function's signature: an object callee goes to the runtime as it is,
+  // with the proxy of the framing, whose type is the proxy's.
+  if (adaptive && objectCallee && decltypeDepth && !text.empty()) {
+    std::string result = "::boost::proxy_call(::__y(), " + text;
+    for (const std::string &argText : argTexts)
+      result += ", " + argText;
+    return result + ")";
   }
   if (adaptive && !text.empty()) {
     std::string forward = text + "(static_cast<decltype(__a)>(__a)...)";

@@ -119,7 +119,10 @@ std::string Emitter::specializationTypeText(const TemplateSpecializationType *sp
         item = plainTypeText(type);
       } else {
         QualType canonical = type.getCanonicalType();
-        if (canonical->isPointerType() &&
+        // decltype keeps its operand, converted, as everywhere else.
+        if (isa<DecltypeType>(type.getTypePtr()))
+          item = typeText(type, false);
+        else if (canonical->isPointerType() &&
             !canonical->getPointeeType()->isFunctionType() &&
             isConvertedPointerType(type))
           item = keepPointerArgConst(
