@@ -360,6 +360,23 @@ std::string Emitter::rewriteBuiltinBinary(const BinaryOperator *bo) {
   return L + " " + BinaryOperator::getOpcodeStr(op).str() + " " + R;
 }
 
+std::string Emitter::rawOperandText(const Expr *operand, QualType raw) {
+  // A string literal stays a literal.
+  if (const auto *literal =
+          dyn_cast<StringLiteral>(operand->IgnoreParenImpCasts());
+      literal && !raw.isNull() && raw->isArrayType()) {
+    bool saved = constantContext;
+    constantContext = true;
+    std::string text = rewriteStringLiteral(literal, "", 0);
+    constantContext = saved;
+    return text;
+  }
+  std::string text = exprText(operand);
+  if (raw.isNull() || !raw->isPointerType())
+    return "(" + text + ")";
+  return "static_cast<" + rawPointerTargetText(raw) + ">(" + text + ")";
+}
+
 std::string Emitter::rewriteBinaryOperator(const BinaryOperator *bo) {
   // Written on operands of dependent type, with no operator in sight where
   // the template is defined (a member operator): the instantiations tell.
@@ -371,6 +388,19 @@ std::string Emitter::rewriteBinaryOperator(const BinaryOperator *bo) {
             {bo->getLHS(), bo->getRHS()});
         !text.empty())
       return text;
+  // A library operator (`std::string + t.name()`) takes converted pointers
+  // raw, as its deduction expects.
+  if (bo->getOpcode() != BO_Assign && !bo->isAssignmentOp() &&
+      bo->getOpcode() != BO_Comma && !constantContext && !constexprBody &&
+      !hasRawBody() &&
+      (bo->getLHS()->isTypeDependent() || bo->getRHS()->isTypeDependent())) {
+    std::pair<QualType, QualType> raw =
+        rawOperandTypesInInstantiations(bo->getOperatorLoc());
+    if (!raw.first.isNull() || !raw.second.isNull())
+      return rawOperandText(bo->getLHS(), raw.first) + " " +
+             BinaryOperator::getOpcodeStr(bo->getOpcode()).str() + " " +
+             rawOperandText(bo->getRHS(), raw.second);
+  }
   std::string text = rewriteBuiltinBinary(bo);
   if (bo->getOpcode() != BO_Assign || fieldPaths.empty())
     return text;
@@ -522,9 +552,17 @@ std::string Emitter::rewriteOperatorCall(const CXXOperatorCallExpr *call) {
       k != OO_Call && k != OO_Subscript) {
     std::pair<QualType, QualType> conversions =
         operandConversionsInInstantiations(call);
+    // A library operator (`std::string + t.name()`) takes converted
+    // pointers raw, as its deduction expects.
+    std::pair<QualType, QualType> raw;
+    if (!constant && !hasRawBody())
+      raw = rawOperandTypesInInstantiations(call->getOperatorLoc());
     const FunctionDecl *G = proxyOperatorCalleeInInstantiations(call);
     auto operandText = [&](unsigned i) {
       QualType T = i == 0 ? conversions.first : conversions.second;
+      QualType R = i == 0 ? raw.first : raw.second;
+      if (T.isNull() && !R.isNull())
+        return rawOperandText(call->getArg(i), R);
       if (T.isNull())
         return A(i);
       return "::boost::operand<" +
@@ -546,7 +584,8 @@ std::string Emitter::rewriteOperatorCall(const CXXOperatorCallExpr *call) {
         return "__operator_" + N + "(__y(), " + operandText(0) + ", " +
                operandText(1) + ")";
       }
-    if (!conversions.first.isNull() || !conversions.second.isNull())
+    if (!conversions.first.isNull() || !conversions.second.isNull() ||
+        !raw.first.isNull() || !raw.second.isNull())
       return "(" + operandText(0) + " " + getOperatorSpelling(k) + " " +
              operandText(1) + ")";
   }

@@ -600,15 +600,17 @@ std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
   return exprText(arg);
 }
 
-std::string Emitter::systemArgumentText(const FunctionDecl *callee,
-                                        unsigned index, const Expr *arg) {
-  if (!callee || constantContext || constexprBody || hasRawBody() ||
-      !isOutsideConvertedCode(callee->getLocation()))
-    return std::string();
-  // A parameter that deduces its type, or a class that converts from the
-  // raw pointer: neither accepts the smart pointer or runtime array (the
-  // deduction sees another type, the class would need a second user
-  // conversion).
+// How a parameter of a function outside the conversion takes a converted
+// argument: as usual, bound as it is (a deduced `T &`), or in its raw form
+// (a parameter that deduces its type, or a library class that converts from
+// the raw pointer: neither accepts the smart pointer or runtime array, as
+// the deduction sees another type and the class would need a second user
+// conversion).
+enum class SystemParameter { Converted, Bound, Raw };
+
+static SystemParameter systemParameterKind(Emitter &e,
+                                           const FunctionDecl *callee,
+                                           unsigned index) {
   const FunctionDecl *pattern = callee->getTemplateInstantiationPattern();
   const ParmVarDecl *param = nullptr;
   QualType patternType = parameterTypeAt(pattern, index, &param);
@@ -619,15 +621,53 @@ std::string Emitter::systemArgumentText(const FunctionDecl *callee,
   bool toClass = ownClass != nullptr;
   // A class of the converted code (`std::vector<Label>::push_back("x")`)
   // converts from the smart pointer: its construction is printed as such.
-  if (toClass && !isOutsideConvertedCode(ownClass->getLocation()))
-    return std::string();
+  if (toClass && !e.isOutsideConvertedCode(ownClass->getLocation()))
+    return SystemParameter::Converted;
   if (!deduced && !toClass)
-    return std::string();
+    return SystemParameter::Converted;
   // A deduced `T &` (std::swap, std::exchange) binds the argument itself:
   // a cast would be an rvalue it cannot bind, and deducing the smart
   // pointer's type keeps the write visible to the caller.
   if (deduced && patternType->isLValueReferenceType() &&
       !patternType.getNonReferenceType().isConstQualified())
+    return SystemParameter::Bound;
+  return SystemParameter::Raw;
+}
+
+// The raw pointer type a converted pointer value is passed as: a pointer to
+// pointers (`const char **`) points at smart pointers.
+std::string Emitter::rawPointerTargetText(QualType type) {
+  QualType pointee = type.getCanonicalType()->getPointeeType();
+  if (pointee->isPointerType() || pointee->isArrayType())
+    return applyNameSubstitutions(typeText(pointee)) + " *";
+  return type.getAsString(context.getPrintingPolicy());
+}
+
+QualType Emitter::systemRawPointerArgumentType(const FunctionDecl *callee,
+                                               unsigned index,
+                                               const Expr *arg) {
+  if (!callee || !arg || !isOutsideConvertedCode(callee->getLocation()) ||
+      systemParameterKind(*this, callee, index) != SystemParameter::Raw)
+    return QualType();
+  const Expr *value = valueUnderConversion(arg);
+  QualType type = value->getType();
+  if (isa<StringLiteral>(value))
+    return type;
+  if (type.getCanonicalType()->isPointerType() && isConvertedPointerType(type) &&
+      yieldsConvertedPointer(value))
+    return type;
+  return QualType();
+}
+
+std::string Emitter::systemArgumentText(const FunctionDecl *callee,
+                                        unsigned index, const Expr *arg) {
+  if (!callee || constantContext || constexprBody || hasRawBody() ||
+      !isOutsideConvertedCode(callee->getLocation()))
+    return std::string();
+  SystemParameter kind = systemParameterKind(*this, callee, index);
+  if (kind == SystemParameter::Converted)
+    return std::string();
+  if (kind == SystemParameter::Bound)
     return exprText(arg);
   const Expr *value = valueUnderConversion(arg);
   if (const auto *literal = dyn_cast<StringLiteral>(value)) {
@@ -639,17 +679,15 @@ std::string Emitter::systemArgumentText(const FunctionDecl *callee,
   }
   QualType type = value->getType();
   if (type.getCanonicalType()->isPointerType() && isConvertedPointerType(type) &&
-      yieldsConvertedPointer(value)) {
-    // The raw pointer to what the converted pointer points at: a pointer
-    // to pointers (`const char **`) points at smart pointers.
-    QualType pointee = type.getCanonicalType()->getPointeeType();
-    std::string target = type.getAsString(context.getPrintingPolicy());
-    if (pointee->isPointerType() || pointee->isArrayType())
-      target = applyNameSubstitutions(typeText(pointee)) + " *";
-    return "static_cast<" + target + ">(" + exprText(value) + ")";
-  }
+      yieldsConvertedPointer(value))
+    return "static_cast<" + rawPointerTargetText(type) + ">(" +
+           exprText(value) + ")";
   // A converted array decays for a deduced parameter (`std::sort(a, a + n)`)
   // to the raw pointer to its elements, as the other end of the range does.
+  const FunctionDecl *pattern = callee->getTemplateInstantiationPattern();
+  const ParmVarDecl *param = nullptr;
+  QualType patternType = parameterTypeAt(pattern, index, &param);
+  bool deduced = !patternType.isNull() && patternType->isDependentType();
   if (deduced && !patternType->isReferenceType())
     if (const auto *array = context.getAsConstantArrayType(type))
       return "static_cast<" +

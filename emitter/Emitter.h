@@ -358,6 +358,12 @@ public:
   assignedConstructionTypeInInstantiations(const clang::BinaryOperator *assign);
   std::pair<clang::QualType, clang::QualType>
   operandConversionsInInstantiations(const clang::CXXOperatorCallExpr *call);
+  // The pointer types of the operands that every instantiation hands raw to
+  // a library operator (`std::string + t.name()`); null where they differ.
+  std::pair<clang::QualType, clang::QualType>
+  rawOperandTypesInInstantiations(clang::SourceLocation operatorLoc);
+  // An operand of a dependent operator in that raw form.
+  std::string rawOperandText(const clang::Expr *operand, clang::QualType raw);
   const clang::FunctionDecl *
   proxyOperatorCalleeInInstantiations(const clang::CXXOperatorCallExpr *call);
   const clang::FunctionDecl *
@@ -640,6 +646,13 @@ public:
   // as usual.
   std::string systemArgumentText(const clang::FunctionDecl *callee,
                                  unsigned index, const clang::Expr *arg);
+  // The type of a converted pointer argument or string literal that such a
+  // parameter takes raw (null when it takes the argument as usual), and the
+  // raw pointer type a converted pointer value is passed as.
+  clang::QualType systemRawPointerArgumentType(const clang::FunctionDecl *callee,
+                                               unsigned index,
+                                               const clang::Expr *arg);
+  std::string rawPointerTargetText(clang::QualType type);
   // One operand of a rewritten comparison (`"x" == s`), through
   // systemArgumentText of the operator it stands for.
   std::string rewrittenOperandText(const clang::CXXRewrittenBinaryOperator *e,

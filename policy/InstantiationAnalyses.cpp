@@ -440,6 +440,65 @@ bool Emitter::plainOperatorInInstantiations(SourceLocation loc) {
 }
 
 std::pair<QualType, QualType>
+Emitter::rawOperandTypesInInstantiations(SourceLocation loc) {
+  const FunctionDecl *function = climbOutOfLambdas(currentFunction);
+  if (!function || loc.isInvalid())
+    return {};
+  QualType types[2];
+  bool differ[2] = {false, false};
+  bool seen = false;
+  Instantiations instantiations;
+  collectFunctionInstantiations(function, instantiations);
+  WalkOptions options;
+  options.genericLambdaBodies = true;
+  walkInstantiations(
+      instantiations,
+      [&](const Stmt *s) {
+        // The operands as written, and the call the operator stands for: a
+        // comparison rewritten from another (`a == b` as `b == a`) takes
+        // them in its own order.
+        const Expr *written[2];
+        const CXXOperatorCallExpr *node = nullptr;
+        bool reversed = false;
+        if (const auto *rewritten = dyn_cast<CXXRewrittenBinaryOperator>(s)) {
+          if (rewritten->getOperatorLoc() != loc)
+            return Visit::Descend;
+          CXXRewrittenBinaryOperator::DecomposedForm form =
+              rewritten->getDecomposedForm();
+          written[0] = form.LHS;
+          written[1] = form.RHS;
+          node = dyn_cast<CXXOperatorCallExpr>(form.InnerBinOp);
+          reversed = rewritten->isReversed();
+        } else {
+          node = dyn_cast<CXXOperatorCallExpr>(s);
+          if (!node || node->getNumArgs() != 2 ||
+              node->getOperatorLoc() != loc)
+            return Visit::Descend;
+          written[0] = node->getArg(0);
+          written[1] = node->getArg(1);
+        }
+        const FunctionDecl *callee = node ? node->getDirectCallee() : nullptr;
+        bool member = isa_and_nonnull<CXXMethodDecl>(callee);
+        for (unsigned i = 0; i < 2; ++i) {
+          QualType type;
+          unsigned place = reversed ? 1 - i : i;
+          if (callee && (!member || place > 0))
+            type = systemRawPointerArgumentType(
+                callee, member ? place - 1 : place, written[i]);
+          if (!seen)
+            types[i] = type;
+          else if (types[i].isNull() != type.isNull() ||
+                   (!type.isNull() && !context.hasSameType(types[i], type)))
+            differ[i] = true;
+        }
+        seen = true;
+        return Visit::SkipChildren;
+      },
+      options);
+  return {differ[0] ? QualType() : types[0], differ[1] ? QualType() : types[1]};
+}
+
+std::pair<QualType, QualType>
 Emitter::operandConversionsInInstantiations(const CXXOperatorCallExpr *call) {
   std::pair<QualType, QualType> answer;
   const FunctionDecl *function = climbOutOfLambdas(currentFunction);
