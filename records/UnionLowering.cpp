@@ -425,9 +425,10 @@ void Emitter::printUnionWrapper(const RecordDecl *unionDecl,
             lines.push_back("this->" + u + "_" + leaf.first + " = {};");
             continue;
           }
+          // A converted pointer that owns nothing keeps its bytes too: it
+          // is zeroed like the raw pointer it stands for.
           if (!type->isScalarType() || type.isConstQualified() ||
-              type.getCanonicalType().isConstQualified() ||
-              (type->isPointerType() && isConvertedPointerType(type)))
+              type.getCanonicalType().isConstQualified())
             continue;
           lines.push_back("this->" + u + "_" + leaf.first + " = {};");
         }
