@@ -10,6 +10,7 @@
 
 #include "bodies/ParamListFlags.h"
 #include "decls/FunctionHeads.h"
+#include "decls/KeptAttributes.h"
 #include "emitter/Emitter.h"
 
 #include "clang/AST/DeclCXX.h"
@@ -106,7 +107,8 @@ void Emitter::demandType(QualType type) {
       if (!isPrinted(*this, td)) {
         NamespaceScopeGuard guard(*this, td);
         if (const auto *alias = dyn_cast<TypeAliasDecl>(td))
-          *out << indentText() << "using " << alias->getName() << " = "
+          *out << indentText() << "using " << alias->getName()
+               << aliasAttributesText(*this, alias) << " = "
                << typeText(alias->getUnderlyingType()) << ";\n";
         else
           printTypedef(td);

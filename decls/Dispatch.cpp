@@ -3,6 +3,7 @@
 // linkage specifications, routes specialisations and out-of-class member
 // definitions, and hands everything else to printDeclByKind.
 
+#include "decls/KeptAttributes.h"
 #include "emitter/Emitter.h"
 #include "emitter/NodeParents.h"
 #include "emitter/Switches.h"
@@ -234,7 +235,8 @@ void Emitter::printDeclByKind(const Decl *d) {
     std::string type = isRawDecl(alias)
                            ? applyNameSubstitutions(aliased.getAsString(policy))
                            : typeText(aliased);
-    *out << indentText() << "using " << name(alias) << " = " << type << ";\n";
+    *out << indentText() << "using " << name(alias)
+         << aliasAttributesText(*this, alias) << " = " << type << ";\n";
     return;
   }
   case Decl::Typedef:

@@ -1,4 +1,5 @@
 #include "decls/KeptAttributes.h"
+#include "decls/AlignasText.h"
 
 #include "clang/AST/Attr.h"
 #include "llvm/ADT/StringRef.h"
@@ -130,4 +131,11 @@ std::string ownPackedAttributeText(const FieldDecl *field) {
       (field->getType()->isArrayType() || type->isPointerType()) &&
       !type->isRecordType();
   return runtimeClass ? "__attribute__((packed)) " : std::string();
+}
+
+std::string aliasAttributesText(Emitter &e, const TypedefNameDecl *d) {
+  std::string attributes =
+      alignasText(e, d, std::string()) + gnuAttributesText(e, d);
+  llvm::StringRef trimmed = llvm::StringRef(attributes).rtrim();
+  return trimmed.empty() ? std::string() : " " + trimmed.str();
 }

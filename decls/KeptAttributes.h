@@ -35,3 +35,8 @@ bool isPackedField(const clang::FieldDecl *field);
 // scalars or pointers): the compilers do not pack a member of a class with
 // constructors because of its class's packing, only because of its own.
 std::string ownPackedAttributeText(const clang::FieldDecl *field);
+
+// " " and the GNU attributes (alignment included) of a typedef or alias
+// declaration, which follow its name (`typedef int A __attribute__((...))`,
+// `using A __attribute__((...)) = int`); empty without.
+std::string aliasAttributesText(Emitter &e, const clang::TypedefNameDecl *d);

@@ -149,6 +149,9 @@ void Emitter::printTypedef(const TypedefNameDecl *td) {
   QualType underlying = td->getUnderlyingType();
   std::string name = td->getName().str();
   std::string indentation = indentText();
+  // GNU attributes of the typedef (an alignment, may_alias, ...) follow its
+  // declarator.
+  std::string ending = aliasAttributesText(*this, td) + ";\n";
 
   if (isRawDecl(td)) {
     // Pointers to functions, arrays and function types keep their
@@ -167,7 +170,7 @@ void Emitter::printTypedef(const TypedefNameDecl *td) {
     *out << indentation << "typedef "
          << applyNameSubstitutions(
                 loweredUnionKeywordsText(underlying, declarator))
-         << ";\n";
+         << ending;
     return;
   }
 
@@ -186,7 +189,7 @@ void Emitter::printTypedef(const TypedefNameDecl *td) {
       if (proto->isVariadic())
         *out << ", ...";
     }
-    *out << ");\n";
+    *out << ")" << ending;
     return;
   }
 
@@ -204,13 +207,13 @@ void Emitter::printTypedef(const TypedefNameDecl *td) {
     const RecordDecl *record = recordType->getDecl();
     if (!record->getIdentifier() || record->getName().empty()) {
       *out << indentation << "typedef " << tagKeywordText(record)
-           << flattenedName(record) << " " << name << ";\n";
+           << flattenedName(record) << " " << name << ending;
       return;
     }
   }
 
   *out << indentation << "typedef " << declaratorText(underlying, name)
-       << ";\n";
+       << ending;
 }
 
 std::string Emitter::staticAssertText(const StaticAssertDecl *d) {
