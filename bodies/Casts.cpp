@@ -312,6 +312,9 @@ Emitter::rewriteUnresolvedConstruct(const CXXUnresolvedConstructExpr *e) {
       e->getNumArgs() == 1
           ? dyn_cast<InitListExpr>(e->getArg(0)->IgnoreParenImpCasts())
           : nullptr;
+  // A converted aggregate takes nested lists too.
+  if (std::string untyped = untypedListText(only, T); !untyped.empty())
+    return typeName + untyped;
   if (only)
     for (const Expr *element : only->inits())
       appendPointerSourceArg(first, text, element);

@@ -269,8 +269,14 @@ std::string Emitter::varInitText(const VarDecl *var) {
   // the template (a member class of a class template) that a braced list
   // initialises: make cannot take the nested lists.
   if (T->isDependentType()) {
-    if (std::string untyped = untypedListText(dyn_cast<InitListExpr>(E), T);
-        !untyped.empty())
+    // `T v = T{...}` as `T v{...}`.
+    const auto *list = dyn_cast<InitListExpr>(E);
+    if (const auto *unresolved = dyn_cast<CXXUnresolvedConstructExpr>(E);
+        unresolved && unresolved->isListInitialization() &&
+        unresolved->getNumArgs() == 1 &&
+        context.hasSameType(unresolved->getTypeAsWritten(), T))
+      list = dyn_cast<InitListExpr>(unresolved->getArg(0));
+    if (std::string untyped = untypedListText(list, T); !untyped.empty())
       return applyNameSubstitutions(typeText(T.getUnqualifiedType())) +
              untyped;
     if (isa<DependentSizedArrayType, IncompleteArrayType, VariableArrayType>(
@@ -284,7 +290,7 @@ std::string Emitter::varInitText(const VarDecl *var) {
           "::boost::make<" + applyNameSubstitutions(typeText(T)) + ">()(__y()";
       std::vector<const Expr *> values;
       bool listed = false;
-      if (const auto *list = dyn_cast<InitListExpr>(E)) {
+      if (list) {
         values.assign(list->inits().begin(), list->inits().end());
         listed = true;
       } else if (const auto *unresolved =
@@ -535,6 +541,16 @@ std::string Emitter::arrayItemsText(QualType type, const InitListExpr *list,
           text = (name.empty() ? E2 : name) + text;
         }
       }
+    } else if (element->isDependentType() && !element->isPointerType() &&
+               (!item || isUntypedList(item))) {
+      // A class named with the template's parameters: a missing element
+      // value-initialised, a braced list named with its class.
+      if (item)
+        text = untypedListText(cast<InitListExpr>(item), element);
+      if (!text.empty())
+        text = E2 + text;
+      else
+        text = item ? exprText(item) : "::boost::make<" + E2 + ">()(__y())";
     } else if (literal) {
       uint64_t code = i < literal->getLength() ? literal->getCodeUnit(i) : 0;
       text = "(" + E2 + ")(" + std::to_string(code) + ")";
@@ -624,7 +640,8 @@ bool Emitter::isUntypedList(const Expr *e) {
 }
 
 std::string Emitter::untypedListText(const InitListExpr *list,
-                                     QualType target) {
+                                     QualType target,
+                                     const std::string &spelling) {
   if (!isUntypedList(list) || target.isNull() || constantContext ||
       hasRawBody())
     return std::string();
@@ -639,7 +656,8 @@ std::string Emitter::untypedListText(const InitListExpr *list,
     std::string inner = untypedListText(cast<InitListExpr>(init), type);
     if (inner.empty())
       return exprText(init);
-    if (type.getCanonicalType()->isRecordType())
+    if (type.getCanonicalType()->isRecordType() ||
+        type->getAs<TemplateSpecializationType>())
       return applyNameSubstitutions(typeText(type.getUnqualifiedType())) +
              inner;
     return inner;
@@ -654,7 +672,27 @@ std::string Emitter::untypedListText(const InitListExpr *list,
     return "{" + text + "}";
   }
   const CXXRecordDecl *record = target.getCanonicalType()->getAsCXXRecordDecl();
-  if (!record || !record->getDefinition() || !isConvertedClassType(target))
+  // A specialisation of a class template named with dependent arguments
+  // (`Pair<T>`) has the members of the template's pattern, when no partial
+  // specialisation could give it others.  Their types are spelt with the
+  // pattern's own parameters: a nested list for one of those is named
+  // after the member of the target type instead.
+  bool fromPattern = false;
+  if (!record)
+    if (const auto *spec = target->getAs<TemplateSpecializationType>())
+      if (const auto *tmpl = dyn_cast_or_null<ClassTemplateDecl>(
+              spec->getTemplateName().getAsTemplateDecl())) {
+        SmallVector<ClassTemplatePartialSpecializationDecl *, 2> partials;
+        const_cast<ClassTemplateDecl *>(tmpl)->getPartialSpecializations(
+            partials);
+        if (partials.empty() &&
+            !isOutsideConvertedCode(tmpl->getLocation())) {
+          record = tmpl->getTemplatedDecl();
+          fromPattern = true;
+        }
+      }
+  if (!record || !record->getDefinition() ||
+      (!fromPattern && !isConvertedClassType(target)))
     return std::string();
   record = record->getDefinition();
   if (!record->isAggregate() || record->isUnion() || record->getNumBases() ||
@@ -666,7 +704,25 @@ std::string Emitter::untypedListText(const InitListExpr *list,
     if (field == record->field_end() || field->isUnnamedBitField() ||
         field->isAnonymousStructOrUnion())
       return std::string();
-    text += ", " + itemText(init, field->getType());
+    QualType type = field->getType();
+    if (fromPattern && type->isDependentType() && isUntypedList(init)) {
+      if (!type.getCanonicalType()->isRecordType() &&
+          !type->getAs<TemplateSpecializationType>())
+        return std::string();
+      std::string member =
+          "decltype(::std::declval<" +
+          (spelling.empty()
+               ? applyNameSubstitutions(typeText(target.getUnqualifiedType()))
+               : spelling) +
+          " &>()." + field->getNameAsString() + ")";
+      std::string inner =
+          untypedListText(cast<InitListExpr>(init), type, member);
+      if (inner.empty())
+        return std::string();
+      text += ", " + member + inner;
+    } else {
+      text += ", " + itemText(init, type);
+    }
     ++field;
   }
   return text + "}";
@@ -796,6 +852,17 @@ bool Emitter::anonymousMemberArgsText(
 std::string Emitter::rewriteInitListExpr(const InitListExpr *list) {
   if (list->isGLValue() && list->getNumInits() == 1)
     return exprText(list->getInit(0));
+  // A list whose type only the instantiations know (a call argument):
+  // the proxy first when each of them builds a converted aggregate with it.
+  if (isUntypedList(list) && !constantContext && !hasRawBody() &&
+      list->getNumInits() > 0 &&
+      listBuildsConvertedAggregateInInstantiations(list)) {
+    std::string text = "{__y()";
+    for (const Expr *init : list->inits())
+      text += ", " + (isUntypedList(init) ? exprText(init)
+                                          : pointerSourceText(init, false));
+    return text + "}";
+  }
   QualType type = list->getType();
   const CXXRecordDecl *record = type.getCanonicalType()->getAsCXXRecordDecl();
   bool converted = isConvertedClassType(type);

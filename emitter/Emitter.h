@@ -371,6 +371,11 @@ public:
   // Whether some instantiation applies the operator at `loc` as a built-in
   // or through an operator that does not take the proxy.
   bool plainOperatorInInstantiations(clang::SourceLocation loc);
+  // Whether every instantiation builds, with the braced list written at
+  // the list's place, an aggregate of converted code whose members the list
+  // gives one by one (the call argument `push({k, nullptr})`).
+  bool listBuildsConvertedAggregateInInstantiations(
+      const clang::InitListExpr *list);
 
   // ---------------------------------------------------------------------
   // Names and types (types/)
@@ -779,10 +784,12 @@ public:
   // A braced list in a template whose values depend on its parameters has
   // no type of its own: its text for the type it initialises (a converted
   // aggregate, or an array of them, member lists built alike), empty when
-  // that type does not decide its form.
+  // that type does not decide its form.  `spelling` names the target
+  // where its type, spelt with another template's parameters, cannot.
   static bool isUntypedList(const clang::Expr *e);
   std::string untypedListText(const clang::InitListExpr *list,
-                              clang::QualType target);
+                              clang::QualType target,
+                              const std::string &spelling = std::string());
   // The initialisers of the named members a field stands for, through
   // anonymous structs and unions, in field order.
   void flattenAnonymousMemberInits(const clang::FieldDecl *field,

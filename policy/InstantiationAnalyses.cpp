@@ -439,6 +439,58 @@ bool Emitter::plainOperatorInInstantiations(SourceLocation loc) {
   return answer;
 }
 
+bool Emitter::listBuildsConvertedAggregateInInstantiations(
+    const InitListExpr *list) {
+  const FunctionDecl *function = climbOutOfLambdas(currentFunction);
+  if (!list || !function || list->getLBraceLoc().isInvalid())
+    return false;
+  SourceLocation loc = list->getLBraceLoc();
+  Instantiations instantiations;
+  collectFunctionInstantiations(function, instantiations);
+  bool aggregates = false;
+  bool others = false;
+  WalkOptions options;
+  options.constructorInitializers = true;
+  walkInstantiations(
+      instantiations,
+      [&](const Stmt *s) {
+        const Expr *node = nullptr;
+        if (const auto *built = dyn_cast<InitListExpr>(s))
+          node = built;
+        else if (const auto *construct = dyn_cast<CXXConstructExpr>(s);
+                 construct && construct->isListInitialization() &&
+                 !isa<CXXTemporaryObjectExpr>(construct))
+          node = construct;
+        if (!node || node->getBeginLoc() != loc)
+          return Visit::Descend;
+        const auto *built = dyn_cast<InitListExpr>(node);
+        if (built && built->getSyntacticForm())
+          built = built->getSyntacticForm();
+        const CXXRecordDecl *record =
+            built ? built->getType()->getAsCXXRecordDecl() : nullptr;
+        if (record)
+          record = record->getDefinition();
+        bool plainMembers = record && record->isAggregate() &&
+                            !record->isUnion() && !record->getNumBases() &&
+                            !record->isLambda() && record->getIdentifier() &&
+                            !isOutsideConvertedCode(record->getLocation());
+        unsigned fields = 0;
+        if (plainMembers)
+          for (const FieldDecl *field : record->fields()) {
+            ++fields;
+            if (field->isUnnamedBitField() || field->isAnonymousStructOrUnion())
+              plainMembers = false;
+          }
+        if (plainMembers && built->getNumInits() <= fields)
+          aggregates = true;
+        else
+          others = true;
+        return Visit::Descend;
+      },
+      options);
+  return aggregates && !others;
+}
+
 std::pair<QualType, QualType>
 Emitter::rawOperandTypesInInstantiations(SourceLocation loc) {
   const FunctionDecl *function = climbOutOfLambdas(currentFunction);
