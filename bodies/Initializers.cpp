@@ -178,9 +178,8 @@ static std::string convertedClassInitText(Emitter &e, const VarDecl *var,
     return e.exprText(list->getInit(0));
   if (list && list->isPRValue()) {
     // A lowered union built with the member the list names.
-    if (record->isUnion() && !record->getDescribedClassTemplate() &&
-        !isa<ClassTemplateSpecializationDecl>(record) &&
-        !record->hasUserDeclaredConstructor() && list->getNumInits() == 1) {
+    if (record->isUnion() && !record->hasUserDeclaredConstructor() &&
+        list->getNumInits() == 1) {
       std::string args = e.unionListArgsText(record, list);
       if (!args.empty())
         return N + "{" + withProxy(args) + "}";
@@ -804,8 +803,6 @@ std::string Emitter::rewriteInitListExpr(const InitListExpr *list) {
   // A lowered union: the arguments of the constructor that initialises the
   // chosen member, one per leaf of that member.
   if (converted && record->isUnion() && !constantContext &&
-      !record->getDescribedClassTemplate() &&
-      !isa<ClassTemplateSpecializationDecl>(record) &&
       !record->hasUserDeclaredConstructor() && list->getNumInits() == 1 &&
       !record->field_empty()) {
     std::string args = unionListArgsText(record, list);

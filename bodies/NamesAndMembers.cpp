@@ -394,6 +394,37 @@ Emitter::rewriteDependentScopeDeclRef(const DependentScopeDeclRefExpr *e) {
   return text;
 }
 
+// The field that a member access with a dependent base names, when the
+// base's class is known: the class itself, or the primary pattern of a
+// class template named with dependent arguments (`U<T> u; u.v`) when no
+// partial specialisation could be chosen instead.
+const FieldDecl *
+Emitter::dependentMemberField(const CXXDependentScopeMemberExpr *e) {
+  DeclarationName member = e->getMember();
+  if (e->isImplicitAccess() || !member.isIdentifier())
+    return nullptr;
+  QualType baseType = e->getBaseType();
+  if (e->isArrow())
+    if (const auto *pointer = baseType->getAs<PointerType>())
+      baseType = pointer->getPointeeType();
+  const CXXRecordDecl *record = baseType->getAsCXXRecordDecl();
+  if (!record)
+    if (const auto *named = baseType->getAs<TemplateSpecializationType>())
+      if (const auto *tmpl = dyn_cast_or_null<ClassTemplateDecl>(
+              named->getTemplateName().getAsTemplateDecl())) {
+        llvm::SmallVector<ClassTemplatePartialSpecializationDecl *, 2> partials;
+        const_cast<ClassTemplateDecl *>(tmpl)->getPartialSpecializations(partials);
+        if (partials.empty())
+          record = tmpl->getTemplatedDecl();
+      }
+  if (!record || !record->hasDefinition())
+    return nullptr;
+  for (const FieldDecl *field : record->getDefinition()->fields())
+    if (field->getDeclName() == member)
+      return field;
+  return nullptr;
+}
+
 std::string
 Emitter::rewriteDependentMember(const CXXDependentScopeMemberExpr *e) {
   const PrintingPolicy &policy = context.getPrintingPolicy();
@@ -408,20 +439,10 @@ Emitter::rewriteDependentMember(const CXXDependentScopeMemberExpr *e) {
   if (e->hasTemplateKeyword())
     text += "template ";
   DeclarationName member = e->getMember();
-  if (!e->isImplicitAccess() && member.isIdentifier()) {
-    QualType baseType = e->getBaseType();
-    if (e->isArrow())
-      if (const auto *pointer = baseType->getAs<PointerType>())
-        baseType = pointer->getPointeeType();
-    if (const CXXRecordDecl *record = baseType->getAsCXXRecordDecl())
-      if (record->hasDefinition())
-        for (const FieldDecl *field : record->getDefinition()->fields())
-          if (field->getDeclName() == member) {
-            auto found = fieldPaths.find(field);
-            if (found != fieldPaths.end())
-              text += found->second + ".";
-            break;
-          }
+  if (const FieldDecl *field = dependentMemberField(e)) {
+    auto found = fieldPaths.find(field);
+    if (found != fieldPaths.end())
+      text += found->second + ".";
   }
   if (member.getNameKind() == DeclarationName::CXXConversionFunctionName)
     text += "operator " +

@@ -388,22 +388,32 @@ std::string Emitter::rewriteBinaryOperator(const BinaryOperator *bo) {
       break;
     }
   }
-  if (!found)
+  // In a template, `u.v = x` on a union template `U<T> u` names no field
+  // yet: the pattern's field tells where v lives.
+  const auto *dependent = dyn_cast<CXXDependentScopeMemberExpr>(
+      bo->getLHS()->IgnoreParenImpCasts());
+  if (!found && dependent)
+    if (const FieldDecl *candidate = dependentMemberField(dependent);
+        candidate && fieldPaths.count(candidate))
+      field = candidate;
+  if (!found && !field)
     return text;
-  const Expr *B = found->getBase();
+  const Expr *B = found ? found->getBase() : dependent->getBase();
   if (containsCallLike(B))
     return text;
   std::string P = fieldPaths[field];
 
-  const MemberExpr *access = found;
-  while (const auto *inner =
-             dyn_cast<MemberExpr>(access->getBase()->IgnoreParenImpCasts())) {
-    const ValueDecl *member = inner->getMemberDecl();
-    if (member->getIdentifier() && !member->getName().empty())
+  bool arrow = found ? found->isArrow() : dependent->isArrow();
+  for (const MemberExpr *access = found; access;) {
+    arrow = access->isArrow();
+    const auto *inner =
+        dyn_cast<MemberExpr>(access->getBase()->IgnoreParenImpCasts());
+    if (!inner || (inner->getMemberDecl()->getIdentifier() &&
+                   !inner->getMemberDecl()->getName().empty()))
       break;
     access = inner;
   }
-  std::string O = exprText(B) + (access->isArrow() ? "->" : ".");
+  std::string O = exprText(B) + (arrow ? "->" : ".");
 
   bool keyed = unionMemberFields.count(field) != 0;
   bool live;
@@ -412,7 +422,7 @@ std::string Emitter::rewriteBinaryOperator(const BinaryOperator *bo) {
   else if (unionMemberWrappers.count(field) || field->isBitField())
     live = true; // a bit-field has no address to store through
   else
-    live = found != bo->getLHS()->IgnoreParenImpCasts();
+    live = found && found != bo->getLHS()->IgnoreParenImpCasts();
 
   if (!live) {
     std::string L = exprText(bo->getLHS());

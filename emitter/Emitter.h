@@ -600,6 +600,8 @@ public:
   rewriteDependentScopeDeclRef(const clang::DependentScopeDeclRefExpr *e);
   std::string
   rewriteDependentMember(const clang::CXXDependentScopeMemberExpr *e);
+  const clang::FieldDecl *
+  dependentMemberField(const clang::CXXDependentScopeMemberExpr *e);
 
   // Operators and precedence (bodies/Operators.cpp).  Precedence: 17
   // postfix, 16 prefix and C casts, 15 down to 5 binary, 4 ?:, 3

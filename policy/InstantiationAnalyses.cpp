@@ -179,6 +179,28 @@ bool isPlainConstructor(const CXXConstructorDecl *ctor) {
   return ctor->isCopyOrMoveConstructor() || ctor->isDefaultConstructor();
 }
 
+// Hands `each` the call that stands where `call` stands in every
+// instantiation of `function` (constructor initialisers included); returns
+// how many instantiations there are.
+size_t forEachCallInInstantiations(
+    const FunctionDecl *function, const CallExpr *call,
+    llvm::function_ref<void(const CallExpr *)> each) {
+  Instantiations instantiations;
+  collectFunctionInstantiations(function, instantiations);
+  WalkOptions options;
+  options.constructorInitializers = true;
+  walkInstantiations(
+      instantiations,
+      [&](const Stmt *s) {
+        if (const auto *node = dyn_cast<CallExpr>(s);
+            node && sameCallPlace(node, call))
+          each(node);
+        return Visit::Descend;
+      },
+      options);
+  return instantiations.size();
+}
+
 } // namespace
 
 std::pair<bool, bool>
@@ -199,30 +221,20 @@ Emitter::callTakesProxyInInstantiations(const CallExpr *call) {
   if (rparen.isInvalid())
     return {false, false};
 
-  Instantiations instantiations;
-  collectFunctionInstantiations(function, instantiations);
   bool anyTrue = false;
   bool anyFalse = false;
-  WalkOptions options;
-  options.constructorInitializers = true;
-  walkInstantiations(
-      instantiations,
-      [&](const Stmt *s) {
-        const auto *node = dyn_cast<CallExpr>(s);
-        if (!node)
-          return Visit::Descend;
-        if (!sameCallPlace(node, call))
-          return Visit::Descend;
+  size_t instantiations = forEachCallInInstantiations(
+      function, call, [&](const CallExpr *node) {
         const auto *callee =
             dyn_cast_or_null<FunctionDecl>(node->getCalleeDecl());
         if (!callee)
-          return Visit::Descend;
+          return;
         if (!resolvedCallee)
           resolvedCallee = callee;
         const FunctionDecl *pattern = callee->getTemplateInstantiationPattern();
         if (takesProxy(pattern ? pattern : callee)) {
           anyTrue = true;
-          return Visit::Descend;
+          return;
         }
         // The standard make functions of a converted class are printed as
         // the runtime's proxy-taking factories.
@@ -237,16 +249,14 @@ Emitter::callTakesProxyInInstantiations(const CallExpr *call) {
                   args->get(0).getAsType()->getAsCXXRecordDecl();
               record && !isOutsideConvertedCode(record->getLocation())) {
             anyTrue = true;
-            return Visit::Descend;
+            return;
           }
         anyFalse = true;
-        return Visit::Descend;
-      },
-      options);
+      });
 
   if (traceInstantiations())
     llvm::errs() << "[inst] fn=" << function->getQualifiedNameAsString()
-                 << " insts=" << instantiations.size()
+                 << " insts=" << instantiations
                  << " true=" << (anyTrue ? 1 : 0)
                  << " false=" << (anyFalse ? 1 : 0) << " loc="
                  << rparen.printToString(context.getSourceManager()) << "\n";
@@ -268,27 +278,15 @@ bool Emitter::callsOnlyGenericLambdasInInstantiations(const CallExpr *call) {
                              : call->getRParenLoc();
   if (place.isInvalid())
     return false;
-  Instantiations instantiations;
-  collectFunctionInstantiations(function, instantiations);
   bool lambdas = false;
   bool others = false;
-  WalkOptions options;
-  options.constructorInitializers = true;
-  walkInstantiations(
-      instantiations,
-      [&](const Stmt *s) {
-        const auto *node = dyn_cast<CallExpr>(s);
-        if (!node || !sameCallPlace(node, call))
-          return Visit::Descend;
-        const auto *callee =
-            dyn_cast_or_null<CXXMethodDecl>(node->getCalleeDecl());
-        if (callee && callee->getParent()->isGenericLambda())
-          lambdas = true;
-        else
-          others = true;
-        return Visit::Descend;
-      },
-      options);
+  forEachCallInInstantiations(function, call, [&](const CallExpr *node) {
+    const auto *callee = dyn_cast_or_null<CXXMethodDecl>(node->getCalleeDecl());
+    if (callee && callee->getParent()->isGenericLambda())
+      lambdas = true;
+    else
+      others = true;
+  });
   return lambdas && !others;
 }
 

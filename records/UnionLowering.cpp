@@ -39,6 +39,7 @@ const RecordDecl *definitionOf(const RecordDecl *record) {
 // an anonymous record of a template's pattern.  Only the pattern is
 // printed when the specialisations are not: expressions that name the
 // members of a specialisation reach them through the pattern's wrapper.
+// The same holds for the specialisations of a union template.
 void addInstantiatedAnonymousRecords(const RecordDecl *record,
                                      const RecordDecl *pattern,
                                      std::vector<const RecordDecl *> &found) {
@@ -56,10 +57,59 @@ void addInstantiatedAnonymousRecords(const RecordDecl *record,
   }
 }
 
-std::vector<const RecordDecl *> instantiatedAnonymousRecords(const RecordDecl *pattern) {
+// The classes instantiated from a class template's pattern (or a partial
+// specialisation's), or from a class nested in one.  Explicit
+// specialisations have members of their own and are left out.
+void addInstantiatedClasses(const CXXRecordDecl *record,
+                            std::vector<const CXXRecordDecl *> &found,
+                            int depth = 0) {
+  if (!record || depth > 8)
+    return;
+  const ClassTemplateDecl *tmpl = record->getDescribedClassTemplate();
+  if (const auto *partial = dyn_cast<ClassTemplatePartialSpecializationDecl>(record))
+    tmpl = partial->getSpecializedTemplate();
+  if (tmpl) {
+    for (const ClassTemplateSpecializationDecl *spec : tmpl->specializations()) {
+      if (spec->getSpecializationKind() == TSK_ExplicitSpecialization)
+        continue;
+      const auto *definition = dyn_cast_or_null<CXXRecordDecl>(spec->getDefinition());
+      if (definition && definition->getTemplateInstantiationPattern() == record)
+        found.push_back(definition);
+    }
+    return;
+  }
+  const auto *parent = dyn_cast<CXXRecordDecl>(record->getDeclContext());
+  if (!parent || !record->isDependentContext())
+    return;
+  std::vector<const CXXRecordDecl *> parents;
+  addInstantiatedClasses(parent, parents, depth + 1);
+  for (const CXXRecordDecl *instance : parents)
+    for (const Decl *member : instance->decls())
+      if (const auto *nested = dyn_cast<CXXRecordDecl>(member))
+        if (nested->getInstantiatedFromMemberClass() == record &&
+            nested->getDefinition())
+          found.push_back(nested->getDefinition());
+}
+
+// The same for a named union, whose fields are reached through the
+// pattern's wrapper.
+std::vector<const RecordDecl *> instantiatedUnions(const RecordDecl *pattern) {
   std::vector<const RecordDecl *> found;
-  if (!pattern || !isUnnamedClass(pattern))
+  const auto *record = dyn_cast<CXXRecordDecl>(pattern);
+  if (!record || !record->isUnion())
     return found;
+  std::vector<const CXXRecordDecl *> classes;
+  addInstantiatedClasses(record, classes);
+  found.assign(classes.begin(), classes.end());
+  return found;
+}
+
+std::vector<const RecordDecl *> instantiatedRecords(const RecordDecl *pattern) {
+  std::vector<const RecordDecl *> found;
+  if (!pattern)
+    return found;
+  if (!isUnnamedClass(pattern))
+    return instantiatedUnions(pattern);
   const DeclContext *context = pattern->getDeclContext();
   while (isa<RecordDecl>(context) && isUnnamedClass(cast<RecordDecl>(context)))
     context = context->getParent();
@@ -97,7 +147,7 @@ void Emitter::mapFieldPaths(const RecordDecl *record, const std::string &path) {
       mapFieldPaths(field->getType()->getAsRecordDecl(), path);
   }
   if (instantiationsDisabled())
-    for (const RecordDecl *instantiated : instantiatedAnonymousRecords(record))
+    for (const RecordDecl *instantiated : instantiatedRecords(record))
       mapFieldPaths(instantiated, path);
 }
 
@@ -115,7 +165,7 @@ void Emitter::mapUnionMemberFields(const RecordDecl *record,
     unionMemberWrappers.insert(field);
   }
   if (instantiationsDisabled())
-    for (const RecordDecl *instantiated : instantiatedAnonymousRecords(record))
+    for (const RecordDecl *instantiated : instantiatedRecords(record))
       mapUnionMemberFields(instantiated, key);
 }
 
@@ -351,7 +401,7 @@ void Emitter::printUnionWrapper(const RecordDecl *unionDecl,
         unionMemberFields[field] = key;
         if (instantiationsDisabled())
           for (const RecordDecl *instantiated :
-               instantiatedAnonymousRecords(unionDecl))
+               instantiatedRecords(unionDecl))
             if (const FieldDecl *same =
                     fieldAt(instantiated, field->getFieldIndex()))
               unionMemberFields[same] = key;
@@ -366,6 +416,20 @@ void Emitter::printUnionWrapper(const RecordDecl *unionDecl,
         collectMemberPaths(field, "", leaves);
         for (const auto &leaf : leaves) {
           QualType type = leaf.second;
+          // In a template the same choice is made for each argument.
+          if (type->isDependentType()) {
+            std::string member = "this->" + u + "_" + leaf.first;
+            std::string t = "typename ::std::remove_reference< decltype(" +
+                            member + ") >::type";
+            lines.push_back(
+                "if constexpr (!::std::is_const_v< " + t +
+                " > && (::std::is_scalar_v< " + t +
+                " > || (::std::is_class_v< " + t +
+                " > && ::std::is_trivially_destructible_v< " + t +
+                " > && !::std::is_polymorphic_v< " + t + " >))) " + member +
+                " = {};");
+            continue;
+          }
           const CXXRecordDecl *plainClass = type->getAsCXXRecordDecl();
           if (plainClass && !type.isConstQualified() &&
               plainClass->getIdentifier() && !plainClass->isUnion() &&
@@ -376,9 +440,10 @@ void Emitter::printUnionWrapper(const RecordDecl *unionDecl,
             lines.push_back("this->" + u + "_" + leaf.first + " = {};");
             continue;
           }
+          // A converted pointer that owns nothing keeps its bytes too: it
+          // is zeroed like the raw pointer it stands for.
           if (!type->isScalarType() || type.isConstQualified() ||
-              type.getCanonicalType().isConstQualified() ||
-              (type->isPointerType() && isConvertedPointerType(type)))
+              type.getCanonicalType().isConstQualified())
             continue;
           lines.push_back("this->" + u + "_" + leaf.first + " = {};");
         }
@@ -411,8 +476,9 @@ Emitter::unionMemberInits(const RecordDecl *record) {
 }
 
 void Emitter::printUnionInitConstructor(const CXXRecordDecl *record) {
-  if (!record || !record->isUnion() || record->getDescribedClassTemplate() ||
-      isa<ClassTemplateSpecializationDecl>(record))
+  // A union template and its specialisations take their members the same
+  // way: the parameters of a template's constructors name its parameters.
+  if (!record || !record->isUnion())
     return;
   for (const CXXConstructorDecl *ctor : record->ctors())
     if (!ctor->isImplicit())
