@@ -266,7 +266,7 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
                isLiteral || isAlloc || isMain;
 
   // 8. Specifiers.
-  *out << ind << keptAttributesText(*this, fn);
+  *out << ind << keptAttributesText(*this, fn) << gnuAttributesText(*this, fn);
   if (!method) {
     if (fn->getStorageClass() == SC_Extern)
       *out << "extern ";

@@ -14,6 +14,7 @@
 
 #include "bodies/ParamListFlags.h"
 #include "bodies/FunctionTryBlocks.h"
+#include "decls/KeptAttributes.h"
 #include "emitter/Emitter.h"
 #include "records/TemplatePrinting.h"
 #include "policy/FunctionKinds.h"
@@ -361,7 +362,8 @@ void Emitter::printDeferredMethod(const CXXMethodDecl *method) {
       !definesSpecExplicitly(record))
     *out << "template <>\n";
 
-  // 8.
+  // 8. The attributes this definition wrote, then inline.
+  *out << keptAttributesText(*this, method) << gnuAttributesText(*this, method);
   if (isDeclaredInline(method))
     *out << "inline ";
 

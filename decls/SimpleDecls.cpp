@@ -61,7 +61,8 @@ void Emitter::printField(const FieldDecl *field) {
   *out << indentText();
   // alignas is part of the layout: sizeof and alignof of the class keep it.
   *out << keptAttributesText(*this, field)
-       << alignasText(*this, field, typeText(field->getType(), false));
+       << alignasText(*this, field, typeText(field->getType(), false))
+       << gnuAttributesText(*this, field) << ownPackedAttributeText(field);
   if (field->isMutable())
     *out << "mutable ";
   *out << declarator;

@@ -335,7 +335,8 @@ void Emitter::printVar(const VarDecl *var, bool localScope,
                    typeString != type.getAsString(policy) && suffix.empty() &&
                    typeString.find("auto") == std::string::npos;
   *out << keptAttributesText(*this, var)
-       << alignasText(*this, var, converted ? typeString : std::string());
+       << alignasText(*this, var, converted ? typeString : std::string())
+       << gnuAttributesText(*this, var);
 
   *out << specifiers << typeString;
   if (!name.empty())

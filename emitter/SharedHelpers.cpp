@@ -296,6 +296,17 @@ std::string alignasText(Emitter &e, const Decl *d,
   const auto *aligned = d ? d->getAttr<AlignedAttr>() : nullptr;
   if (!aligned)
     return std::string();
+  // The GNU form (`__attribute__((aligned(N)))`, `[[gnu::aligned]]`,
+  // `__declspec(align(N))`) only ever raises alignment, and together with
+  // packed sets it: written as alignas, a value below the type's own
+  // alignment would not compile, and in a packed class it would mean
+  // something else.  Kept in that form unless alignas was written too.
+  bool gnuOnly = true;
+  for (const AlignedAttr *one : d->specific_attrs<AlignedAttr>())
+    if (one->isAlignas())
+      gnuOnly = false;
+  std::string open = gnuOnly ? "__attribute__((aligned(" : "alignas(";
+  std::string close = gnuOnly ? "))) " : ") ";
   // In a template: the alignment as written, in the template's names.
   if (aligned->isAlignmentDependent()) {
     std::string written;
@@ -307,13 +318,15 @@ std::string alignasText(Emitter &e, const Decl *d,
     }
     if (written.empty())
       return std::string();
-    return "alignas(" + e.applyNameSubstitutions(written) + ") ";
+    return open + e.applyNameSubstitutions(written) + close;
   }
   unsigned bits = d->getMaxAlignment();
   if (bits == 0)
     return std::string();
   std::string text =
-      "alignas(" + std::to_string(bits / e.context.getCharWidth()) + ") ";
+      open + std::to_string(bits / e.context.getCharWidth()) + close;
+  if (gnuOnly)
+    return text;
   if (llvm::StringRef(convertedType).starts_with("::boost::"))
     text += "alignas(" + convertedType + ") ";
   return text;

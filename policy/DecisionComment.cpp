@@ -82,7 +82,8 @@ std::string Emitter::decisionCommentText(const FunctionDecl *fn) {
         reason = "C linkage";
       else if (isRawCallback(fn))
         reason = "C callback";
-      else if (isCalledByTheLanguage(p) || isCoroutineHook(p) ||
+      else if (isCalledByTheLanguage(p) || runsAtStartOrExit(p) ||
+               isCoroutineHook(p) ||
                isCoroutine(p) || isCoroutine(fn))
         reason = "called by the language";
       else if (isOutsideConvertedCode(p->getLocation()))

@@ -2,6 +2,7 @@
 // decision comment.
 #pragma once
 
+#include "clang/AST/Attr.h"
 #include "clang/AST/Decl.h"
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/StmtCXX.h"
@@ -29,6 +30,17 @@ inline bool isCalledByTheLanguage(const clang::FunctionDecl *fn) {
     return false;
   llvm::StringRef name = id->getName();
   return name == "begin" || name == "end" || name == "data" || name == "size";
+}
+
+// Functions that start-up or exit runs (`__attribute__((constructor))`,
+// `__attribute__((destructor))`, written on any of their declarations):
+// they are called without arguments, like main.
+inline bool runsAtStartOrExit(const clang::FunctionDecl *fn) {
+  for (const clang::FunctionDecl *one : fn->redecls())
+    if (one->hasAttr<clang::ConstructorAttr>() ||
+        one->hasAttr<clang::DestructorAttr>())
+      return true;
+  return false;
 }
 
 // Members of coroutine promise types and awaiters, which the compiler calls

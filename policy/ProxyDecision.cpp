@@ -136,7 +136,7 @@ bool Emitter::decideTakesProxy(const FunctionDecl *fn) {
   if (p->getLocation().isValid() &&
       !isInConvertedFile(*this, p->getLocation(), false))
     return false;
-  if (isDeclaredExtern(p) || p->isMain())
+  if (isDeclaredExtern(p) || p->isMain() || runsAtStartOrExit(p))
     return false;
 
   if (op != OO_None && op != OO_Call) {

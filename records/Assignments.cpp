@@ -6,6 +6,7 @@
 // has constructors; plain classes of scalars also get a constexpr one
 // without the proxy.
 
+#include "decls/KeptAttributes.h"
 #include "emitter/Emitter.h"
 #include "emitter/Switches.h"
 
@@ -23,8 +24,8 @@ using namespace clang;
 static std::string movedValueText(Emitter &e, const FieldDecl *field) {
   std::string n = field->getName().str();
   std::string moved = "std::move(__o." + n + ")";
-  // A bit-field binds to no reference: it is copied.
-  if (field->isBitField())
+  // A bit-field or a packed member binds to no reference: it is copied.
+  if (field->isBitField() || isPackedField(field))
     return "__o." + n;
   QualType type = field->getType();
   QualType canonical = type.getCanonicalType();

@@ -5,6 +5,8 @@
 // specialisations of member templates; friends; synthesised special
 // members.  The written access of members is not reproduced.
 
+#include "decls/AlignasText.h"
+#include "decls/KeptAttributes.h"
 #include "emitter/Emitter.h"
 #include "records/TemplatePrinting.h"
 
@@ -278,7 +280,11 @@ void Emitter::printRecordMembers(
 
 void Emitter::printStaticDataMember(const VarDecl *var) {
   emitLineDirective(declLineLoc(var, var->getOuterLocStart()));
-  *out << indentText() << "static ";
+  // Attributes and alignment as written; the type stays raw (below).
+  *out << indentText() << keptAttributesText(*this, var)
+       << alignasText(*this, var, std::string())
+       << gnuAttributesText(*this, var)
+       << "static ";
   // A static member of a specialisation instantiated from its template is
   // defined in the class: the template's out-of-class definition does not
   // define the members of an explicit specialisation.  An integer constant

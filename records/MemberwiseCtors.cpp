@@ -5,6 +5,7 @@
 // pointers are left null and lowered unions are copied through their
 // wrappers.
 
+#include "decls/KeptAttributes.h"
 #include "emitter/Emitter.h"
 
 #include "clang/AST/DeclCXX.h"
@@ -268,7 +269,10 @@ void Emitter::printSpecialConstructor(const CXXRecordDecl *record,
     }
     if (move) {
       llvm::SmallPtrSet<const CXXRecordDecl *, 8> visited;
-      if (canonical->isArrayType() ||
+      if (isPackedField(field)) {
+        // A packed member binds to no reference: it is copied.
+        item(n + "{__o." + n + "}");
+      } else if (canonical->isArrayType() ||
           (fieldClass && !hasIdentifierName(fieldClass))) {
         item(n + "{std::move(__o." + n + ")}");
       } else if (type.isConstQualified() || canonical.isConstQualified() ||

@@ -172,6 +172,15 @@ void printRecordDefinition(Emitter &e, const CXXRecordDecl *record,
       semantic != record->getLexicalDeclContext() && semantic->isRecord())
     name = e.recordPathText(record);
 
+  // A `#pragma pack` in force where the class was written caps the
+  // alignment of its members: it is in force for the printed class too.
+  unsigned packBits = 0;
+  if (const auto *pack = record->getAttr<MaxFieldAlignmentAttr>())
+    packBits = pack->getAlignment();
+  if (packBits)
+    *e.out << "#pragma pack(push, "
+           << packBits / e.context.getCharWidth() << ")\n";
+
   const ClassTemplateDecl *described = record->getDescribedClassTemplate();
   e.emitLineDirective(
       described ? described->getSourceRange().getBegin()
@@ -183,8 +192,21 @@ void printRecordDefinition(Emitter &e, const CXXRecordDecl *record,
   std::string indentation = e.indentText();
   *e.out << head;
   // Attributes and alignas of the class itself: its diagnostics and layout.
-  *e.out << indentation << "struct " << keptAttributesText(e, record)
-         << alignasText(e, record, std::string()) << name
+  // g++ takes no GNU attribute next to a bracketed one or alignas in the
+  // head: then they follow the closing brace.
+  std::string bracketed = keptAttributesText(e, record);
+  std::string gnu = gnuAttributesText(e, record);
+  std::string alignment = alignasText(e, record, std::string());
+  if (llvm::StringRef(alignment).starts_with("alignas"))
+    bracketed += alignment;
+  else
+    gnu = alignment + gnu;
+  std::string trailing;
+  if (!bracketed.empty() && !gnu.empty()) {
+    trailing = " " + llvm::StringRef(gnu).rtrim().str();
+    gnu.clear();
+  }
+  *e.out << indentation << "struct " << bracketed << gnu << name
          << baseListText(e, record)
        << "\n"
        << indentation << "{\n";
@@ -193,7 +215,9 @@ void printRecordDefinition(Emitter &e, const CXXRecordDecl *record,
   e.printRecordMembers(record, ctorTemplates);
   if (e.indent > 0)
     --e.indent;
-  *e.out << indentation << "};\n";
+  *e.out << indentation << "}" << trailing << ";\n";
+  if (packBits)
+    *e.out << "#pragma pack(pop)\n";
 
   e.definedRecords.insert(record);
   if (e.printingPrelude)
