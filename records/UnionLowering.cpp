@@ -410,7 +410,10 @@ void Emitter::printUnionWrapper(const RecordDecl *unionDecl,
       // activated, and zeroed where activation keeps the bytes (scalars,
       // and classes of the converted code that own nothing).
       if (index == 0 && !startsActive) {
+        // A wrapper printed again (a specialisation reusing its pattern's
+        // name) states them afresh.
         std::vector<std::string> &lines = unionValueInits[u];
+        lines.clear();
         lines.push_back("this->" + u + "_live_" + key + "(__y);");
         std::vector<std::pair<std::string, QualType>> leaves;
         collectMemberPaths(field, "", leaves);
