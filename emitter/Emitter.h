@@ -1108,6 +1108,9 @@ public:
   std::map<const clang::Decl *, std::string> unionMemberFields;
   std::set<const clang::Decl *> unionMemberWrappers;
   int unionCounter = 0;
+  // Wrapper number of each union as first written (its pattern's, for a
+  // union of a template specialisation).
+  std::map<const clang::Decl *, int> unionWrapperNumbers;
   std::vector<const clang::CXXCtorInitializer *> heldUnionInitializers; // cleared
   std::vector<std::string> unionWrapperNames;                // cleared
   std::map<const clang::Decl *, std::vector<std::string>>

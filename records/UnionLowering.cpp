@@ -260,7 +260,22 @@ static bool hasDefaultMemberInit(const FieldDecl *field, int depth = 0) {
 void Emitter::printUnionWrapper(const RecordDecl *unionDecl,
                                 const CXXRecordDecl *enclosing,
                                 SourceLocation loc) {
-  std::string u = "__union_" + std::to_string(unionCounter++);
+  // The union of a template specialisation takes its pattern's number:
+  // member templates of the specialisation are printed from the pattern's
+  // text, which reaches the members through the pattern's wrapper.
+  const RecordDecl *origin = definitionOf(unionDecl);
+  while (const auto *cxx = dyn_cast_or_null<CXXRecordDecl>(origin)) {
+    const CXXRecordDecl *pattern = cxx->getTemplateInstantiationPattern();
+    if (!pattern || pattern == cxx)
+      break;
+    origin = pattern;
+  }
+  if (origin)
+    origin = cast<RecordDecl>(origin->getCanonicalDecl());
+  auto number = unionWrapperNumbers.try_emplace(origin, unionCounter);
+  if (number.second)
+    ++unionCounter;
+  std::string u = "__union_" + std::to_string(number.first->second);
   emitLineDirective(loc);
   std::string ind = indentText();
   std::string ind1 = ind + "    ";
@@ -395,7 +410,10 @@ void Emitter::printUnionWrapper(const RecordDecl *unionDecl,
       // activated, and zeroed where activation keeps the bytes (scalars,
       // and classes of the converted code that own nothing).
       if (index == 0 && !startsActive) {
+        // A wrapper printed again (a specialisation reusing its pattern's
+        // name) states them afresh.
         std::vector<std::string> &lines = unionValueInits[u];
+        lines.clear();
         lines.push_back("this->" + u + "_live_" + key + "(__y);");
         std::vector<std::pair<std::string, QualType>> leaves;
         collectMemberPaths(field, "", leaves);
@@ -548,6 +566,14 @@ void Emitter::printUnionActivations() {
         args.push_back("__y()");
       for (const Expr *element : list->inits())
         args.push_back(pointerSourceText(element, false));
+    } else if (const auto *parens = dyn_cast<ParenListExpr>(e);
+               parens && parens->getNumExprs() != 1) {
+      // A template's `m()` or `m(a, b)`: the arguments, not a parenthesised
+      // comma expression.
+      if (converted)
+        args.push_back("__y()");
+      for (unsigned i = 0; i < parens->getNumExprs(); ++i)
+        args.push_back(exprText(parens->getExpr(i)));
     } else if (converted) {
       args.push_back("__y()");
       const Expr *single = init->getInit();
