@@ -160,6 +160,16 @@ bool walkInstantiations(const Instantiations &instantiations, Visitor visit,
   return false;
 }
 
+// Walks the instantiations of `fn` (collectFunctionInstantiations); returns
+// how many there are.
+size_t walkInstantiationsOf(const FunctionDecl *fn, Visitor visit,
+                            const WalkOptions &options = {}) {
+  Instantiations instantiations;
+  collectFunctionInstantiations(fn, instantiations);
+  walkInstantiations(instantiations, visit, options);
+  return instantiations.size();
+}
+
 // Whether the call found in an instantiation stands where `call` stands in
 // the template: the same closing parenthesis, or for `f(...)` on an object
 // the same operator location or start.
@@ -185,12 +195,10 @@ bool isPlainConstructor(const CXXConstructorDecl *ctor) {
 size_t forEachCallInInstantiations(
     const FunctionDecl *function, const CallExpr *call,
     llvm::function_ref<void(const CallExpr *)> each) {
-  Instantiations instantiations;
-  collectFunctionInstantiations(function, instantiations);
   WalkOptions options;
   options.constructorInitializers = true;
-  walkInstantiations(
-      instantiations,
+  return walkInstantiationsOf(
+      function,
       [&](const Stmt *s) {
         if (const auto *node = dyn_cast<CallExpr>(s);
             node && sameCallPlace(node, call))
@@ -198,7 +206,6 @@ size_t forEachCallInInstantiations(
         return Visit::Descend;
       },
       options);
-  return instantiations.size();
 }
 
 } // namespace
@@ -295,13 +302,10 @@ Emitter::castOperandIsPointerInInstantiations(const CStyleCastExpr *cast) {
   if (!cast || !currentFunction || cast->getLParenLoc().isInvalid())
     return std::nullopt;
   SourceLocation lparen = cast->getLParenLoc();
-  Instantiations instantiations;
-  collectFunctionInstantiations(currentFunction, instantiations);
   std::optional<bool> answer;
   WalkOptions options;
   options.constructorInitializers = true;
-  walkInstantiations(
-      instantiations,
+  walkInstantiationsOf(currentFunction,
       [&](const Stmt *s) {
         const auto *node = dyn_cast<CStyleCastExpr>(s);
         if (!node || node->getLParenLoc() != lparen)
@@ -322,10 +326,8 @@ Emitter::assignedConstructionTypeInInstantiations(const BinaryOperator *assign) 
   if (!assign || !currentFunction || assign->getOperatorLoc().isInvalid())
     return QualType();
   SourceLocation loc = assign->getOperatorLoc();
-  Instantiations instantiations;
-  collectFunctionInstantiations(currentFunction, instantiations);
   QualType answer;
-  walkInstantiations(instantiations, [&](const Stmt *s) {
+  walkInstantiationsOf(currentFunction, [&](const Stmt *s) {
     const Expr *assigned = nullptr;
     if (const auto *binary = dyn_cast<BinaryOperator>(s);
         binary && binary->getOpcode() == BO_Assign &&
@@ -356,10 +358,8 @@ bool Emitter::returnsConvertingConstructionInInstantiations(
       ret->getRetValue()->getBeginLoc().isInvalid())
     return false;
   SourceLocation loc = ret->getRetValue()->getBeginLoc();
-  Instantiations instantiations;
-  collectFunctionInstantiations(currentFunction, instantiations);
   bool answer = false;
-  walkInstantiations(instantiations, [&](const Stmt *s) {
+  walkInstantiationsOf(currentFunction, [&](const Stmt *s) {
     const auto *node = dyn_cast<ReturnStmt>(s);
     if (!node || !node->getRetValue() ||
         node->getRetValue()->getBeginLoc() != loc)
@@ -394,10 +394,8 @@ const FunctionDecl *
 Emitter::proxyOperatorCalleeInInstantiations(SourceLocation loc) {
   if (!currentFunction || loc.isInvalid())
     return nullptr;
-  Instantiations instantiations;
-  collectFunctionInstantiations(currentFunction, instantiations);
   const FunctionDecl *answer = nullptr;
-  walkInstantiations(instantiations, [&](const Stmt *s) {
+  walkInstantiationsOf(currentFunction, [&](const Stmt *s) {
     const auto *node = dyn_cast<CXXOperatorCallExpr>(s);
     if (!node || node->getOperatorLoc() != loc)
       return Visit::Descend;
@@ -419,10 +417,8 @@ Emitter::proxyOperatorCalleeInInstantiations(SourceLocation loc) {
 bool Emitter::plainOperatorInInstantiations(SourceLocation loc) {
   if (!currentFunction || loc.isInvalid())
     return false;
-  Instantiations instantiations;
-  collectFunctionInstantiations(currentFunction, instantiations);
   bool answer = false;
-  walkInstantiations(instantiations, [&](const Stmt *s) {
+  walkInstantiationsOf(currentFunction, [&](const Stmt *s) {
     if (const auto *binary = dyn_cast<BinaryOperator>(s))
       answer = binary->getOperatorLoc() == loc;
     else if (const auto *unary = dyn_cast<UnaryOperator>(s))
@@ -445,14 +441,11 @@ bool Emitter::listBuildsConvertedAggregateInInstantiations(
   if (!list || !function || list->getLBraceLoc().isInvalid())
     return false;
   SourceLocation loc = list->getLBraceLoc();
-  Instantiations instantiations;
-  collectFunctionInstantiations(function, instantiations);
   bool aggregates = false;
   bool others = false;
   WalkOptions options;
   options.constructorInitializers = true;
-  walkInstantiations(
-      instantiations,
+  walkInstantiationsOf(function,
       [&](const Stmt *s) {
         const Expr *node = nullptr;
         if (const auto *built = dyn_cast<InitListExpr>(s))
@@ -499,12 +492,9 @@ Emitter::rawOperandTypesInInstantiations(SourceLocation loc) {
   QualType types[2];
   bool differ[2] = {false, false};
   bool seen = false;
-  Instantiations instantiations;
-  collectFunctionInstantiations(function, instantiations);
   WalkOptions options;
   options.genericLambdaBodies = true;
-  walkInstantiations(
-      instantiations,
+  walkInstantiationsOf(function,
       [&](const Stmt *s) {
         // The operands as written, and the call the operator stands for: a
         // comparison rewritten from another (`a == b` as `b == a`) takes
@@ -579,12 +569,9 @@ Emitter::operandConversionsInInstantiations(const CXXOperatorCallExpr *call) {
     return construct->getType();
   };
 
-  Instantiations instantiations;
-  collectFunctionInstantiations(function, instantiations);
   WalkOptions options;
   options.genericLambdaBodies = true;
-  walkInstantiations(
-      instantiations,
+  walkInstantiationsOf(function,
       [&](const Stmt *s) {
         const auto *node = dyn_cast<CXXOperatorCallExpr>(s);
         if (!node || node->getNumArgs() != 2 || node->getOperatorLoc() != loc)
