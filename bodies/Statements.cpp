@@ -228,7 +228,8 @@ void Emitter::printDeclStmt(const DeclStmt *s) {
         llvm::raw_string_ostream stream(qualifier);
         nns.print(stream, policy);
       }
-      *out << I << "using " << qualifier << nameOf(u) << ";\n";
+      *out << I << "using " << applyNameSubstitutions(qualifier) << nameOf(u)
+           << ";\n";
     } else if (const auto *directive = dyn_cast<UsingDirectiveDecl>(d)) {
       if (const NamespaceDecl *ns = directive->getNominatedNamespace())
         *out << I << "using namespace " << ns->getQualifiedNameAsString()

@@ -61,9 +61,11 @@ void Emitter::printMemberTypeDecl(const CXXRecordDecl *record,
   case Decl::Using:
   case Decl::UnresolvedUsingValue:
   case Decl::UnresolvedUsingTypename: {
+    // The qualifier names the class template's parameters ("Base<T>::")
+    // under their positional names like every other text of the body.
     std::string text = usingDeclText(cast<NamedDecl>(member), context);
     if (!text.empty())
-      *out << indentText() << "  " << text;
+      *out << indentText() << "  " << applyNameSubstitutions(text);
     return;
   }
   case Decl::StaticAssert: {
