@@ -171,6 +171,17 @@ std::string Emitter::signatureKeyText(const FunctionDecl *fn) {
 void Emitter::printFunctionPrefixed(const std::string &prefix,
                                     const FunctionDecl *fn,
                                     bool declarationOnly) {
+  // The declarations of the namespace-scope variables and functions the
+  // body uses go before the prefix (a template head): between the head
+  // and the function they would be part of the template's declaration.
+  if (fn && fn->doesThisDeclarationHaveABody() && !fn->isDefaulted()) {
+    FunctionScope scope(*this);
+    currentFunction = fn;
+    if (const auto *method = dyn_cast<CXXMethodDecl>(fn))
+      if (isRawRecord(method->getParent()))
+        rawOutsideBody = true;
+    forwardDeclareUsedVars(fn->getBody(), fn->getDeclContext());
+  }
   std::string text;
   {
     llvm::raw_string_ostream stream(text);
