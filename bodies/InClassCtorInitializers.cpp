@@ -286,6 +286,12 @@ void Emitter::printInClassCtorInitializers(const CXXConstructorDecl *ctor) {
     if (canonical->isUnionType() && recordConverted &&
         isa_and_nonnull<InitListExpr>(bare))
       braced = paren;
+    // A braced list for a converted class carries the proxy itself:
+    // wrapped once more, it could also be read as a copy of the class
+    // built from the inner list (an ambiguous construction).
+    if (recordConverted && isa_and_nonnull<InitListExpr>(bare) &&
+        !args.empty() && args[0] == '{')
+      braced = false;
     if (!braced && !args.empty() && args[0] == '{') {
       *out << name << args << "\n";
       continue;

@@ -149,8 +149,13 @@ static std::string proxyDefaultFieldItem(Emitter &e, const FieldDecl *field,
     if (!make.empty())
       return name + "{" + make + "}";
     if (converted) {
-      if (isa_and_nonnull<InitListExpr>(bare) && canonical->isUnionType())
-        return name + e.exprText(init);
+      // A braced list for a converted class carries the proxy itself;
+      // wrapped once more it could also be read as a copy built from it.
+      if (isa_and_nonnull<InitListExpr>(bare) && canonical->isRecordType()) {
+        std::string list = e.exprText(init);
+        if (canonical->isUnionType() || (!list.empty() && list[0] == '{'))
+          return name + list;
+      }
       // `T *p{x}` gives the smart pointer the value itself.
       if (const auto *list = dyn_cast_or_null<InitListExpr>(bare);
           list && list->getNumInits() == 1 && canonical->isPointerType())
