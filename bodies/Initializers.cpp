@@ -58,7 +58,14 @@ static std::string convertedClassName(Emitter &e, const CXXRecordDecl *record) {
   if (const auto *spec = dyn_cast<ClassTemplateSpecializationDecl>(record)) {
     std::string args;
     bool raw = e.isRawRecord(spec);
-    for (const TemplateArgument &arg : spec->getTemplateArgs().asArray()) {
+    // A pack contributes its elements in place (none for an empty pack).
+    std::vector<TemplateArgument> flat;
+    for (const TemplateArgument &arg : spec->getTemplateArgs().asArray())
+      if (arg.getKind() == TemplateArgument::Pack)
+        flat.insert(flat.end(), arg.pack_begin(), arg.pack_end());
+      else
+        flat.push_back(arg);
+    for (const TemplateArgument &arg : flat) {
       std::string one;
       if (arg.getKind() == TemplateArgument::Type) {
         bool saved = e.rawOutsideBody;
