@@ -246,6 +246,54 @@ static bool isCopyBlocked(Emitter &e, const CXXRecordDecl *record) {
   return false;
 }
 
+// Whether a copy construction of every field of the class (and, for a
+// template, of each of its specialisations) is possible: no member class
+// has a deleted copy constructor, no field names an incomplete class
+// through a template argument, no base deletes its copy.
+static bool membersCopyConstruct(Emitter &e, const CXXRecordDecl *record) {
+  if (record->isUnion() || Emitter::hasBaseWithDeletedCopyConstructor(record))
+    return false;
+  {
+    llvm::SmallPtrSet<const CXXRecordDecl *, 8> visited;
+    if (e.hasFieldWithIncompleteTemplateArg(record, 0, visited))
+      return false;
+  }
+  std::function<bool(const CXXRecordDecl *, int)> copies =
+      [&](const CXXRecordDecl *r, int depth) {
+        const CXXRecordDecl *def = r ? r->getDefinition() : nullptr;
+        if (!def || depth > 4)
+          return true;
+        for (const FieldDecl *field : def->fields()) {
+          if (field->getType()->isRValueReferenceType() ||
+              fieldHoldsUncopyableArgument(field))
+            return false;
+          QualType element = field->getType();
+          while (const ArrayType *array = e.context.getAsArrayType(element))
+            element = array->getElementType();
+          const CXXRecordDecl *member = element->getAsCXXRecordDecl();
+          if (!member || !member->isCompleteDefinition())
+            continue;
+          if (!member->hasUserDeclaredCopyConstructor() &&
+              member->defaultedCopyConstructorIsDeleted())
+            return false;
+          for (const CXXConstructorDecl *ctor : member->ctors())
+            if (ctor->isCopyConstructor() && ctor->isDeleted())
+              return false;
+          if (!copies(member, depth + 1))
+            return false;
+        }
+        return true;
+      };
+  if (!copies(record, 0))
+    return false;
+  const ClassTemplateDecl *tmpl = record->getDescribedClassTemplate();
+  if (tmpl)
+    for (const ClassTemplateSpecializationDecl *spec : tmpl->specializations())
+      if (!copies(spec->getDefinition(), 0))
+        return false;
+  return true;
+}
+
 void Emitter::printSpecialMembers(const CXXRecordDecl *record) {
   if (!record || !record->isCompleteDefinition())
     return;
@@ -487,7 +535,11 @@ void Emitter::printSpecialMembers(const CXXRecordDecl *record) {
           }
         }
     }
-    if (record->isLambda() && !copyDeleted)
+    // Copying members one by one may still work where only their
+    // assignment is deleted (a closure type copies but does not assign):
+    // a class holding one is still built from its members' values.
+    if (!copyDeleted &&
+        (record->isLambda() || membersCopyConstruct(*this, record)))
       printFieldwiseConstructor(record);
   } else {
     // A C array member is copied by the implicit copy members only: the
