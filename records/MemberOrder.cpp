@@ -107,6 +107,122 @@ BoundParams boundParamsOf(Emitter &e, const CXXRecordDecl *record) {
   return bound;
 }
 
+// Typedefs, aliases and static data members whose type or value comes from
+// a member function of their own class (`using R = decltype(make());`,
+// `static constexpr int N = size();`) cannot precede that function's
+// declaration.  Each waits for the last method it names; one that names a
+// waiting member waits as long as that one.  Methods are counted in the
+// order they are printed; member templates count as printed after all of
+// them (position `afterTemplates`).
+struct WaitingMembers {
+  static constexpr unsigned afterTemplates = ~0u;
+  std::map<const Decl *, unsigned> position; // member -> print after
+  std::map<unsigned, std::vector<const Decl *>> byPosition;
+
+  bool waits(const Decl *d) const { return position.count(d) != 0; }
+};
+
+// The methods of `record` (by canonical declaration) that `s` names,
+// templates standing for their pattern.
+void collectMethodsOf(const CXXRecordDecl *record, const Stmt *s,
+                      std::set<const Decl *> &found) {
+  if (!s)
+    return;
+  const CXXRecordDecl *canonical = record->getCanonicalDecl();
+  auto note = [&](const NamedDecl *d) {
+    if (!d)
+      return;
+    d = d->getUnderlyingDecl();
+    if (const auto *tmpl = dyn_cast<FunctionTemplateDecl>(d))
+      d = tmpl->getTemplatedDecl();
+    const auto *method = dyn_cast<CXXMethodDecl>(d);
+    if (!method || method->getParent()->getCanonicalDecl() != canonical)
+      return;
+    if (const FunctionDecl *from = method->getPrimaryTemplate()
+                                       ? method->getPrimaryTemplate()
+                                             ->getTemplatedDecl()
+                                       : nullptr)
+      method = cast<CXXMethodDecl>(from);
+    found.insert(method->getCanonicalDecl());
+  };
+  if (const auto *ref = dyn_cast<DeclRefExpr>(s))
+    note(ref->getDecl());
+  else if (const auto *member = dyn_cast<MemberExpr>(s))
+    note(member->getMemberDecl());
+  else if (const auto *lookup = dyn_cast<OverloadExpr>(s))
+    for (const NamedDecl *candidate : lookup->decls())
+      note(candidate);
+  for (const Stmt *child : s->children())
+    collectMethodsOf(record, child, found);
+}
+
+WaitingMembers findWaitingMembers(Emitter &e, const CXXRecordDecl *record) {
+  WaitingMembers waiting;
+  // Print positions of the methods.
+  std::map<const Decl *, unsigned> methodPosition;
+  unsigned index = 0;
+  for (const Decl *member : record->decls()) {
+    if (const auto *method = dyn_cast<CXXMethodDecl>(member))
+      methodPosition[method->getCanonicalDecl()] = index++;
+    else if (const auto *tmpl = dyn_cast<FunctionTemplateDecl>(member))
+      methodPosition[tmpl->getTemplatedDecl()->getCanonicalDecl()] =
+          WaitingMembers::afterTemplates;
+  }
+  std::map<std::string, unsigned> waitingNames;
+  const PrintingPolicy &policy = e.context.getPrintingPolicy();
+  for (const Decl *member : record->decls()) {
+    std::set<const Decl *> methods;
+    std::string text;
+    std::string name;
+    if (const auto *td = dyn_cast<TypedefNameDecl>(member)) {
+      if (td->isImplicit() || !td->getIdentifier())
+        continue;
+      QualType underlying = td->getUnderlyingType();
+      if (const auto *dt = underlying->getAs<DecltypeType>())
+        collectMethodsOf(record, dt->getUnderlyingExpr(), methods);
+      text = underlying.getAsString(policy);
+      name = td->getName().str();
+    } else if (const auto *var = dyn_cast<VarDecl>(member)) {
+      if (isa<ParmVarDecl, VarTemplateSpecializationDecl>(var) ||
+          !var->getDeclContext()->isRecord() ||
+          !var->getIdentifier())
+        continue;
+      if (const auto *dt = var->getType()->getAs<DecltypeType>())
+        collectMethodsOf(record, dt->getUnderlyingExpr(), methods);
+      collectMethodsOf(record, var->getInit(), methods);
+      text = var->getType().getAsString(policy);
+      if (const Expr *init = var->getInit()) {
+        llvm::raw_string_ostream stream(text);
+        stream << " ";
+        init->printPretty(stream, nullptr, policy);
+      }
+      name = var->getName().str();
+    } else {
+      continue;
+    }
+    bool waits = false;
+    unsigned after = 0;
+    for (const Decl *method : methods) {
+      auto found = methodPosition.find(method);
+      if (found == methodPosition.end())
+        continue;
+      waits = true;
+      after = std::max(after, found->second);
+    }
+    for (const auto &[waitingName, position] : waitingNames)
+      if (Emitter::containsWholeWord({waitingName}, text)) {
+        waits = true;
+        after = std::max(after, position);
+      }
+    if (!waits)
+      continue;
+    waiting.position[member] = after;
+    waiting.byPosition[after].push_back(member);
+    waitingNames[name] = after;
+  }
+  return waiting;
+}
+
 } // namespace
 
 // The alias through which a class body keeps naming a nested class whose
@@ -155,9 +271,26 @@ void Emitter::printRecordMembers(
            << templateArgText(arg, false) << ";\n";
   }
 
+  // Members that wait for a method of the class they name.
+  WaitingMembers waiting = findWaitingMembers(*this, record);
+  auto printWaiting = [&](unsigned position) {
+    auto found = waiting.byPosition.find(position);
+    if (found == waiting.byPosition.end())
+      return;
+    for (const Decl *member : found->second) {
+      if (const auto *var = dyn_cast<VarDecl>(member))
+        printStaticDataMember(var);
+      else
+        printMemberTypeDecl(record, member);
+    }
+    waiting.byPosition.erase(found);
+  };
+
   // Type-like members, enumerations, static data, aliases of flattened
   // nested classes; templates are sorted out for later.
   for (const Decl *member : record->decls()) {
+    if (waiting.waits(member))
+      continue;
     const auto *nested = dyn_cast<CXXRecordDecl>(member);
     if (const auto *tmpl = dyn_cast<ClassTemplateDecl>(member);
         tmpl && bound.params) {
@@ -225,7 +358,8 @@ void Emitter::printRecordMembers(
 
   if (flattening)
     for (const Decl *member : record->decls())
-      printMemberTypeDecl(record, member);
+      if (!waiting.waits(member))
+        printMemberTypeDecl(record, member);
 
   // Fields.
   if (record->isUnion()) {
@@ -237,12 +371,16 @@ void Emitter::printRecordMembers(
   }
 
   // Methods.
+  unsigned methodIndex = 0;
   for (const Decl *member : record->decls()) {
     const auto *method = dyn_cast<CXXMethodDecl>(member);
-    if (!method || method->isImplicit() ||
-        isExplicitMemberSpecialization(method) || isLeftToSynthesis(method))
+    if (!method)
       continue;
-    printFunction(method, false);
+    unsigned position = methodIndex++;
+    if (!method->isImplicit() && !isExplicitMemberSpecialization(method) &&
+        !isLeftToSynthesis(method))
+      printFunction(method, false);
+    printWaiting(position);
   }
 
   for (const FunctionTemplateDecl *tmpl : ctorTemplates)
@@ -251,6 +389,7 @@ void Emitter::printRecordMembers(
     printMemberTemplate(tmpl);
   for (const FunctionTemplateDecl *tmpl : boundTemplates)
     printBoundMemberTemplate(bound.params, tmpl);
+  printWaiting(WaitingMembers::afterTemplates);
 
   for (const Decl *member : record->decls()) {
     const auto *fn = dyn_cast<FunctionDecl>(member);
@@ -276,6 +415,78 @@ void Emitter::printRecordMembers(
   }
   if (synthesise)
     printSpecialMembers(record);
+}
+
+// The in-class initialiser of the class template's static data member
+// that `var` instantiates, printed for the specialisation `owner`: the
+// template's parameters are replaced by the specialisation's arguments.
+// Empty when there is none or an argument has no simple spelling.
+static std::string boundPatternInitText(Emitter &e,
+                                        const ClassTemplateSpecializationDecl *owner,
+                                        const VarDecl *var) {
+  const VarDecl *pattern = var->getInstantiatedFromStaticDataMember();
+  if (!pattern)
+    return std::string();
+  const VarDecl *withInit = nullptr;
+  for (const VarDecl *redecl : pattern->redecls())
+    if (redecl->hasInit() && redecl->getDeclContext() == pattern->getDeclContext())
+      withInit = redecl;
+  if (!withInit || !isa<CXXRecordDecl>(withInit->getDeclContext()))
+    return std::string();
+  const TemplateParameterList *params = nullptr;
+  const DeclContext *patternClass = nullptr;
+  auto from = owner->getSpecializedTemplateOrPartial();
+  if (auto *partial =
+          from.dyn_cast<ClassTemplatePartialSpecializationDecl *>()) {
+    params = partial->getTemplateParameters();
+    patternClass = partial;
+  } else if (auto *tmpl = from.dyn_cast<ClassTemplateDecl *>()) {
+    params = tmpl->getTemplateParameters();
+    patternClass = tmpl->getTemplatedDecl();
+  }
+  llvm::ArrayRef<TemplateArgument> args =
+      owner->getTemplateInstantiationArgs().asArray();
+  // Only the class's own parameters are bound here.
+  if (!params || params->size() != args.size() ||
+      withInit->getDeclContext() != patternClass)
+    return std::string();
+  std::map<std::string, std::string> bound;
+  for (unsigned i = 0; i < params->size(); ++i) {
+    const NamedDecl *param = params->getParam(i);
+    const TemplateArgument &arg = args[i];
+    unsigned depth = 0, index = i;
+    if (const auto *type = dyn_cast<TemplateTypeParmDecl>(param))
+      depth = type->getDepth(), index = type->getIndex();
+    else if (const auto *value = dyn_cast<NonTypeTemplateParmDecl>(param))
+      depth = value->getDepth(), index = value->getPosition();
+    else
+      return std::string();
+    std::string text;
+    if (arg.getKind() == TemplateArgument::Type)
+      text = e.typeText(arg.getAsType(), false);
+    else if (arg.getKind() == TemplateArgument::Integral)
+      text = "(" + e.templateArgText(arg, false) + ")";
+    else
+      return std::string();
+    if (text.empty() || text == "()")
+      return std::string();
+    bound[Emitter::positionalParamName(depth, index)] = text;
+  }
+  std::map<std::string, std::string> savedNames = e.templateParamNames;
+  bool savedRename = e.renameTemplateParams;
+  RestoreNameSubstitutions restore(e, savedRename, savedNames);
+  llvm::SaveAndRestore<std::string> renameFrom(e.classRenameFrom, "");
+  e.templateParamNames.clear();
+  e.registerTemplateParams(params);
+  std::string text;
+  {
+    llvm::SaveAndRestore<bool> constant(
+        e.constantContext, e.constantContext || var->isConstexpr());
+    text = e.applyNameSubstitutions(e.exprText(withInit->getInit()));
+  }
+  e.templateParamNames = bound;
+  e.renameTemplateParams = true;
+  return e.applyNameSubstitutions(text);
 }
 
 void Emitter::printStaticDataMember(const VarDecl *var) {
@@ -347,6 +558,13 @@ void Emitter::printStaticDataMember(const VarDecl *var) {
     llvm::SaveAndRestore<bool> constant(constantContext,
                                         constantContext || var->isConstexpr());
     *out << " = " << exprText(initialised->getInit());
+  } else if (instantiated) {
+    // The front end instantiates a member's initialiser only when the
+    // member is used; the template's own is printed with this
+    // specialisation's arguments in place of the parameters.
+    std::string text = boundPatternInitText(*this, owner, var);
+    if (!text.empty())
+      *out << " = " << text;
   }
   *out << ";\n";
 }
