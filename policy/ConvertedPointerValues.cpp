@@ -6,6 +6,7 @@
 // dependent callee resolution.
 
 #include "emitter/Emitter.h"
+#include "decls/FunctionHeads.h"
 #include "emitter/DeclHelpers.h"
 
 #include "clang/AST/DeclTemplate.h"
@@ -198,6 +199,11 @@ bool Emitter::yieldsConvertedPointer(const Expr *e) {
       if (constant(fn) || constant(pattern))
         return false;
       if (isRawDecl(fn))
+        return false;
+      // Functions declared `extern`, with C linkage or called back keep
+      // their written return type.
+      if (fn->getOverloadedOperator() == OO_None &&
+          function_heads::hasPlainHead(*this, fn))
         return false;
       if (const auto *method = dyn_cast<CXXMethodDecl>(fn))
         if (isRawRecord(method->getParent()))

@@ -331,6 +331,7 @@ public:
   std::function<bool(const Decl *)> outsideConvertedPredicate;
   std::function<bool(const Decl *)> rawDeclPredicate;
   std::function<bool(const FunctionDecl *, unsigned)> paramForwardedPredicate;
+  std::function<bool(const FunctionDecl *, unsigned)> convertedParamPredicate;
   std::vector<const FunctionDecl *> callbackFunctions;
   std::vector<const VarDecl *> escapedVariables;
   std::vector<const CXXRecordDecl *> closureClasses;
@@ -746,6 +747,22 @@ bool RawCallbackVisitor::VisitCallExpr(CallExpr *e) {
         paramBindings.push_back({var, i, canonicalCallee});
   }
 
+  // An array of pointers handed to a pointer-to-pointer parameter that
+  // keeps its written type (`const char *const list[]` of a function
+  // declared `extern`, `execv`'s arguments) is read there as raw pointers:
+  // the array stays a raw array of raw pointers.
+  for (unsigned i = 0; i < positions; ++i) {
+    if (!isPointerToPointer(callee->getParamDecl(i)->getType()) ||
+        convertedParamPredicate(callee, i))
+      continue;
+    if (const auto *ref = dyn_cast_or_null<DeclRefExpr>(stripped(e->getArg(i))))
+      if (const auto *var = dyn_cast<VarDecl>(ref->getDecl());
+          var && !declaredOutside(var) &&
+          isa<ConstantArrayType>(var->getType().getCanonicalType()) &&
+          var->getType()->getPointeeOrArrayElementType()->isPointerType())
+        escapedVariables.push_back(var);
+  }
+
   if (!declaredOutside(callee)) {
     llvm::SmallVector<const Expr *, 8> args(e->arguments());
     recordForwardedMethods(callee, args);
@@ -835,6 +852,10 @@ void Emitter::runRawCallbackPrepass() {
                                            unsigned index) {
     return isParamForwardedToUnconvertedCode(fn, index);
   };
+  visitor.convertedParamPredicate = [this](const FunctionDecl *fn,
+                                           unsigned index) {
+    return isConvertedParam(fn, index);
+  };
   visitor.TraverseDecl(context.getTranslationUnitDecl());
 
   for (const VarDecl *var : visitor.escapedVariables)
@@ -844,13 +865,16 @@ void Emitter::runRawCallbackPrepass() {
       systemCalledClosures.insert(record->getCanonicalDecl());
   for (const auto &param : visitor.rawParams)
     rawParameters.insert(param);
-  // Decided once the raw parameters are known; a variable made raw here
-  // does not make further parameters raw.
-  for (const ParamBinding &binding : visitor.paramBindings)
-    if (rawParameters.count({binding.function, binding.paramIndex}))
-      rawVariables.insert(binding.variable->getCanonicalDecl());
   for (const FunctionDecl *fn : visitor.callbackFunctions)
     rawCallbacks.insert(fn);
+  // Decided once the raw parameters are known; a variable made raw here
+  // does not make further parameters raw.  A parameter of a function with
+  // a plain signature (declared `extern`, called back) keeps its written
+  // type as well.
+  for (const ParamBinding &binding : visitor.paramBindings)
+    if (rawParameters.count({binding.function, binding.paramIndex}) ||
+        !isConvertedParam(binding.function, binding.paramIndex))
+      rawVariables.insert(binding.variable->getCanonicalDecl());
 
   if (std::getenv("VULTIX_DEBUG_RAWCB"))
     for (const FunctionDecl *fn : rawCallbacks)
