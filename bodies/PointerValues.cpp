@@ -3,6 +3,7 @@
 // converted for the parameter that receives it.
 
 #include "emitter/Emitter.h"
+#include "bodies/FunctionPointerCasts.h"
 #include "policy/FunctionKinds.h"
 
 #include "clang/AST/DeclCXX.h"
@@ -381,6 +382,12 @@ std::string Emitter::proxyDroppingWrapperText(const Expr *value,
   if (typeText(spelled).find("::boost::node_proxy const &") == std::string::npos)
     return std::string();
   const Expr *named = value->IgnoreParenImpCasts();
+  // `(fn)f`: the function itself.
+  while (const auto *cast = dyn_cast<ExplicitCastExpr>(named)) {
+    if (!isNoOpFunctionPointerCast(context, cast->getType(), cast->getSubExpr()))
+      break;
+    named = cast->getSubExpr()->IgnoreParenImpCasts();
+  }
   // A lambda converted to a function pointer, implicitly or with unary +.
   if (const auto *plus = dyn_cast<UnaryOperator>(named);
       plus && plus->getOpcode() == UO_Plus)
@@ -453,7 +460,8 @@ std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
                   isParamForwardedToUnconvertedCode(callee, index)))
     lambdaArgumentRaw = true;
 
-  if (hasParam && !outside)
+  if (hasParam && !outside &&
+      !keepsWrittenFunctionPointer(*this, callee->getParamDecl(index)))
     if (std::string wrapper = proxyDroppingWrapperText(arg, R); !wrapper.empty())
       return wrapper;
 

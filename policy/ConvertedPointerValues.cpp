@@ -7,6 +7,7 @@
 
 #include "emitter/Emitter.h"
 #include "decls/FunctionHeads.h"
+#include "policy/KeptParameters.h"
 #include "emitter/DeclHelpers.h"
 
 #include "clang/AST/DeclTemplate.h"
@@ -161,6 +162,8 @@ bool Emitter::yieldsConvertedPointer(const Expr *e) {
           isSystemCalledClosure(method->getParent()))
         return false;
       if (isRawDecl(param))
+        return false;
+      if (keepsWrittenParameterType(*this, param))
         return false;
     } else if (isa<VarDecl>(decl)) {
       bool outside = isOutsideConvertedCode(decl->getLocation());
