@@ -11,6 +11,7 @@
 // an early declaration.
 
 #include "emitter/Emitter.h"
+#include "bodies/FunctionPointerCasts.h"
 #include "emitter/DeclHelpers.h"
 
 #include "clang/AST/DeclCXX.h"
@@ -279,7 +280,8 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
       decl = ref->getDecl();
       excluded = isRawDecl(decl) ||
                  isOutsideConvertedCode(decl->getLocation()) ||
-                 isa<NonTypeTemplateParmDecl>(decl);
+                 isa<NonTypeTemplateParmDecl>(decl) ||
+                 keepsWrittenFunctionPointer(*this, decl);
     } else if (const auto *member = dyn_cast<MemberExpr>(target)) {
       decl = member->getMemberDecl();
       // A member of a system class (`it->second` of a std::map) whose type

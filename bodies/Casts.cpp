@@ -5,6 +5,7 @@
 
 #include "emitter/Emitter.h"
 #include "types/TypeArgQualifiers.h"
+#include "bodies/FunctionPointerCasts.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/ExprCXX.h"
@@ -82,6 +83,9 @@ std::string Emitter::rewriteNamedCast(const CXXNamedCastExpr *e) {
     rawOutsideBody = saved;
   }
 
+  if (isNoOpFunctionPointerCast(context, D, op))
+    return "(" + exprText(op) + ")";
+
   if (isa<CXXStaticCastExpr>(e) && D->getAs<TemplateTypeParmType>() &&
       !D.getCanonicalType()->isReferenceType() && yieldsConvertedPointer(op))
     return "::boost::static_cast_<" + applyNameSubstitutions(typeText(D)) +
@@ -145,6 +149,9 @@ std::string Emitter::rewriteCStyleCast(const CStyleCastExpr *e) {
   QualType D = e->getType();
   const Expr *op = e->getSubExpr();
   QualType S = op->IgnoreParenImpCasts()->getType();
+
+  if (isNoOpFunctionPointerCast(context, D, op))
+    return "(" + exprText(op) + ")";
 
   if (isConvertedPointer(*this, D)) {
     std::string P = pointerTypeText(D);

@@ -280,5 +280,12 @@ std::string Emitter::memberConstructionBracesText(
                  : exprText(arg));
     firstArg = false;
   }
+  // `m{{1, 2}, {3, 4}}` of a class outside the conversion: the list's own
+  // braces are the member's.
+  if (!proxy && construct->isStdInitListInitialization() &&
+      llvm::StringRef(text).starts_with("{{") &&
+      construct->getNumArgs() >= 1 &&
+      isa<CXXStdInitializerListExpr>(construct->getArg(0)->IgnoreImplicit()))
+    return text.substr(1);
   return text + "}";
 }

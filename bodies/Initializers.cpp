@@ -370,8 +370,13 @@ std::string Emitter::varInitText(const VarDecl *var) {
           constantContext = saved;
           return U + "(" + text + ")";
         }
-        return U + "(" + constructionArgText(construct->getConstructor(), 0, X) +
-               ")";
+        std::string arg = constructionArgText(construct->getConstructor(), 0, X);
+        // The elements of an initializer list, under the declaration's own
+        // braces (`V v{{1, 2}, {3, 4}}`): one pair more would nest them.
+        if (construct->isStdInitListInitialization() &&
+            llvm::StringRef(arg).starts_with("{"))
+          return arg;
+        return U + "(" + arg + ")";
       }
       // Each argument as the system constructor takes it: an iterator
       // pair (`std::vector<T> v(a, a + n)`) deduces one type from both.

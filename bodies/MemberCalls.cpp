@@ -258,6 +258,12 @@ std::string Emitter::rewriteConstructExpr(const CXXConstructExpr *e) {
     first = false;
     ++written;
   }
+  // `V{{1, 2}, {3, 4}}` of a class outside the conversion: the braces hold
+  // the elements of the initializer list themselves; `V{{...}}` would make
+  // a list of one element when the elements can be built from a list.
+  if (!converted && e->isStdInitListInitialization() && written == 1 &&
+      llvm::StringRef(args).starts_with("{"))
+    return T + args;
   // Parentheses stay where the source wrote them and braces would change
   // the constructor: classes outside the conversion, and every class with
   // an initializer-list constructor.

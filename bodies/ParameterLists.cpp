@@ -11,6 +11,16 @@
 
 using namespace clang;
 
+// The front end prints a `va_list` parameter of a function type as the
+// decayed pointer to its own element type, which no program can name.
+static std::string vaListSpelled(std::string text) {
+  for (llvm::StringRef decayed : {"struct __va_list_tag *", "__va_list_tag *"})
+    for (size_t at = text.find(decayed.str()); at != std::string::npos;
+         at = text.find(decayed.str(), at))
+      text.replace(at, decayed.size(), "va_list");
+  return text;
+}
+
 static const char ProxyParameter[] = "::boost::node_proxy const & __y";
 
 // Every "__y()" that is not already qualified becomes "::__y()": a default
@@ -195,6 +205,12 @@ void Emitter::printParameterList(const FunctionDecl *fn, bool addProxy,
           isConvertedPointerType(type) && !name.empty()) {
         text =
             applyNameSubstitutions(type.getAsString(policy)) + " __raw_" + name;
+      } else if (decayed && context.hasSameType(decayed->getOriginalType(),
+                                                context.getBuiltinVaListType())) {
+        // `va_list` is an array of the compiler's own element type.
+        text = "va_list";
+        if (!name.empty())
+          text += " " + name;
       } else if (decayed && decayed->getOriginalType()->isArrayType() &&
                  decayed->getOriginalType().getCanonicalType()->isArrayType()) {
         const ArrayType *array =
@@ -213,6 +229,7 @@ void Emitter::printParameterList(const FunctionDecl *fn, bool addProxy,
           text += " " + name;
       }
       text = loweredUnionKeywordsText(type, text);
+      text = vaListSpelled(text);
       if (substituteRaw)
         text = applyNameSubstitutions(text);
     } else {

@@ -3,6 +3,7 @@
 // converted for the parameter that receives it.
 
 #include "emitter/Emitter.h"
+#include "bodies/FunctionPointerCasts.h"
 #include "policy/FunctionKinds.h"
 
 #include "clang/AST/DeclCXX.h"
@@ -327,6 +328,42 @@ QualType parameterTypeAt(const FunctionDecl *fn, unsigned index,
 
 } // namespace
 
+// A function with a plain signature (declared `extern`, called back, or
+// outside the conversion) where the converted function pointer `target` is
+// expected: a captureless lambda with the target's converted parameters
+// that calls it with the arguments it takes (converted pointers become
+// raw) and converts a raw pointer it returns; the proxy the caller passes
+// serves as `__y` there.  Empty when the types do not allow it (variadic
+// functions and targets, mismatched parameter counts).
+static std::string plainFunctionAdapterText(Emitter &e, const DeclRefExpr *ref,
+                                            const FunctionDecl *function,
+                                            QualType target) {
+  const auto *pointer = target->getAs<PointerType>();
+  const auto *proto =
+      pointer ? pointer->getPointeeType()->getAs<FunctionProtoType>() : nullptr;
+  if (!proto || proto->isVariadic() || function->isVariadic() ||
+      function->getNumParams() != proto->getNumParams() ||
+      target->isDependentType() || function->getType()->isDependentType())
+    return std::string();
+  std::string params = "::boost::node_proxy const & __y";
+  std::string args;
+  for (unsigned i = 0; i < proto->getNumParams(); ++i) {
+    std::string name = "__a" + std::to_string(i);
+    params += ", " + e.applyNameSubstitutions(e.typeText(proto->getParamType(i), false)) +
+              " " + name;
+    args += (i ? ", " : "") + std::string("static_cast<decltype(") + name +
+            ") &&>(" + name + ")";
+  }
+  QualType result = proto->getReturnType();
+  std::string resultText = e.applyNameSubstitutions(e.typeText(result, false));
+  std::string call = e.exprText(ref) + "(" + args + ")";
+  if (result.getCanonicalType()->isPointerType() &&
+      e.isConvertedPointerType(result) &&
+      function->getReturnType().getCanonicalType()->isPointerType())
+    call = resultText + "{__y(), " + call + "}";
+  return "[](" + params + ") -> " + resultText + " { return " + call + "; }";
+}
+
 // A function or lambda that keeps its written signature (code outside the
 // conversion calls it back; lambdas keep the one written) given where a
 // converted function pointer is expected, which takes the proxy: a
@@ -345,6 +382,12 @@ std::string Emitter::proxyDroppingWrapperText(const Expr *value,
   if (typeText(spelled).find("::boost::node_proxy const &") == std::string::npos)
     return std::string();
   const Expr *named = value->IgnoreParenImpCasts();
+  // `(fn)f`: the function itself.
+  while (const auto *cast = dyn_cast<ExplicitCastExpr>(named)) {
+    if (!isNoOpFunctionPointerCast(context, cast->getType(), cast->getSubExpr()))
+      break;
+    named = cast->getSubExpr()->IgnoreParenImpCasts();
+  }
   // A lambda converted to a function pointer, implicitly or with unary +.
   if (const auto *plus = dyn_cast<UnaryOperator>(named);
       plus && plus->getOpcode() == UO_Plus)
@@ -370,10 +413,14 @@ std::string Emitter::proxyDroppingWrapperText(const Expr *value,
       named = address->getSubExpr()->IgnoreParens();
     if (const auto *ref = dyn_cast<DeclRefExpr>(named))
       if (const auto *function = dyn_cast<FunctionDecl>(ref->getDecl());
-          function && !isa<CXXMethodDecl>(function) &&
-          !isOutsideConvertedCode(function->getLocation()) &&
-          !takesProxy(function))
-        callable = exprText(ref);
+          function && !isa<CXXMethodDecl>(function) && !takesProxy(function)) {
+        std::string adapter = plainFunctionAdapterText(*this, ref, function,
+                                                       spelled);
+        if (!adapter.empty())
+          return adapter;
+        if (!isOutsideConvertedCode(function->getLocation()))
+          callable = exprText(ref);
+      }
   }
   if (callable.empty())
     return std::string();
@@ -413,7 +460,8 @@ std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
                   isParamForwardedToUnconvertedCode(callee, index)))
     lambdaArgumentRaw = true;
 
-  if (hasParam && !outside)
+  if (hasParam && !outside &&
+      !keepsWrittenFunctionPointer(*this, callee->getParamDecl(index)))
     if (std::string wrapper = proxyDroppingWrapperText(arg, R); !wrapper.empty())
       return wrapper;
 

@@ -6,6 +6,8 @@
 // dependent callee resolution.
 
 #include "emitter/Emitter.h"
+#include "decls/FunctionHeads.h"
+#include "policy/KeptParameters.h"
 #include "emitter/DeclHelpers.h"
 
 #include "clang/AST/DeclTemplate.h"
@@ -161,6 +163,8 @@ bool Emitter::yieldsConvertedPointer(const Expr *e) {
         return false;
       if (isRawDecl(param))
         return false;
+      if (keepsWrittenParameterType(*this, param))
+        return false;
     } else if (isa<VarDecl>(decl)) {
       bool outside = isOutsideConvertedCode(decl->getLocation());
       if (isRecordMember(decl) && !outside)
@@ -198,6 +202,11 @@ bool Emitter::yieldsConvertedPointer(const Expr *e) {
       if (constant(fn) || constant(pattern))
         return false;
       if (isRawDecl(fn))
+        return false;
+      // Functions declared `extern`, with C linkage or called back keep
+      // their written return type.
+      if (fn->getOverloadedOperator() == OO_None &&
+          function_heads::hasPlainHead(*this, fn))
         return false;
       if (const auto *method = dyn_cast<CXXMethodDecl>(fn))
         if (isRawRecord(method->getParent()))

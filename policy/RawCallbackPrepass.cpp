@@ -124,6 +124,15 @@ bool storesConvertedFunctionPointer(const FunctionDecl *callee,
   return mentionsFunctionPointer(paramType, written, 3);
 }
 
+// A function, or a pointer to one, handed to a converted function at a
+// parameter of function-pointer type: it is called back without the proxy
+// when that parameter turns out to keep its written type.
+struct PendingCallable {
+  const FunctionDecl *function;
+  unsigned paramIndex;
+  const Expr *argument;
+};
+
 // A converted variable bound to a pointer parameter by reference or by
 // address: it stays raw only when that parameter does.
 struct ParamBinding {
@@ -331,13 +340,17 @@ public:
   std::function<bool(const Decl *)> outsideConvertedPredicate;
   std::function<bool(const Decl *)> rawDeclPredicate;
   std::function<bool(const FunctionDecl *, unsigned)> paramForwardedPredicate;
+  std::function<bool(const FunctionDecl *, unsigned)> convertedParamPredicate;
   std::vector<const FunctionDecl *> callbackFunctions;
   std::vector<const VarDecl *> escapedVariables;
   std::vector<const CXXRecordDecl *> closureClasses;
   std::vector<std::pair<const FunctionDecl *, unsigned>> rawParams;
   std::vector<ParamBinding> paramBindings;
+  std::vector<PendingCallable> pendingCallables;
 
   bool shouldVisitTemplateInstantiations() const { return true; }
+
+  void resolvePendingCallables();
 
   // A function printed as written calls the functions of the converted
   // code without the proxy and with raw values, like code outside the
@@ -392,6 +405,17 @@ private:
       callbackFunctions.push_back(fn->getCanonicalDecl());
   }
   bool parameterIsRaw(const ParmVarDecl *param) const;
+  bool keepsWrittenType(const FunctionDecl *fn, unsigned index) const;
+  // A function-pointer parameter of a converted function whose value code
+  // outside the conversion calls: it keeps its written type.
+  void recordRawFunctionPointerParam(const ParmVarDecl *param) {
+    const auto *owner = dyn_cast_or_null<FunctionDecl>(param->getDeclContext());
+    if (!owner || declaredOutside(owner))
+      return;
+    unsigned index = param->getFunctionScopeIndex();
+    if (index < owner->getNumParams() && owner->getParamDecl(index) == param)
+      rawParams.push_back({owner->getCanonicalDecl(), index});
+  }
   void recordTemplateArgument(const TemplateArgument &arg,
                               const Expr *written);
   void collectFunctionRefs(const Expr *e);
@@ -482,6 +506,9 @@ void RawCallbackVisitor::collectEscapingCallables(const Stmt *s) {
     const ValueDecl *d = ref->getDecl();
     if (const auto *fn = dyn_cast<FunctionDecl>(d))
       recordFunction(fn);
+    else if (const auto *param = dyn_cast<ParmVarDecl>(d);
+             param && param->getType()->isFunctionPointerType())
+      recordRawFunctionPointerParam(param);
     else if (const auto *var = dyn_cast<VarDecl>(d))
       if (const auto *lambda = dyn_cast_or_null<LambdaExpr>(stripped(var->getInit())))
         closureClasses.push_back(lambda->getLambdaClass());
@@ -746,7 +773,27 @@ bool RawCallbackVisitor::VisitCallExpr(CallExpr *e) {
         paramBindings.push_back({var, i, canonicalCallee});
   }
 
+  // An array of pointers handed to a pointer-to-pointer parameter that
+  // keeps its written type (`const char *const list[]` of a function
+  // declared `extern`, `execv`'s arguments) is read there as raw pointers:
+  // the array stays a raw array of raw pointers.
+  for (unsigned i = 0; i < positions; ++i) {
+    if (!isPointerToPointer(callee->getParamDecl(i)->getType()) ||
+        convertedParamPredicate(callee, i))
+      continue;
+    if (const auto *ref = dyn_cast_or_null<DeclRefExpr>(stripped(e->getArg(i))))
+      if (const auto *var = dyn_cast<VarDecl>(ref->getDecl());
+          var && !declaredOutside(var) &&
+          isa<ConstantArrayType>(var->getType().getCanonicalType()) &&
+          var->getType()->getPointeeOrArrayElementType()->isPointerType())
+        escapedVariables.push_back(var);
+  }
+
   if (!declaredOutside(callee)) {
+    for (unsigned i = 0; i < positions; ++i)
+      if (callee->getParamDecl(i)->getType()->isFunctionPointerType() &&
+          e->getArg(i))
+        pendingCallables.push_back({canonicalCallee, i, e->getArg(i)});
     llvm::SmallVector<const Expr *, 8> args(e->arguments());
     recordForwardedMethods(callee, args);
     return true;
@@ -789,6 +836,58 @@ bool RawCallbackVisitor::VisitCallExpr(CallExpr *e) {
     }
   }
   return true;
+}
+
+// Whether parameter `index` of the converted function keeps its written
+// type: the function has a plain signature (declared `extern`, called
+// back) or the parameter was found raw, and no typedef of the converted
+// code spells its type.
+bool RawCallbackVisitor::keepsWrittenType(const FunctionDecl *fn,
+                                          unsigned index) const {
+  if (index >= fn->getNumParams())
+    return false;
+  bool raw = convertedParamPredicate && !convertedParamPredicate(fn, index);
+  if (!raw)
+    raw = std::find(callbackFunctions.begin(), callbackFunctions.end(),
+                    fn->getCanonicalDecl()) != callbackFunctions.end() ||
+          std::find(rawParams.begin(), rawParams.end(),
+                    std::make_pair(fn->getCanonicalDecl(), index)) !=
+              rawParams.end();
+  if (!raw)
+    return false;
+  for (QualType type = fn->getParamDecl(index)->getType();;) {
+    const auto *typedefType = type->getAs<TypedefType>();
+    if (!typedefType)
+      return true;
+    const TypedefNameDecl *td = typedefType->getDecl();
+    if (rawDeclPredicate(td))
+      return true;
+    if (!declaredOutside(td))
+      return false;
+    QualType next = td->getUnderlyingType();
+    if (next.getTypePtr() == type.getTypePtr())
+      return true;
+    type = next;
+  }
+}
+
+// Functions handed to parameters that keep their written type are called
+// back through a plain pointer.  What is found may make further parameters
+// raw (a parameter handed on), so the pending arguments are looked at again
+// until nothing changes.
+void RawCallbackVisitor::resolvePendingCallables() {
+  std::vector<bool> done(pendingCallables.size(), false);
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (size_t k = 0; k < pendingCallables.size(); ++k) {
+      const PendingCallable &pending = pendingCallables[k];
+      if (done[k] || !keepsWrittenType(pending.function, pending.paramIndex))
+        continue;
+      done[k] = true;
+      changed = true;
+      collectEscapingCallables(pending.argument);
+    }
+  }
 }
 
 bool RawCallbackVisitor::VisitTemplateSpecializationType(
@@ -835,7 +934,12 @@ void Emitter::runRawCallbackPrepass() {
                                            unsigned index) {
     return isParamForwardedToUnconvertedCode(fn, index);
   };
+  visitor.convertedParamPredicate = [this](const FunctionDecl *fn,
+                                           unsigned index) {
+    return isConvertedParam(fn, index);
+  };
   visitor.TraverseDecl(context.getTranslationUnitDecl());
+  visitor.resolvePendingCallables();
 
   for (const VarDecl *var : visitor.escapedVariables)
     rawVariables.insert(var->getCanonicalDecl());
@@ -844,13 +948,16 @@ void Emitter::runRawCallbackPrepass() {
       systemCalledClosures.insert(record->getCanonicalDecl());
   for (const auto &param : visitor.rawParams)
     rawParameters.insert(param);
-  // Decided once the raw parameters are known; a variable made raw here
-  // does not make further parameters raw.
-  for (const ParamBinding &binding : visitor.paramBindings)
-    if (rawParameters.count({binding.function, binding.paramIndex}))
-      rawVariables.insert(binding.variable->getCanonicalDecl());
   for (const FunctionDecl *fn : visitor.callbackFunctions)
     rawCallbacks.insert(fn);
+  // Decided once the raw parameters are known; a variable made raw here
+  // does not make further parameters raw.  A parameter of a function with
+  // a plain signature (declared `extern`, called back) keeps its written
+  // type as well.
+  for (const ParamBinding &binding : visitor.paramBindings)
+    if (rawParameters.count({binding.function, binding.paramIndex}) ||
+        !isConvertedParam(binding.function, binding.paramIndex))
+      rawVariables.insert(binding.variable->getCanonicalDecl());
 
   if (std::getenv("VULTIX_DEBUG_RAWCB"))
     for (const FunctionDecl *fn : rawCallbacks)

@@ -177,8 +177,14 @@ std::string Emitter::rewriteType(QualType type, bool keepArrayQualifiers) {
 
   if (isBuiltinRecordPointee(type)) {
     PrintingPolicy policy = convertedTypePolicy();
-    if (const auto *decayed = dyn_cast<DecayedType>(type.getTypePtr()))
+    if (const auto *decayed = dyn_cast<DecayedType>(type.getTypePtr())) {
+      // A `va_list` parameter decays to the compiler's own element type,
+      // which no program can name.
+      if (context.hasSameType(decayed->getOriginalType(),
+                              context.getBuiltinVaListType()))
+        return "va_list";
       return decayed->getDecayedType().getAsString(policy);
+    }
     std::string text = type.getAsString(policy);
     if (text.find("__va_list") != std::string::npos)
       return "va_list";
