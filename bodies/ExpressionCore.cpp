@@ -332,6 +332,8 @@ std::string Emitter::rewriteExpr(const Expr *e) {
              ")";
     }
     std::string x;
+    if (isa<CXXNullPtrLiteralExpr>(d) && P.getNonReferenceType()->isNullPtrType())
+      return "nullptr";
     if (const auto *ref = dyn_cast<DeclRefExpr>(d))
       x = stripAnonymousPrefixes(ref->getDecl()->getQualifiedNameAsString());
     else
