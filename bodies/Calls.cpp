@@ -270,6 +270,9 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
   // Whether the callee is an object of a dependent type (a variable or a
   // member), which can be handed to the runtime as it is.
   bool objectCallee = false;
+  // The function a dependent callee was resolved to, when one was.
+  const FunctionDecl *settled = nullptr;
+  bool scannedProxy = false;
   const Expr *target = stripDereferences(strippedCallee);
   if (fn) {
     addProxy = takesProxy(fn);
@@ -306,6 +309,7 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
     // function, or to same-named ones that agree about the proxy.
     bool memberResolved = false;
     auto resolved = [&](const FunctionDecl *R) {
+      settled = R;
       if (!R)
         return false;
       if (calleeUnresolved) {
@@ -392,6 +396,7 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
       memberResolved = R && !adaptive;
     }
 
+    scannedProxy = addProxy;
     QualType calleeType = strippedCallee->getType();
     bool dependentVariable =
         !calleeType.isNull() && calleeType->isDependentType() &&
@@ -421,6 +426,15 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
         addProxy = true;
       }
     }
+  }
+
+  // An unevaluated operand stays unevaluated: no forwarding lambda, which
+  // cannot stand in a signature or an alias and would be evaluated by the
+  // runtime's deduced return type. The callee found for the name decides
+  // the proxy, else the candidates the name found.
+  if (decltypeDepth && adaptive && !objectCallee) {
+    adaptive = false;
+    addProxy = settled ? takesProxy(settled) : scannedProxy;
   }
 
   // The function whose parameters convert the arguments.

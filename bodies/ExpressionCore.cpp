@@ -332,6 +332,8 @@ std::string Emitter::rewriteExpr(const Expr *e) {
              ")";
     }
     std::string x;
+    if (isa<CXXNullPtrLiteralExpr>(d) && P.getNonReferenceType()->isNullPtrType())
+      return "nullptr";
     if (const auto *ref = dyn_cast<DeclRefExpr>(d))
       x = stripAnonymousPrefixes(ref->getDecl()->getQualifiedNameAsString());
     else
@@ -454,9 +456,17 @@ std::string Emitter::rewriteExpr(const Expr *e) {
     stream << I << "})";
     return text;
   }
-  case Stmt::CXXNoexceptExprClass:
-    return "noexcept(" + exprText(cast<CXXNoexceptExpr>(e2)->getOperand()) +
-           ")";
+  case Stmt::CXXNoexceptExprClass: {
+    // Unevaluated, like a decltype operand: the calls in it are spelt as
+    // the converted code makes them, so that they ask about the same
+    // functions.
+    llvm::SaveAndRestore<bool> notConstant(constantContext, false);
+    llvm::SaveAndRestore<bool> notConstexpr(constexprBody, false);
+    ++decltypeDepth;
+    std::string operand = exprText(cast<CXXNoexceptExpr>(e2)->getOperand());
+    --decltypeDepth;
+    return "noexcept(" + operand + ")";
+  }
   case Stmt::CXXFoldExprClass: {
     const auto *fold = cast<CXXFoldExpr>(e2);
     std::string op = BinaryOperator::getOpcodeStr(fold->getOperator()).str();

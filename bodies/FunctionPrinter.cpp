@@ -374,7 +374,13 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
       *out << "consteval ";
     else if (keepsConstexpr)
       *out << "constexpr ";
-    if (losesConstexpr && !trailing && isScalarType(returnType))
+    // The template's own return type decides, so that the specialisation
+    // of `constexpr T f()` matches the template it specialises.
+    bool scalarReturn = isScalarType(returnType);
+    if (const FunctionTemplateDecl *primary = fn->getPrimaryTemplate())
+      if (const FunctionDecl *pattern = primary->getTemplatedDecl())
+        scalarReturn = isScalarType(pattern->getReturnType());
+    if (losesConstexpr && !trailing && scalarReturn)
       *out << "const ";
 
     if (plain) {
@@ -393,7 +399,7 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
           returnText = applyNameSubstitutions(returnText);
         }
       }
-      if (trailing && losesConstexpr && isScalarType(returnType) &&
+      if (trailing && losesConstexpr && scalarReturn &&
           !llvm::StringRef(returnText).starts_with("const "))
         returnText = "const " + returnText;
     }

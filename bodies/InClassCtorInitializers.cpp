@@ -166,6 +166,11 @@ void Emitter::printInClassCtorInitializers(const CXXConstructorDecl *ctor) {
       args = exprText(init->getInit());
     *out << lead();
     bool baseTakesProxy = !base || converted;
+    // The constructor the base is built with decides: a `constexpr` one
+    // takes no proxy.
+    if (const auto *construct = dyn_cast_or_null<CXXConstructExpr>(x);
+        construct && converted && !constructionTakesProxy(construct))
+      baseTakesProxy = false;
     if (type->isDependentType() && !args.empty() && proxied)
       *out << printed << "{::boost::make<" << printed << ">()(__y(), " << args
            << ")}\n";

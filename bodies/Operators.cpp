@@ -298,9 +298,17 @@ std::string Emitter::rewriteBuiltinBinary(const BinaryOperator *bo) {
         if (addressOf || literalToMutable ||
             (rightType.getCanonicalType()->isPointerType() &&
              !S->getType()->isDependentType() && !yieldsConvertedPointer(rhs) &&
-             !isNullConstant(context, S)))
-          return exprText(lhs) + " = " + pointerTypeText(leftType) +
-                 "{__y(), " + exprText(rhs) + "}";
+             !isNullConstant(context, S))) {
+          // `auto *p` in a template has no pointee to spell yet: the
+          // converted variable names it.
+          std::string P = pointerTypeText(leftType);
+          if (const DeducedType *deduced = leftType->getContainedDeducedType();
+              deduced && (!deduced->isDeduced() || leftType->isDependentType()))
+            P = currentPointerTemplate() +
+                "<std::remove_reference_t<decltype(*(" + exprText(lhs) +
+                "))>>";
+          return exprText(lhs) + " = " + P + "{__y(), " + exprText(rhs) + "}";
+        }
       }
     } else if (rightType.getCanonicalType()->isPointerType() &&
                isConvertedPointerType(rightType) &&

@@ -249,7 +249,13 @@ void Emitter::printParameterList(const FunctionDecl *fn, bool addProxy,
       else if (param->hasDefaultArg() && !param->hasUnparsedDefaultArg())
         defaultArg = param->getDefaultArg();
       if (defaultArg) {
-        std::string value = exprText(defaultArg);
+        // A `std::nullptr_t` parameter holds no pointer: its null default
+        // stays the literal.
+        std::string value =
+            isa<CXXNullPtrLiteralExpr>(defaultArg->IgnoreParenImpCasts()) &&
+                    type.getNonReferenceType()->isNullPtrType()
+                ? std::string("nullptr")
+                : exprText(defaultArg);
         if (value.find("__y") != std::string::npos)
           value = qualifyProxyCalls(value);
         *out << " = " << value;

@@ -198,6 +198,30 @@ void Emitter::printDeferredMethod(const CXXMethodDecl *method) {
   openNamespaces.clear();
   indent = 0;
 
+  // A constructor template's head may name the class's neighbours as its
+  // source did (`enable_if<is_ptr<It>::value>`): its definition is put back
+  // in the class's namespaces, where those names resolve.
+  struct NamespaceWrap {
+    llvm::raw_ostream *stream = nullptr;
+    size_t depth = 0;
+    ~NamespaceWrap() {
+      for (size_t i = 0; i < depth; ++i)
+        *stream << "}\n";
+    }
+  } wrap;
+  if (isCtor && method->getDescribedFunctionTemplate()) {
+    std::vector<std::string> path = namespacePathOf(record);
+    bool named = !path.empty();
+    for (const std::string &name : path)
+      named = named && !name.empty();
+    if (named) {
+      for (size_t i = 0; i < path.size(); ++i)
+        openNamespace(path, i);
+      wrap.stream = out;
+      wrap.depth = path.size();
+    }
+  }
+
   // The capture of step 4 and its final rewrite; the rewrite runs on every
   // way out once the capture has started.
   std::string captured;

@@ -74,10 +74,13 @@ bool namespaceNames(const DeclContext *dc, std::vector<std::string> &names) {
   return true;
 }
 
-std::string openingText(const std::vector<std::string> &names) {
+// An inline namespace is reopened inline: reopening it plain is an error.
+std::string openingText(const Emitter &e, const std::vector<std::string> &names) {
   std::string text;
-  for (const std::string &name : names)
-    text += "namespace " + name + " { ";
+  for (size_t i = 0; i < names.size(); ++i)
+    text += (e.isInlineNamespacePrefix(names, i) ? "inline namespace "
+                                                 : "namespace ") +
+            names[i] + " { ";
   return text;
 }
 
@@ -248,7 +251,7 @@ void Emitter::addEarlyFunctionDecl(const CallExpr *, const FunctionDecl *fn) {
     specifiers += "static ";
   specifiers += constexprSpecifierText(fn);
   earlyDeclarations[key] =
-      openingText(names) + specifiers +
+      openingText(*this, names) + specifiers +
       functionHeadText(fn->getReturnType(), returnText,
                        fn->getName().str() + "(" + params + ")",
                        writtenExceptionSpecText(fn)) +
@@ -298,7 +301,7 @@ void Emitter::addEarlyClassTemplateDecl(QualType type) {
                 context.getPrintingPolicy());
         enumEntries.emplace_back(
             "!!" + e->getQualifiedNameAsString(),
-            openingText(enumNames) + (e->isScoped() ? "enum class " : "enum ") +
+            openingText(*this, enumNames) + (e->isScoped() ? "enum class " : "enum ") +
                 e->getName().str() + " : " + integer + ";" +
                 closingText(enumNames) + "\n");
       }
@@ -311,7 +314,7 @@ void Emitter::addEarlyClassTemplateDecl(QualType type) {
   for (const auto &entry : enumEntries)
     earlyDeclarations[entry.first] = entry.second;
   earlyDeclarations["!" + tmpl->getQualifiedNameAsString()] =
-      openingText(names) + "template <" + list + "> class " +
+      openingText(*this, names) + "template <" + list + "> class " +
       tmpl->getName().str() + ";" + closingText(names) + "\n";
 }
 
@@ -405,7 +408,7 @@ void Emitter::addEarlyFunctionTemplateDecl(const FunctionTemplateDecl *tmpl) {
   if (pattern->getStorageClass() == SC_Static)
     specifiers += "static ";
   specifiers += constexprSpecifierText(pattern);
-  earlyDeclarations[key] = openingText(names) + "template <" + heads + "> " +
+  earlyDeclarations[key] = openingText(*this, names) + "template <" + heads + "> " +
                            specifiers + returnText + " " +
                            tmpl->getName().str() + "(" + list + ")" +
                            writtenExceptionSpecText(pattern) + ";" +
@@ -437,7 +440,7 @@ void Emitter::addEarlyTagDecl(QualType type) {
     return;
   // Unions are lowered into structs: "struct" matches their definitions.
   earlyDeclarations["!" + record->getQualifiedNameAsString()] =
-      openingText(names) + "struct " + record->getName().str() + ";" +
+      openingText(*this, names) + "struct " + record->getName().str() + ";" +
       closingText(names) + "\n";
 }
 

@@ -8,6 +8,8 @@
 #include "decls/AlignasText.h"
 #include "emitter/Emitter.h"
 
+#include "llvm/Support/SaveAndRestore.h"
+
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/DeclFriend.h"
 #include "clang/AST/DeclTemplate.h"
@@ -130,8 +132,12 @@ void Emitter::printEnum(const EnumDecl *e) {
     if (!constant)
       continue;
     *out << indentation << "    " << constant->getName();
-    if (const Expr *value = constant->getInitExpr())
+    // An enumerator's value is a constant expression: literals stay
+    // literals and nothing in it becomes a runtime object.
+    if (const Expr *value = constant->getInitExpr()) {
+      llvm::SaveAndRestore<bool> constant(constantContext, true);
       *out << " = " << applyNameSubstitutions(rewriteExpr(value));
+    }
     *out << ",\n";
   }
   *out << indentation << "};\n";

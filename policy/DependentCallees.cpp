@@ -359,6 +359,14 @@ Emitter::resolveDependentMemberCallee(const CXXDependentScopeMemberExpr *e) {
       }
     const CXXRecordDecl *record =
         function ? classOfReturn(function->getReturnType()) : nullptr;
+    // `std::declval<X>()` stands for an object of X (detection idioms).
+    if (!record && overloads && overloads->getName().isIdentifier() &&
+        overloads->getName().getAsString() == "declval" &&
+        overloads->getNumTemplateArgs() == 1 &&
+        overloads->getTemplateArgs()[0].getArgument().getKind() ==
+            TemplateArgument::Type)
+      record = classOfReturn(
+          overloads->getTemplateArgs()[0].getArgument().getAsType());
     if (!record && overloads) {
       const CXXRecordDecl *common = nullptr;
       bool same = overloads->getNumDecls() > 0;

@@ -385,6 +385,15 @@ public:
     return Base::TraverseTemplateArgumentLoc(loc);
   }
 
+  // A `constexpr` pointer is a compile-time value: a smart pointer is no
+  // literal type, so the variable keeps its raw pointer.
+  bool VisitVarDecl(VarDecl *var) {
+    if (var->isConstexpr() && !isa<ParmVarDecl>(var) &&
+        var->getType().getCanonicalType()->isPointerType() &&
+        !declaredOutside(var))
+      escapedVariables.push_back(var);
+    return true;
+  }
   bool VisitCXXConstructExpr(CXXConstructExpr *e);
   bool VisitCXXMethodDecl(CXXMethodDecl *method);
   bool VisitBinaryOperator(BinaryOperator *e);

@@ -116,9 +116,17 @@ void requestClassSpec(Emitter &e, QualType type, bool forwardOnly) {
   bool indirect = false;
   const ClassTemplateSpecializationDecl *spec =
       specOfType(type, true, indirect);
-  if (!spec || !printedInInstantiationMode(e, spec) ||
-      spec->getSpecializationKind() == TSK_ExplicitSpecialization)
+  if (!spec || !printedInInstantiationMode(e, spec))
     return;
+  // An explicit specialisation needed complete (the base `tag<0>` of the
+  // instantiation `tag<1>`) is printed before it, not at its own place.
+  if (spec->getSpecializationKind() == TSK_ExplicitSpecialization) {
+    if (!forwardOnly && !indirect && spec->isCompleteDefinition() &&
+        !e.isOutsideConvertedCode(spec->getLocation()) &&
+        !e.printedDecls.count(spec))
+      e.printDecl(spec);
+    return;
+  }
   // One over a closure class waits for that class (printClassSpecs).
   if (e.firstUnprintedMainFileArgRecord(spec))
     return;

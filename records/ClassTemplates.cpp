@@ -30,6 +30,11 @@ std::string withHeadAfterLineDirective(std::string text,
 static bool namesDependentMember(QualType type) {
   if (type.isNull())
     return false;
+  // An alias template is spelt as itself, and `typename` cannot stand
+  // before it.
+  if (const auto *spec = dyn_cast<TemplateSpecializationType>(type.getTypePtr());
+      spec && spec->isTypeAlias())
+    return false;
   return isa<DependentNameType>(type.getTypePtr()) ||
          (type->isDependentType() && type->getAs<DependentNameType>());
 }

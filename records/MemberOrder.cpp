@@ -649,9 +649,13 @@ void Emitter::printMemberTemplate(const FunctionTemplateDecl *tmpl) {
         prefix += "...";
       prefix += " " + positionalParamName(type->getDepth(), type->getIndex());
       if (templateMode && type->hasDefaultArgument() &&
-          !type->isParameterPack())
-        prefix += " = " + applyNameSubstitutions(plainTypeText(
-                              type->getDefaultArgument().getArgument().getAsType()));
+          !type->isParameterPack()) {
+        // An array default is the converted array the parameters hold.
+        QualType fallback = type->getDefaultArgument().getArgument().getAsType();
+        bool array = fallback.getNonReferenceType()->isArrayType();
+        prefix += " = " + applyNameSubstitutions(array ? typeText(fallback)
+                                                       : plainTypeText(fallback));
+      }
     } else if (const auto *tmplParam = dyn_cast<TemplateTemplateParmDecl>(param)) {
       prefix += templateTemplateParamText(tmplParam);
     } else if (const auto *value = dyn_cast<NonTypeTemplateParmDecl>(param)) {

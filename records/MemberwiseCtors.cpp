@@ -31,6 +31,40 @@ bool hasIdentifierName(const NamedDecl *d) {
 
 // Whether a class copied by a plain copy constructor can keep it constexpr:
 // a plain aggregate of scalars of the converted code.
+// Whether a dependent base of a class template (`is_det<T>`, an alias of
+// a standard class) is a class outside the conversion in every
+// instantiation the translation unit makes, so that it has no proxy
+// constructors there either.
+static bool baseOutsideInInstantiations(Emitter &e, const CXXRecordDecl *record,
+                                        QualType type) {
+  const ClassTemplateDecl *tmpl = record->getDescribedClassTemplate();
+  if (!tmpl || !type->isDependentType())
+    return false;
+  unsigned index = 0;
+  bool found = false;
+  for (const CXXBaseSpecifier &base : record->bases()) {
+    if (e.context.hasSameType(base.getType().getUnqualifiedType(), type)) {
+      found = true;
+      break;
+    }
+    ++index;
+  }
+  if (!found)
+    return false;
+  bool any = false;
+  for (const ClassTemplateSpecializationDecl *spec : tmpl->specializations()) {
+    const CXXRecordDecl *definition = spec->getDefinition();
+    if (!definition || definition->getNumBases() != record->getNumBases())
+      continue;
+    const CXXRecordDecl *base =
+        (definition->bases_begin() + index)->getType()->getAsCXXRecordDecl();
+    if (!base || !e.isOutsideConvertedCode(base->getLocation()))
+      return false;
+    any = true;
+  }
+  return any;
+}
+
 static bool copiesAsConstant(Emitter &e, const CXXRecordDecl *record) {
   if (!record->isCompleteDefinition())
     return false;
@@ -230,7 +264,8 @@ void Emitter::printSpecialConstructor(const CXXRecordDecl *record,
                            ? recordTypeText(type)
                            : type.getAsString(policy);
     // A class outside the conversion has no proxy constructors.
-    bool outside = base && isOutsideConvertedCode(base->getLocation());
+    bool outside = base ? isOutsideConvertedCode(base->getLocation())
+                        : baseOutsideInInstantiations(*this, record, type);
     std::string argument;
     if (copy || move)
       argument = withProxy && !outside ? "__y(), __o" : "__o";

@@ -73,6 +73,10 @@ const NamedDecl *defaultHolder(const TemplateDecl *tmpl, unsigned index) {
                      !value->defaultArgumentWasInherited()
                  ? param
                  : nullptr;
+    if (const auto *tmpl = dyn_cast<TemplateTemplateParmDecl>(param))
+      return tmpl->hasDefaultArgument() && !tmpl->defaultArgumentWasInherited()
+                 ? param
+                 : nullptr;
     return nullptr;
   };
   if (const auto *redeclarable = dyn_cast<RedeclarableTemplateDecl>(tmpl)) {
@@ -104,6 +108,14 @@ std::string Emitter::templateParamListText(const TemplateParameterList *params,
                             from->getDefaultArgument().getArgument().getAsType()));
     } else if (const auto *tmpl = dyn_cast<TemplateTemplateParmDecl>(param)) {
       text += templateTemplateParamText(tmpl);
+      if (const auto *from = dyn_cast_or_null<TemplateTemplateParmDecl>(holder)) {
+        std::string argument;
+        llvm::raw_string_ostream stream(argument);
+        from->getDefaultArgument().getArgument().print(
+            context.getPrintingPolicy(), stream, /*IncludeType=*/false);
+        if (!argument.empty())
+          text += " = " + applyNameSubstitutions(argument);
+      }
     } else if (const auto *value = dyn_cast<NonTypeTemplateParmDecl>(param)) {
       text += templateParamText(value);
       if (const auto *from = dyn_cast_or_null<NonTypeTemplateParmDecl>(holder)) {

@@ -337,11 +337,26 @@ std::string Emitter::spellType(QualType type) {
     return finished(plainTypeText(pointee) + " " + qualifier + "::*");
   }
 
+  // A pointer or reference to an array puts its declarator between the
+  // element and the bounds: `T (&)[N]`.
+  auto aroundArray = [&](QualType array, const char *punctuator,
+                         std::string &text) {
+    std::string element, dimensions;
+    if (!array.getCanonicalType()->isArrayType() ||
+        !arrayDimensionsText(array, element, dimensions,
+                             [&](QualType e) { return plainTypeText(e); }))
+      return false;
+    text = element + " (" + punctuator + ")" + dimensions;
+    return true;
+  };
+
   // 6. Pointers.
   if (const auto *pointer = t->getAs<PointerType>()) {
     QualType pointee = pointer->getPointeeType();
     if (pointee.getCanonicalType()->isFunctionType())
       return finished(plainFunctionTypeText(pointee, "*"));
+    if (std::string text; aroundArray(pointee, "*", text))
+      return finished(text);
     return finished(plainTypeText(pointee) + " *");
   }
 
@@ -350,10 +365,15 @@ std::string Emitter::spellType(QualType type) {
     QualType referenced = ref->getPointeeType();
     if (referenced.getCanonicalType()->isFunctionType())
       return finished(plainFunctionTypeText(referenced, "&"));
+    if (std::string text; aroundArray(referenced, "&", text))
+      return finished(text);
     return finished(plainTypeText(referenced) + " &");
   }
-  if (const auto *ref = t->getAs<RValueReferenceType>())
+  if (const auto *ref = t->getAs<RValueReferenceType>()) {
+    if (std::string text; aroundArray(ref->getPointeeType(), "&&", text))
+      return finished(text);
     return finished(plainTypeText(ref->getPointeeType()) + " &&");
+  }
 
   // 9. Function types.
   if (const auto *proto = t->getAs<FunctionProtoType>()) {
