@@ -23,7 +23,11 @@ bool isClosureClass(const CXXRecordDecl *record) {
   return definition && definition->isLambda();
 }
 
+// Null for a null type: an initialiser in parentheses of a variable of
+// dependent type (`T v(a);`) is a ParenListExpr without a type.
 const CXXRecordDecl *classOfType(QualType type) {
+  if (type.isNull())
+    return nullptr;
   QualType canonical = type.getCanonicalType();
   if (const auto *injected = dyn_cast<InjectedClassNameType>(canonical))
     return injected->getDecl();

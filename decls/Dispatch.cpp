@@ -36,6 +36,8 @@ void Emitter::printDecl(const Decl *d) {
     return;
   if (isOutsideConvertedCode(d->getLocation()))
     return;
+  // A crash names the declaration being printed.
+  PrettyStackTraceDecl trace(d, d->getLocation(), sourceManager(), "printing");
   if (!printedDecls.insert(d).second)
     return;
 

@@ -1,7 +1,25 @@
 #include "driver/FilterRules.h"
 
+#include "llvm/Support/raw_ostream.h"
+
 #include <cstdlib>
+#include <mutex>
+#include <set>
 #include <sstream>
+
+// The rules are read several times per run; each variable is warned about
+// once.  Any action but INCLUDE keeps working as IGNORE.
+static void warnUnknownAction(const std::string &variable,
+                              const std::string &action) {
+  static std::mutex lock;
+  static std::set<std::string> warned;
+  std::lock_guard<std::mutex> guard(lock);
+  if (!warned.insert(variable).second)
+    return;
+  llvm::errs() << "warning: " << variable << ": unknown action '" << action
+               << "' (expected INCLUDE or IGNORE); the rule is taken as "
+                  "IGNORE\n";
+}
 
 std::list<FilterRule> readFilterRules(const std::string &prefix) {
   std::list<FilterRule> rules;
@@ -20,6 +38,8 @@ std::list<FilterRule> readFilterRules(const std::string &prefix) {
     FilterRule rule;
     rule.kind = kind == "SYSTEM" ? 1 : 0;
     rule.action = action == "INCLUDE" ? FilterActionInclude : FilterActionIgnore;
+    if (action != "INCLUDE" && action != "IGNORE")
+      warnUnknownAction(name, action);
     std::istringstream patterns(patternField);
     std::string piece;
     while (std::getline(patterns, piece, ':'))

@@ -24,6 +24,7 @@
 #include "llvm/ADT/StringRef.h"
 #include "llvm/Support/raw_ostream.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <unordered_map>
@@ -151,8 +152,12 @@ public:
   // Small text helpers shared by the printers
   // ---------------------------------------------------------------------
 
-  // Four blanks per indentation level.
-  std::string indentText() const { return std::string(indent * 4, ' '); }
+  // Four blanks per indentation level, up to 32 levels: deeper nesting (a
+  // long else-if chain nests one level per branch) is written at that
+  // depth, so the output stays linear in the size of the input.
+  std::string indentText() const {
+    return std::string(std::clamp(indent, 0, 32) * 4, ' ');
+  }
   clang::SourceManager &sourceManager() const {
     return context.getSourceManager();
   }
