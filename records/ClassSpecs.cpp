@@ -167,6 +167,9 @@ laterArgRecord(Emitter &e, const ClassTemplateSpecializationDecl *spec) {
         e.definedRecords.count(definition) ||
         e.isOutsideConvertedCode(definition->getLocation()))
       return nullptr;
+    // A class deriving from the specialisation (CRTP) needs it first.
+    if (spec->getDefinition() && definition->isDerivedFrom(spec))
+      return nullptr;
     return definition->getCanonicalDecl();
   };
   for (const TemplateArgument &arg : spec->getTemplateArgs().asArray()) {
