@@ -170,6 +170,15 @@ laterArgRecord(Emitter &e, const ClassTemplateSpecializationDecl *spec) {
     // A class deriving from the specialisation (CRTP) needs it first.
     if (spec->getDefinition() && definition->isDerivedFrom(spec))
       return nullptr;
+    // So does a class holding the specialisation as a member.
+    for (const FieldDecl *field : definition->fields()) {
+      QualType held = field->getType();
+      while (const ArrayType *array = e.context.getAsArrayType(held))
+        held = array->getElementType();
+      if (const CXXRecordDecl *member = held->getAsCXXRecordDecl();
+          member && member->getCanonicalDecl() == spec->getCanonicalDecl())
+        return nullptr;
+    }
     return definition->getCanonicalDecl();
   };
   for (const TemplateArgument &arg : spec->getTemplateArgs().asArray()) {
