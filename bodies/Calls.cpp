@@ -20,6 +20,14 @@
 
 using namespace clang;
 
+// A friend defined in a class template, as one specialisation holds it:
+// standing in for a call made in the template, its parameter types name
+// that specialisation rather than the template's own parameters.
+static bool isFriendOfSpecialization(const FunctionDecl *fn) {
+  return fn->getFriendObjectKind() != Decl::FOK_None &&
+         isa<ClassTemplateSpecializationDecl>(fn->getLexicalDeclContext());
+}
+
 namespace {
 
 const Expr *stripDereferences(const Expr *e) {
@@ -547,7 +555,9 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
         (meetsNullptrParam(i) || (!addProxy && !argumentCallee))) {
       argText = "nullptr";
       nullText = true;
-    } else if (argumentCallee) {
+    } else if (argumentCallee &&
+               !(addProxy && pointerSource && arg->isTypeDependent() &&
+                 isFriendOfSpecialization(argumentCallee))) {
       argText = convertArgument(argumentCallee, i, arg);
     } else if ((addProxy && pointerSource) ||
                (adaptive && isa<CXXThisExpr>(stripped))) {

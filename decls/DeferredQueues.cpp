@@ -94,6 +94,18 @@ void Emitter::flushDeferred(bool last) {
   openNamespaces.clear();
   indent = 0;
 
+  // Class specialisations still waiting for a class the output never
+  // defined at namespace scope are defined at the end all the same.
+  if (last) {
+    std::vector<const ClassTemplateSpecializationDecl *> leftover;
+    for (auto &[record, specs] : specsAwaitingClosure)
+      if (!record->isLambda())
+        leftover.insert(leftover.end(), specs.begin(), specs.end()),
+            specs.clear();
+    for (const ClassTemplateSpecializationDecl *spec : leftover)
+      printClassSpec(spec);
+  }
+
   llvm::SaveAndRestore<bool> release(releasingAwaitingSpecs, last);
   for (size_t i = 0; i < deferredFunctionSpecs.size(); ++i)
     printFunctionSpec(deferredFunctionSpecs[i]);

@@ -185,6 +185,15 @@ void Emitter::addEarlyFunctionDecl(const CallExpr *, const FunctionDecl *fn) {
     return;
   if (declaredFunctions.count(fn->getCanonicalDecl()))
     return;
+  // A friend defined in a class template is found through its arguments
+  // where it is called; declared ahead, its signature would name (and
+  // instantiate) a specialisation the output defines later.
+  if (fn->getFriendObjectKind() != Decl::FOK_None)
+    if (const auto *lexical =
+            dyn_cast<CXXRecordDecl>(fn->getLexicalDeclContext());
+        lexical && (isa<ClassTemplateSpecializationDecl>(lexical) ||
+                    lexical->isDependentContext()))
+      return;
   // A deduced return type cannot be declared ahead of the definition.
   if (declaresDeducedReturn(fn))
     return;

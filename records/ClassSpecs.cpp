@@ -156,6 +156,51 @@ void printClassSpecForwardDecl(Emitter &e,
        << ind << "struct " << specNameText(e, spec) << ";\n";
 }
 
+// A class of the converted code, at namespace scope, that a type argument
+// of the specialisation names by value and that is not defined in the
+// output yet: the specialisation's members may need it complete (a
+// `std::vector<T>` member, a method taking `T`), so the specialisation is
+// defined after it.  Null when there is none.
+static const CXXRecordDecl *
+laterArgRecord(Emitter &e, const ClassTemplateSpecializationDecl *spec) {
+  auto examine = [&](const TemplateArgument &arg) -> const CXXRecordDecl * {
+    if (arg.getKind() != TemplateArgument::Type)
+      return nullptr;
+    QualType type = arg.getAsType().getCanonicalType().getUnqualifiedType();
+    const CXXRecordDecl *record = type->getAsCXXRecordDecl();
+    const CXXRecordDecl *definition = record ? record->getDefinition() : nullptr;
+    if (!definition || definition->isLambda() ||
+        isa<ClassTemplateSpecializationDecl>(definition) ||
+        !definition->getDeclContext()->getRedeclContext()->isFileContext() ||
+        e.definedRecords.count(definition) ||
+        e.isOutsideConvertedCode(definition->getLocation()))
+      return nullptr;
+    // A class deriving from the specialisation (CRTP) needs it first.
+    if (spec->getDefinition() && definition->isDerivedFrom(spec))
+      return nullptr;
+    // So does a class holding the specialisation as a member.
+    for (const FieldDecl *field : definition->fields()) {
+      QualType held = field->getType();
+      while (const ArrayType *array = e.context.getAsArrayType(held))
+        held = array->getElementType();
+      if (const CXXRecordDecl *member = held->getAsCXXRecordDecl();
+          member && member->getCanonicalDecl() == spec->getCanonicalDecl())
+        return nullptr;
+    }
+    return definition->getCanonicalDecl();
+  };
+  for (const TemplateArgument &arg : spec->getTemplateArgs().asArray()) {
+    if (arg.getKind() == TemplateArgument::Pack) {
+      for (const TemplateArgument &element : arg.pack_elements())
+        if (const CXXRecordDecl *found = examine(element))
+          return found;
+    } else if (const CXXRecordDecl *found = examine(arg)) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
 void printClassSpecs(Emitter &e, const ClassTemplateDecl *tmpl) {
   // Every specialisation is declared first, so that none is instantiated
   // from the template before its own definition; then they are defined in
@@ -177,6 +222,12 @@ void printClassSpecs(Emitter &e, const ClassTemplateDecl *tmpl) {
       continue;
     if (const CXXRecordDecl *closure = e.firstUnprintedMainFileArgRecord(spec)) {
       e.specsAwaitingClosure[closure].push_back(spec);
+      continue;
+    }
+    // The same wait for a class the source defines after the template (the
+    // record printer releases both kinds).
+    if (const CXXRecordDecl *later = laterArgRecord(e, spec)) {
+      e.specsAwaitingClosure[later].push_back(spec);
       continue;
     }
     e.printClassSpec(spec);

@@ -223,9 +223,11 @@ void printRecordDefinition(Emitter &e, const CXXRecordDecl *record,
   if (e.printingPrelude)
     e.latePrintedRecords.insert(record->getCanonicalDecl());
 
-  // What waits for the class is printed at namespace scope: not from
-  // inside a body or another class, where namespaces stay as they are.
-  if (record->isLambda() && !e.namespaceSwitchLock) {
+  // What waits for the class (specialisations over a closure class, or
+  // over a class defined after their template) is printed at namespace
+  // scope: not from inside a body or another class, where namespaces stay
+  // as they are.
+  if (!e.namespaceSwitchLock && !e.specsAwaitingClosure.empty()) {
     auto waiting = e.specsAwaitingClosure.find(record->getCanonicalDecl());
     if (waiting != e.specsAwaitingClosure.end()) {
       std::vector<const ClassTemplateSpecializationDecl *> specs;

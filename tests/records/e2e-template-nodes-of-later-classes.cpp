@@ -59,6 +59,6 @@ int main() {
 // CHECK:      {{^}}struct Point{{$}}
 // CHECK:      int viaOwner(::boost::node_proxy const & __y) const;
 // CHECK:      {{^}}struct Box<Point>{{$}}
+// CHECK:      {{^}}inline int Point::viaOwner(::boost::node_proxy const & __y) const
 // CHECK:      {{^ *}}struct Cell{{$}}
 // CHECK:      {{^}}struct Box<geo::Cell>{{$}}
-// CHECK:      {{^}}inline int Point::viaOwner(::boost::node_proxy const & __y) const
