@@ -417,8 +417,8 @@ std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
     if (std::string wrapper = proxyDroppingWrapperText(arg, R); !wrapper.empty())
       return wrapper;
 
-  // Literal zero and nullptr.
-  if (hasParam && !constant && isa<IntegerLiteral>(stripped) &&
+  // Literal zero, NULL (GNU's __null) and nullptr.
+  if (hasParam && !constant && isa<IntegerLiteral, GNUNullExpr>(stripped) &&
       stripped->isNullPointerConstant(context,
                                       Expr::NPC_ValueDependentIsNull) &&
       isConvertedParam(callee, index) && convertedPointer(R))
