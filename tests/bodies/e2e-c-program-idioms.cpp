@@ -3,13 +3,15 @@
 // bound in a larger allocation), GNU computed goto with large and small
 // label tables, `struct stat a, b;`, a string literal chosen by `?:` and
 // NULL passed to overloads, C casts that downcast and drop const, a const
-// pointer and a call result chosen by `?:`, and `new T(f())` of a value of
-// T.
+// pointer and a call result chosen by `?:`, `new T(f())` of a value of T,
+// and a template's call passing a literal or a `const char *` to a
+// `std::string` parameter.
 // RUN: %e2e %s
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <sys/stat.h>
 
 struct Closure { int n; int upvalue[1]; };
@@ -124,6 +126,19 @@ static void newFromValue() {
   printf("new %d %d %d\n", p->v, q->v, p->next == nullptr);
 }
 
+// Calls that the instantiation resolves: a string literal and a
+// `const char *` of a dependent call reach `std::string` parameters.
+struct Keys { int add(const std::string &k, const std::string &v) { return (int)(k.size() * 10 + v.size()); } };
+template <typename T> struct Name { static const char *name() { return "dbl"; } };
+template <typename T> int addKeys(Keys &keys, T v) {
+  return keys.add("key", Name<T>::name()) + keys.add(std::string("k"), Name<T>::name()) + (int)v;
+}
+
+static void dependentLibraryArguments() {
+  Keys keys;
+  printf("keys %d\n", addKeys(keys, 1.0));
+}
+
 int main(int argc, char **) {
   structHack();
   computedGoto();
@@ -131,5 +146,6 @@ int main(int argc, char **) {
   overloads(argc);
   casts(argc);
   newFromValue();
+  dependentLibraryArguments();
   return 0;
 }
