@@ -91,6 +91,14 @@ std::string Emitter::rewriteNamedCast(const CXXNamedCastExpr *e) {
     return "::boost::static_cast_<" + applyNameSubstitutions(typeText(D)) +
            ">(" + exprText(op) + ")";
 
+  // `dynamic_cast<T>(p)` with a template parameter: an argument that is a
+  // pointer becomes a smart pointer, which dynamic_cast does not take; the
+  // runtime's cast takes both.
+  if (isa<CXXDynamicCastExpr>(e) && D->getAs<TemplateTypeParmType>() &&
+      !D.getCanonicalType()->isReferenceType())
+    return "::boost::dynamic_pointer_cast<" +
+           applyNameSubstitutions(typeText(D)) + ">(" + exprText(op) + ")";
+
   if (isConvertedPointer(*this, D)) {
     // `const char *const *`: the const of the pointee survives.
     std::string T = keepPointerArgConst(D->getPointeeType(),
@@ -169,8 +177,14 @@ std::string Emitter::rewriteCStyleCast(const CStyleCastExpr *e) {
       std::string X = pointerTypeText(S) + "{__y(), " + exprText(op) + "}";
       CastKind kind = e->getCastKind();
       if (kind == CK_BaseToDerived || kind == CK_DerivedToBase ||
-          kind == CK_UncheckedDerivedToBase)
+          kind == CK_UncheckedDerivedToBase) {
+        // `(B *)constA`: the C cast drops the qualifiers as well, which a
+        // static cast does not.
+        if (!pD.isAtLeastAsQualifiedAs(pS, context))
+          X = "::boost::const_pointer_cast<" + currentPointerTemplate() + "<" +
+              typeText(pS.getUnqualifiedType()) + ">>(" + X + ")";
         return "::boost::static_pointer_cast<" + W + ">(" + X + ")";
+      }
       return "::boost::reinterpret_pointer_cast<" + W + ">(" + X + ")";
     }
     // A raw value keeps its cast (`(int *)malloc(n)` has type void * before

@@ -78,6 +78,28 @@ const Expr *writtenYieldOperand(const Expr *operand) {
   return operand;
 }
 
+// The C "struct hack": the last member of a class is an array of bound 0
+// or 1 that the program indexes past its bound, the class being allocated
+// larger (`malloc(offsetof(S, a) + n * sizeof *a)`). Such an element is
+// reached through the array's first address, unchecked, as a pointer
+// into the allocation is.
+bool isTrailingArrayMember(const Expr *base) {
+  const auto *member = dyn_cast<MemberExpr>(base->IgnoreParenImpCasts());
+  if (!member)
+    return false;
+  const auto *field = dyn_cast<FieldDecl>(member->getMemberDecl());
+  if (!field || field->getParent()->isUnion())
+    return false;
+  const auto *array =
+      dyn_cast<ConstantArrayType>(field->getType().getCanonicalType());
+  if (!array || array->getSize().ugt(1))
+    return false;
+  const FieldDecl *last = nullptr;
+  for (const FieldDecl *f : field->getParent()->fields())
+    last = f;
+  return last == field;
+}
+
 } // namespace
 
 std::string Emitter::prettyExprText(const Expr *e) {
@@ -184,6 +206,10 @@ std::string Emitter::rewriteExpr(const Expr *e) {
       switch (node.getKind()) {
       case OffsetOfNode::Field: {
         const FieldDecl *field = node.getField();
+        // An anonymous struct or union has no name to write: its members
+        // are reached through their own paths.
+        if (field->isAnonymousStructOrUnion())
+          break;
         if (!first)
           path += ".";
         auto found = fieldPaths.find(field);
@@ -283,8 +309,17 @@ std::string Emitter::rewriteExpr(const Expr *e) {
         if (!written && exprPrecedence(object) < 17)
           objectText = "(" + objectText + ")";
         bool arrow = written && member->isArrow();
-        return objectText + (arrow ? "->" : ".") + "operator " +
-               result.getAsString(context.getPrintingPolicy()) + " ()";
+        // A class template's conversion to a converted pointer is declared
+        // under the converted type: `operator T *` of `Vec<C *>` is not
+        // spelt `operator C **` in the output, but it is
+        // `operator ::boost::brelm_ptr<...>`.
+        std::string target = result.getAsString(context.getPrintingPolicy());
+        if (toPointer && isConvertedPointerType(result) &&
+            call->getMethodDecl()->getTemplateInstantiationPattern() &&
+            !isOutsideConvertedCode(call->getMethodDecl()->getLocation()))
+          target = applyNameSubstitutions(typeText(result));
+        return objectText + (arrow ? "->" : ".") + "operator " + target +
+               " ()";
       }
       return exprText(object);
     }
@@ -391,6 +426,8 @@ std::string Emitter::rewriteExpr(const Expr *e) {
         lhs->getType()->isIntegralOrUnscopedEnumerationType() &&
         !rhs->getType()->isIntegralOrUnscopedEnumerationType())
       std::swap(base, index);
+    if (!constant && isTrailingArrayMember(base))
+      return "::std::data(" + exprText(base) + ")[" + exprText(index) + "]";
     if (constant || base->getType().isNull() ||
         !base->getType()->isDependentType())
       return exprText(base) + "[" + exprText(index) + "]";
@@ -411,6 +448,19 @@ std::string Emitter::rewriteExpr(const Expr *e) {
       std::string P = applyNameSubstitutions(typeText(type->getPointeeType()));
       wrapRawPointerOperand(P, trueArm, tT, falseArm);
       wrapRawPointerOperand(P, falseArm, tF, trueArm);
+      // Arms that are arrays of different bounds (`c ? "yes" : "no"`) have
+      // no common type once converted: both become the pointer.
+      auto isArray = [](const Expr *arm) {
+        QualType type = arm->IgnoreParenImpCasts()->getType();
+        return !type.isNull() && type->isArrayType();
+      };
+      if (isArray(trueArm) || isArray(falseArm)) {
+        std::string pointer = currentPointerTemplate() + "<" + P + ">";
+        if (isArray(trueArm))
+          tT = pointer + "{__y(), " + tT + "}";
+        if (isArray(falseArm))
+          tF = pointer + "{__y(), " + tF + "}";
+      }
     }
     return exprText(conditional->getCond()) + " ? " + tT + " : " + tF;
   }

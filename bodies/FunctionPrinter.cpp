@@ -29,6 +29,8 @@
 #include "clang/AST/DeclTemplate.h"
 #include "clang/AST/StmtCXX.h"
 
+#include <cctype>
+
 using namespace clang;
 
 namespace {
@@ -55,19 +57,34 @@ bool isAllocationOperator(const FunctionDecl *fn) {
 }
 
 // Removes the template argument list that follows the first "name<" in
-// `text` (nested brackets counted); unchanged when the list is unmatched.
+// `text` (nested brackets counted), and the namespaces that qualify the
+// name: inside its class the bare name is the class, whereas a qualified
+// name without arguments names the template. Unchanged when the list is
+// unmatched.
 std::string dropTemplateArgsAfter(const std::string &text,
                                   const std::string &name) {
   size_t at = text.find(name + "<");
   if (at == std::string::npos)
     return text;
   size_t open = at + name.size();
+  auto isWordChar = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+  };
+  size_t start = at;
+  while (start >= 2 && text.compare(start - 2, 2, "::") == 0) {
+    size_t q = start - 2;
+    while (q > 0 && isWordChar(text[q - 1]))
+      --q;
+    if (q == start - 2 && q != 0)
+      break; // `X<...>::name`: a class qualifier stays
+    start = q;
+  }
   int depth = 0;
   for (size_t i = open; i < text.size(); ++i) {
     if (text[i] == '<')
       ++depth;
     else if (text[i] == '>' && --depth == 0)
-      return text.substr(0, open) + text.substr(i + 1);
+      return text.substr(0, start) + name + text.substr(i + 1);
   }
   return text;
 }

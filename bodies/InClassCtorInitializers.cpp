@@ -146,7 +146,9 @@ void Emitter::printInClassCtorInitializers(const CXXConstructorDecl *ctor) {
     bool converted = base && !isOutsideConvertedCode(base->getLocation());
     std::string key = baseKey(type);
     initialisedBases.insert(key);
-    std::string printed = key;
+    // The front end's spelling names scopes without a name, which the
+    // output cannot ("lib::(anonymous namespace)::Base").
+    std::string printed = stripAnonymousPrefixes(key);
     bool enclosedByPattern = false;
     for (const DeclContext *dc = base ? base->getDeclContext() : nullptr;
          dc && dc->isRecord(); dc = dc->getParent()) {

@@ -5,6 +5,7 @@
 // lowered union becomes the arguments of its initialising constructor.
 
 #include "emitter/Emitter.h"
+#include "policy/StatementSearch.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/ExprCXX.h"
@@ -494,7 +495,12 @@ std::string Emitter::arrayInitText(QualType type, const InitListExpr *list,
   // A large array is not spelt element by element: without a list it is
   // value-initialised as a whole, and a short list is padded by the
   // aggregate initialisation of its std::array.
-  if (!literal && valueInitialisesInBulk(element, N)) {
+  // Addresses of labels (`&&op`, GNU) name labels of the function: they
+  // cannot move into the closure of the element-wise form.
+  bool labels = list && anyStatementUnder(list, [](const Stmt *s) {
+                  return isa<AddrLabelExpr>(s);
+                });
+  if (!literal && (labels || valueInitialisesInBulk(element, N))) {
     if (!list)
       return bulk;
     return A + P + "::boost::node<std::array<" + E2 + ", " + count +
@@ -547,9 +553,13 @@ std::string Emitter::arrayItemsText(QualType type, const InitListExpr *list,
         if (!text.empty() && text.front() == '{') {
           PrintingPolicy policy = context.getPrintingPolicy();
           policy.SuppressTagKeyword = true;
-          std::string name = applyNameSubstitutions(
-              element.getCanonicalType().getUnqualifiedType().getAsString(
-                  policy));
+          QualType unqualified = element.getCanonicalType().getUnqualifiedType();
+          std::string name =
+              applyNameSubstitutions(unqualified.getAsString(policy));
+          // A class without a name goes under the name the output gives it.
+          if (llvm::StringRef(name).contains("(unnamed") ||
+              llvm::StringRef(name).contains("(anonymous"))
+            name = applyNameSubstitutions(plainTypeText(unqualified));
           text = (name.empty() ? E2 : name) + text;
         }
       }

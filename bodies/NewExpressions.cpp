@@ -159,6 +159,12 @@ std::string Emitter::rewriteNewExpr(const CXXNewExpr *n) {
           std::string args;
           for (unsigned i = 0; i < list->getNumExprs(); ++i)
             args += (i ? ", " : "") + exprText(list->getExpr(i));
+          // Arguments of a template's parameter types: no constructor is
+          // chosen yet, and a converted class's may want the proxy; the
+          // runtime builds it as the instantiation finds it.
+          if (isConvertedClassType(allocated))
+            return head + T + "(::boost::make<" + T + ">()(__y()" +
+                   (args.empty() ? "" : ", " + args) + "))";
           return head + T + "{" + args + "}";
         }
         return head + T + "{" + exprText(n->getInitializer()) + "}";
@@ -339,6 +345,11 @@ std::string Emitter::rewriteNewExpr(const CXXNewExpr *n) {
       } else if (const auto *parens = dyn_cast_or_null<ParenListExpr>(init)) {
         for (unsigned i = 0; i < parens->getNumExprs(); ++i)
           args += ", " + exprText(parens->getExpr(i));
+      } else if (init && !isa<ImplicitValueInitExpr>(init)) {
+        // `new S(make())`: a value of the class itself, which the front
+        // end passes without a construction (the copy is elided); the node
+        // copies or moves it in.
+        args += ", " + exprText(n->getInitializer());
       }
       node += "{__y()" + args + "}";
     }

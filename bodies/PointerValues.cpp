@@ -465,8 +465,8 @@ std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
     if (std::string wrapper = proxyDroppingWrapperText(arg, R); !wrapper.empty())
       return wrapper;
 
-  // Literal zero and nullptr.
-  if (hasParam && !constant && isa<IntegerLiteral>(stripped) &&
+  // Literal zero, NULL (GNU's __null) and nullptr.
+  if (hasParam && !constant && isa<IntegerLiteral, GNUNullExpr>(stripped) &&
       stripped->isNullPointerConstant(context,
                                       Expr::NPC_ValueDependentIsNull) &&
       isConvertedParam(callee, index) && convertedPointer(R))
@@ -478,6 +478,22 @@ std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
   bool pointerSource = isPointerSource(stripped) ||
                        (stripped->getType()->isPointerType() &&
                         isRawMainValue(stripped));
+
+  // A call with arguments of template parameter types is resolved at
+  // instantiation, so no conversion to a library class's parameter
+  // (`const std::string &`) stands around its arguments: a string literal
+  // goes raw, as the library class takes it, and a value of a dependent
+  // type is converted by the runtime as the class converts raw values.
+  if (hasParam && !constant && !outside && !R->isDependentType())
+    if (const CXXRecordDecl *library = R->getAsCXXRecordDecl();
+        library && isOutsideConvertedCode(library->getLocation())) {
+      if (isa<StringLiteral>(stripped) && stripped == arg->IgnoreParens())
+        return prettyExprText(stripped);
+      if (arg->isTypeDependent())
+        return "::boost::operand<" +
+               applyNameSubstitutions(plainTypeText(R.getUnqualifiedType())) +
+               ">(__y(), " + exprText(arg) + ")";
+    }
 
   // Parameters of dependent type.
   if (hasParam && R->isDependentType() && !isa<StringLiteral>(stripped)) {

@@ -4,6 +4,7 @@
 // function's smart-pointer return type.
 
 #include "emitter/Emitter.h"
+#include "policy/StatementSearch.h"
 #include "emitter/NodeParents.h"
 #include "bodies/FunctionTryBlocks.h"
 #include "emitter/Switches.h"
@@ -62,6 +63,18 @@ bool needsOwnDeclaration(Emitter &e, const VarDecl *var) {
   return false;
 }
 
+// The initialiser of a later declarator of a shared declaration as the
+// source wrote it: none for a default construction the front end added
+// (`struct stat a, b;`), which printed would name the class as a call.
+const Expr *writtenInit(const VarDecl *var) {
+  const Expr *init = var->getInit();
+  if (const auto *construct = dyn_cast_or_null<CXXConstructExpr>(init))
+    if (construct->getNumArgs() == 0 && !construct->isListInitialization() &&
+        construct->getParenOrBraceRange().isInvalid())
+      return nullptr;
+  return init;
+}
+
 } // namespace
 
 // Whether a goto label, or a case label of an enclosing switch, lies in
@@ -78,6 +91,16 @@ static bool holdsJumpTarget(const Stmt *s, bool inNestedSwitch) {
     if (holdsJumpTarget(child, nested))
       return true;
   return false;
+}
+
+// Whether the function jumps through label addresses (`goto *p`, GNU): such
+// a jump may not leave a scope whose objects have destructors, so no block
+// of the function holds a proxy of its own.
+static bool usesIndirectGoto(const FunctionDecl *fn) {
+  return fn && fn->getBody() &&
+         anyStatementUnder(fn->getBody(), [](const Stmt *s) {
+           return isa<IndirectGotoStmt>(s);
+         });
 }
 
 void Emitter::printStmt(const Stmt *s) {
@@ -163,10 +186,19 @@ void Emitter::printStmt(const Stmt *s) {
   case Stmt::GotoStmtClass:
     *out << I << "goto " << cast<GotoStmt>(s)->getLabel()->getName() << ";\n";
     return;
-  case Stmt::IndirectGotoStmtClass:
-    *out << I << "goto *" << exprText(cast<IndirectGotoStmt>(s)->getTarget())
-         << ";\n";
+  case Stmt::IndirectGotoStmtClass: {
+    const Expr *target = cast<IndirectGotoStmt>(s)->getTarget();
+    std::string text = exprText(target);
+    // g++ takes `goto *` of a `void *` only: a smart pointer to const void
+    // (`static const void *const table[]`) converts to none by itself.
+    QualType written = target->IgnoreParenImpCasts()->getType();
+    if (!written.isNull() && written->isPointerType() &&
+        written->getPointeeType().isConstQualified() &&
+        yieldsConvertedPointer(target->IgnoreParenImpCasts()))
+      text = "const_cast<void *>(static_cast<const void *>(" + text + "))";
+    *out << I << "goto *" << text << ";\n";
     return;
+  }
   case Stmt::ForStmtClass:
     printForStmt(cast<ForStmt>(s));
     return;
@@ -182,7 +214,8 @@ void Emitter::printStmt(const Stmt *s) {
     return;
   case Stmt::CompoundStmtClass:
     printCompoundStmt(cast<CompoundStmt>(s),
-                      holdsJumpTarget(cast<CompoundStmt>(s), false));
+                      holdsJumpTarget(cast<CompoundStmt>(s), false) ||
+                          usesIndirectGoto(currentFunction));
     return;
   case Stmt::CXXTryStmtClass:
     printTryStmt(cast<CXXTryStmt>(s));
@@ -298,7 +331,7 @@ void Emitter::printDeclStmt(const DeclStmt *s) {
   printVar(vars.front(), true, true);
   for (size_t i = 1; i < vars.size(); ++i) {
     *out << ", " << nameOf(vars[i]);
-    if (const Expr *init = vars[i]->getInit())
+    if (const Expr *init = writtenInit(vars[i]))
       *out << " = " << exprText(init);
   }
   *out << ";\n";
@@ -415,7 +448,7 @@ std::string Emitter::declGroupText(const Stmt *init) {
         continue;
       }
       text += ", " + nameOf(var);
-      if (var->getInit())
+      if (writtenInit(var))
         text += " = " + varInitText(var);
     }
   } else if (const auto *e = dyn_cast<Expr>(init)) {

@@ -145,6 +145,9 @@ void Emitter::printDeferredCtor(const CXXConstructorDecl *ctor,
 
   *out << classText << "::" << name;
   printParameterList(ctor, proxy, renameTemplateParams ? 1u : 0u);
+  // The definition repeats the exception specification of the declaration
+  // in the class.
+  *out << writtenExceptionSpecText(ctor);
   const CXXTryStmt *tryBlock = nullptr;
   const CompoundStmt *body = functionBodyBlock(ctor, tryBlock);
   if (tryBlock)

@@ -376,8 +376,14 @@ void Emitter::forwardDeclareUsedVars(const Stmt *s,
     const auto *fn = dyn_cast_or_null<FunctionDecl>(
         call->getCallee() ? call->getCallee()->getReferencedDeclOfCallee()
                           : nullptr);
-    // Inside a class body a declaration would declare a member.
-    if (fn && !inRecordBody && isAtNamespaceScope(fn) &&
+    // Inside a class body a declaration would declare a member. Nor can
+    // one be written while a template's definition is printed, where it
+    // would come between the template head and the function (the head is
+    // written first); the template's non-dependent calls, the only ones
+    // with a callee here, name functions declared before it.
+    bool insideTemplateHead = currentFunction && currentFunction->isTemplated();
+    if (fn && !inRecordBody && !insideTemplateHead &&
+        isAtNamespaceScope(fn) &&
         !isa<CXXMethodDecl>(fn) && !fn->getPrimaryTemplate() &&
         !fn->getDescribedFunctionTemplate() &&
         !isOutsideConvertedCode(fn->getLocation()) &&
@@ -386,30 +392,29 @@ void Emitter::forwardDeclareUsedVars(const Stmt *s,
         !fn->getBuiltinID() &&
         !declaresDeducedReturn(fn)) {
       std::string qualifier = contextQualifierText(fn->getDeclContext());
-      std::string open;
-      for (const std::string &name : openNamespaces)
-        open += name + "::";
       bool otherContext =
           functionContext &&
           contextQualifierText(functionContext) != qualifier;
-      if (!otherContext && (open.empty() || open == qualifier)) {
-        std::vector<std::string> wrap;
-        for (const DeclContext *dc = fn->getDeclContext(); dc;
-             dc = dc->getParent())
-          if (const auto *ns = dyn_cast<NamespaceDecl>(dc))
-            if (!ns->isInline() && ns->getIdentifier() &&
-                !ns->getName().empty())
-              wrap.insert(wrap.begin(), ns->getName().str());
-        if (qualifier == open)
-          wrap.clear();
+      // The namespaces still to open around the declaration, anonymous
+      // and inline ones included: declared outside them, it would be a
+      // second function of the same name.
+      std::vector<std::string> path = namespacePathOf(fn);
+      bool placeable = false;
+      std::vector<std::string> wrap =
+          pathToOpen(path, openNamespaces, placeable);
+      if (!otherContext && placeable) {
         forwardDeclaredFunctions.insert(fn->getCanonicalDecl());
         addEarlyTagDecl(fn->getReturnType());
         for (const ParmVarDecl *param : fn->parameters())
           addEarlyTagDecl(param->getType());
         emitLineDirective(fn->getOuterLocStart());
         *out << indentText();
-        for (const std::string &name : wrap)
-          *out << "namespace " << name << " { ";
+        size_t first = openNamespaces.size();
+        for (size_t i = 0; i < wrap.size(); ++i)
+          *out << (isInlineNamespacePrefix(path, first + i)
+                       ? "inline namespace "
+                       : "namespace ")
+               << wrap[i] << " { ";
         if (fn->isExternC())
           *out << "extern \"C\" ";
         else if (fn->getStorageClass() == SC_Static)

@@ -6,6 +6,7 @@
 #include "decls/KeptAttributes.h"
 #include "decls/AlignasText.h"
 #include "emitter/Emitter.h"
+#include "policy/StatementSearch.h"
 #include "emitter/NodeParents.h"
 
 #include "clang/AST/Attr.h"
@@ -189,8 +190,22 @@ void Emitter::printVar(const VarDecl *var, bool localScope,
   QualType type = var->getType();
   if (isConstexpr)
     type = type.getUnqualifiedType();
-  QualType canonical = type.getCanonicalType();
   const Expr *init = var->getInit();
+  // `T a[] = {x, N}` in a template with a value-dependent element: the
+  // front end leaves the bound open until instantiation; the list gives it.
+  if (const auto *open =
+          dyn_cast<DependentSizedArrayType>(type.getCanonicalType());
+      open && !open->getSizeExpr())
+    if (const auto *list =
+            dyn_cast_or_null<InitListExpr>(init ? init->IgnoreImplicit() : nullptr);
+        list && !anyStatementUnder(list, [](const Stmt *s) {
+          return isa<PackExpansionExpr>(s);
+        }))
+      type = context.getConstantArrayType(
+          context.getAsArrayType(type)->getElementType(),
+          llvm::APInt(64, list->getNumInits()), nullptr,
+          ArraySizeModifier::Normal, 0);
+  QualType canonical = type.getCanonicalType();
 
   // A pointer to a function handed to code outside the conversion keeps
   // its written type: that code calls it without the proxy.

@@ -145,6 +145,14 @@ void Emitter::printFieldwiseConstructor(const CXXRecordDecl *record) {
                    record->getNumVBases() == 0 && !record->isLambda();
   if (record->field_empty() && !withBases)
     return;
+  // A class with a constructor of its own is no aggregate: no braced list
+  // builds it member by member, and a field-wise constructor would only
+  // compete with the written ones (`new T(this)` in a template would take
+  // a `bool` member's form, the pointer converting to bool).
+  if (!record->isLambda() && record->hasDefinition() && !record->isAggregate())
+    for (const CXXConstructorDecl *ctor : record->ctors())
+      if (ctor->isUserProvided())
+        return;
   if (instantiationsDisabled() &&
       (record->getDescribedClassTemplate() ||
        isa<ClassTemplatePartialSpecializationDecl>(record)) &&

@@ -135,6 +135,20 @@ const FieldDecl *fieldAt(const RecordDecl *record, unsigned index) {
   return nullptr;
 }
 
+// Whether a union member of this type keeps its bytes when it becomes
+// active: a class of the converted code that is trivially copyable as
+// written. Converted, it holds smart pointers, runtime arrays and lowered
+// unions, which own nothing either; scalars keep their bytes anyway.
+bool keepsBytesWhenActivated(Emitter &e, QualType type) {
+  if (type.isNull() || type->isDependentType())
+    return false;
+  const auto *record = type.getCanonicalType()->getAsCXXRecordDecl();
+  if (!record || !record->hasDefinition() ||
+      e.isOutsideConvertedCode(record->getLocation()))
+    return false;
+  return type.isTriviallyCopyableType(e.context);
+}
+
 } // namespace
 
 void Emitter::mapFieldPaths(const RecordDecl *record, const std::string &path) {
@@ -321,15 +335,18 @@ void Emitter::printUnionWrapper(const RecordDecl *unionDecl,
        << ";\n"
        << ind << "void (* " << u << "_copier)(void *, void const *) = "
        << initialCopier << ";\n"
-       << ind << "void " << u << "_destroy() { if (" << u << "_dtor) { " << u
-       << "_dtor(& " << u << "_); " << u << "_dtor = nullptr; } }\n";
+       << ind << "void " << u << "_destroy() { if (" << u
+       << "_dtor) { ::boost::union_destroy_active(" << u << "_dtor, & " << u
+       << "_); " << u << "_dtor = nullptr; } }\n";
   // Assigning a wrapper to itself keeps the active member: destroying it
-  // first would leave nothing to copy.
+  // first would leave nothing to copy. A source with no active member
+  // (C code copies unions it only wrote through other members) gives its
+  // bytes, as the copy of a C union does.
   *out << ind << "void " << u << "_assign(" << u
        << " const & __s, void (* __d)(void *), void (* __c)(void *, void const *)) { "
        << "if (& __s == & " << u << "_) return; " << u << "_destroy(); "
-       << "if (__c) __c(& " << u << "_, & __s); " << u << "_dtor = __d; " << u
-       << "_copier = __c; }\n";
+       << "::boost::union_copy_active(& " << u << "_, & __s, __d, __c, " << u
+       << "_dtor, " << u << "_copier); }\n";
 
   unsigned k = 0;
   if (unionDecl) {
@@ -349,10 +366,17 @@ void Emitter::printUnionWrapper(const RecordDecl *unionDecl,
            << ind << cast << "__p);\n";
       // A bit-field, which has no address, begins with the bytes it finds,
       // as scalars do, ends as they do and is copied by value.
+      // A class that is trivially copyable in the source (C structs and
+      // unions) keeps the bytes it shares with the member active before,
+      // as C does: a struct that shares its first members with another is
+      // read through either.
       for (size_t i = 0; i < paths.size(); ++i)
         if (!leaves[i]->isBitField())
-          *out << ind << "    ::boost::union_value_init(::std::addressof("
-               << paths[i].first << "), __y);\n";
+          *out << ind << "    ::boost::"
+               << (keepsBytesWhenActivated(*this, paths[i].second)
+                       ? "union_keep_init"
+                       : "union_value_init")
+               << "(::std::addressof(" << paths[i].first << "), __y);\n";
       *out << ind << "}\n";
 
       std::string destroyer, copier, key;

@@ -157,8 +157,12 @@ std::string Emitter::allocatedTypeText(QualType type) {
   // runtime array that holds them spells its element.
   if (isFunctionPointerType(type) || canonical->isMemberPointerType())
     return typeText(type, false);
-  return loweredUnionKeywordsText(
+  std::string text = loweredUnionKeywordsText(
       type, type.getAsString(context.getPrintingPolicy()));
+  // The front end has no spelling for an unnamed class; the output names it.
+  if (hasCompilerMadeName(text))
+    return plainTypeText(type);
+  return text;
 }
 
 bool Emitter::arrayDimensionsText(

@@ -193,6 +193,19 @@ std::string Emitter::spellType(QualType type) {
               method->getParent()->getCanonicalDecl())
         return prefixed(td->getName().str());
     }
+    // A member typedef of a class template whose type does not depend on
+    // the template's arguments (a specialisation's member keeps the
+    // pattern's typedef then): qualified, its name would need the
+    // arguments, so the type it stands for is written.
+    if (const auto *ownerClass = dyn_cast<CXXRecordDecl>(owner);
+        ownerClass &&
+        (ownerClass->getDescribedClassTemplate() ||
+         isa<ClassTemplatePartialSpecializationDecl>(ownerClass)) &&
+        !td->getUnderlyingType()->isDependentType()) {
+      std::string text = plainTypeText(td->getUnderlyingType());
+      if (!text.empty())
+        return prefixed(text);
+    }
     std::string text = stripAnonymousPrefixes(td->getQualifiedNameAsString());
     if (!text.empty())
       return prefixed(text);

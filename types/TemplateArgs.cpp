@@ -183,6 +183,12 @@ std::string Emitter::qualifiedFunctionName(const FunctionDecl *fn) {
     if (spec && !isOutsideConvertedCode(spec->getLocation()))
       return recordTypeText(QualType(context.getCanonicalTagType(spec))) +
              "::" + calleeNameText(fn);
+    // A class declared in a function is named bare (the front end would
+    // qualify it with the function's signature).
+    if (method->getParent()->getParentFunctionOrMethod())
+      return plainTypeText(
+                 QualType(context.getCanonicalTagType(method->getParent()))) +
+             "::" + calleeNameText(fn);
   }
   return stripAnonymousPrefixes(fn->getQualifiedNameAsString());
 }

@@ -21,9 +21,9 @@ union V { int i; float f; };
 // CHECK-NEXT:      } __union_[[V]]_;
 // CHECK-NEXT:      void (* __union_[[V]]_dtor)(void *) = nullptr;
 // CHECK-NEXT:      void (* __union_[[V]]_copier)(void *, void const *) = nullptr;
-// CHECK-NEXT:      void __union_[[V]]_destroy() { if (__union_[[V]]_dtor) { __union_[[V]]_dtor(& __union_[[V]]_); __union_[[V]]_dtor = nullptr; } }
+// CHECK-NEXT:      void __union_[[V]]_destroy() { if (__union_[[V]]_dtor) { ::boost::union_destroy_active(__union_[[V]]_dtor, & __union_[[V]]_); __union_[[V]]_dtor = nullptr; } }
 // Assigning a wrapper to itself keeps its active member.
-// CHECK-NEXT:      void __union_[[V]]_assign(__union_[[V]] const & __s, void (* __d)(void *), void (* __c)(void *, void const *)) { if (& __s == & __union_[[V]]_) return; __union_[[V]]_destroy(); if (__c) __c(& __union_[[V]]_, & __s); __union_[[V]]_dtor = __d; __union_[[V]]_copier = __c; }
+// CHECK-NEXT:      void __union_[[V]]_assign(__union_[[V]] const & __s, void (* __d)(void *), void (* __c)(void *, void const *)) { if (& __s == & __union_[[V]]_) return; __union_[[V]]_destroy(); ::boost::union_copy_active(& __union_[[V]]_, & __s, __d, __c, __union_[[V]]_dtor, __union_[[V]]_copier); }
 // CHECK-NEXT:      static void __union_[[V]]_m0_init(void * __p, ::boost::node_proxy const & __y) {
 // CHECK-NEXT:          auto & __u = *static_cast<__union_[[V]] *>(__p);
 // CHECK-NEXT:          ::boost::union_value_init(::std::addressof(__u.i), __y);

@@ -36,8 +36,8 @@ struct IF {
     } __union_0_;
     void (* __union_0_dtor)(void *) = nullptr;
     void (* __union_0_copier)(void *, void const *) = nullptr;
-    void __union_0_destroy() { if (__union_0_dtor) { __union_0_dtor(& __union_0_); __union_0_dtor = nullptr; } }
-    void __union_0_assign(__union_0 const & __s, void (* __d)(void *), void (* __c)(void *, void const *)) { __union_0_destroy(); if (__c) __c(& __union_0_, & __s); __union_0_dtor = __d; __union_0_copier = __c; }
+    void __union_0_destroy() { if (__union_0_dtor) { ::boost::union_destroy_active(__union_0_dtor, & __union_0_); __union_0_dtor = nullptr; } }
+    void __union_0_assign(__union_0 const & __s, void (* __d)(void *), void (* __c)(void *, void const *)) { if (& __s == & __union_0_) return; __union_0_destroy(); ::boost::union_copy_active(& __union_0_, & __s, __d, __c, __union_0_dtor, __union_0_copier); }
     static void __union_0_m0_init(void * __p, ::boost::node_proxy const & __y) {
         auto & __u = *static_cast<__union_0 *>(__p);
         ::boost::union_value_init(::std::addressof(__u.i), __y);
@@ -86,8 +86,8 @@ struct Value {
     } __union_1_;
     void (* __union_1_dtor)(void *) = nullptr;
     void (* __union_1_copier)(void *, void const *) = nullptr;
-    void __union_1_destroy() { if (__union_1_dtor) { __union_1_dtor(& __union_1_); __union_1_dtor = nullptr; } }
-    void __union_1_assign(__union_1 const & __s, void (* __d)(void *), void (* __c)(void *, void const *)) { __union_1_destroy(); if (__c) __c(& __union_1_, & __s); __union_1_dtor = __d; __union_1_copier = __c; }
+    void __union_1_destroy() { if (__union_1_dtor) { ::boost::union_destroy_active(__union_1_dtor, & __union_1_); __union_1_dtor = nullptr; } }
+    void __union_1_assign(__union_1 const & __s, void (* __d)(void *), void (* __c)(void *, void const *)) { if (& __s == & __union_1_) return; __union_1_destroy(); ::boost::union_copy_active(& __union_1_, & __s, __d, __c, __union_1_dtor, __union_1_copier); }
     static void __union_1_m0_init(void * __p, ::boost::node_proxy const & __y) {
         auto & __u = *static_cast<__union_1 *>(__p);
         ::boost::union_value_init(::std::addressof(__u.a), __y);
@@ -233,5 +233,26 @@ int main()
     // CHECK-NEXT: kept
     cell->__union_1_destroy();
     free(raw);
+
+    // A whole union assigned into storage that was never constructed: the
+    // assignment's destroy must not call the garbage slot either.
+    raw = malloc(sizeof(IF));
+    memset(raw, 0x5a, sizeof(IF));
+    IF * into = static_cast<IF *>(raw);
+    * into = u;
+    printf("%g\n", into->__union_0_.f);
+    // CHECK-NEXT: 2
+    free(raw);
+
+    // A union with no active member (its bytes written through another
+    // member sharing them) is copied byte for byte, as in C.
+    IF blank(__y(), 1);
+    blank.__union_0_destroy();
+    blank.__union_0_.i = 77;
+    IF bytes(__y(), blank);
+    IF assigned(__y(), 2);
+    assigned = blank;
+    printf("%d %d %d\n", bytes.__union_0_.i, assigned.__union_0_.i, assigned.__union_0_dtor == nullptr);
+    // CHECK-NEXT: 77 77 1
     return 0;
 }

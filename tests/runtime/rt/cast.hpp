@@ -30,9 +30,14 @@ template <class P, class X> P static_pointer_cast(X &&x)
     return P(static_cast<typename P::element_type *>(rt_detail::raw_value(std::forward<X>(x))));
 }
 
+// P may also be a raw pointer type: `dynamic_cast<T>(p)` in a template
+// whose parameter is a pointer in one use.
 template <class P, class X> P dynamic_pointer_cast(X &&x)
 {
-    return P(dynamic_cast<typename P::element_type *>(rt_detail::raw_value(std::forward<X>(x))));
+    if constexpr (std::is_pointer_v<P>)
+        return dynamic_cast<P>(rt_detail::raw_value(std::forward<X>(x)));
+    else
+        return P(dynamic_cast<typename P::element_type *>(rt_detail::raw_value(std::forward<X>(x))));
 }
 
 // Also used for C-style casts between unrelated pointees, which may drop

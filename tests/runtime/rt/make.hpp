@@ -173,8 +173,8 @@ struct subscript_fn
     }
 };
 
-// Raw object pointers and raw arrays wrapped into smart pointers; anything
-// else passed through unchanged.
+// Raw object pointers and raw arrays wrapped into smart pointers, runtime
+// arrays decayed to them; anything else passed through unchanged.
 template <class A> decltype(auto) wrap_raw_pointer(node_proxy const &proxy, A &&a)
 {
     using D = std::remove_cvref_t<A>;
@@ -182,7 +182,12 @@ template <class A> decltype(auto) wrap_raw_pointer(node_proxy const &proxy, A &&
         return brelm_ptr<std::remove_extent_t<std::remove_reference_t<A>>>(proxy, a);
     else if constexpr (is_object_pointer<D>)
         return brelm_ptr<std::remove_pointer_t<D>>(proxy, a);
-    else
+    else if constexpr (is_brelm_array<D>) {
+        // A runtime array decays as the array it stands for does, also
+        // before a pointer parameter's template argument is deduced.
+        auto *p = array_address(std::forward<A>(a));
+        return brelm_ptr<std::remove_pointer_t<decltype(p)>>(p);
+    } else
         return std::forward<A>(a);
 }
 

@@ -212,9 +212,13 @@ public:
     // assignment does: raw pointers, other smart pointers, arrays, the null
     // object, 0. The volatile forms serve `brelm_ptr<T> volatile` variables
     // and return a value (no volatile lvalue is discarded).
+    // A const rvalue of the same type (`p = c ? constPtr : f()`) is taken
+    // here too: the volatile form below would take it as well as the copy
+    // assignment does, and neither is better.
     template <class X>
         requires(std::is_convertible_v<X, brelm_ptr> &&
-                 (!std::is_same_v<std::remove_cvref_t<X>, brelm_ptr> || std::is_volatile_v<std::remove_reference_t<X>>))
+                 (!std::is_same_v<std::remove_cvref_t<X>, brelm_ptr> || std::is_volatile_v<std::remove_reference_t<X>> ||
+                  (std::is_const_v<std::remove_reference_t<X>> && !std::is_lvalue_reference_v<X>)))
     constexpr brelm_ptr &operator=(X &&x)
     {
         brelm_ptr value = std::forward<X>(x);

@@ -79,6 +79,35 @@ inline void (*active_destroyer(void (*dtor)(void *)))(void *)
 
 } // namespace rt_detail
 
+// `U_destroy()` of a lowered union: run the active member's destroyer,
+// unless the slot holds bytes that no union installed (storage from malloc,
+// or a union reached through a pointer to a member that was never active).
+inline void union_destroy_active(void (*dtor)(void *), void *storage)
+{
+    if (auto *active = rt_detail::active_destroyer(dtor))
+        active(storage);
+}
+
+// `U_assign(...)`: copy the source's active member through its copier and
+// adopt its destroyer and copier. A source with no active member (or with
+// slots no union installed) gives its bytes, as the copy of a C union does:
+// a union written only through the fields of another member that shares
+// its bytes keeps what was written.
+template <class S>
+void union_copy_active(S *to, S const *from, void (*from_dtor)(void *), void (*from_copier)(void *, void const *),
+                       void (*&dtor)(void *), void (*&copier)(void *, void const *))
+{
+    if (from_copier && rt_detail::active_destroyer(from_dtor)) {
+        from_copier(rt_detail::storage_of(to), static_cast<void const *>(from));
+        dtor = from_dtor;
+        copier = from_copier;
+    } else {
+        std::memcpy(rt_detail::storage_of(to), static_cast<void const *>(from), sizeof(S));
+        dtor = nullptr;
+        copier = nullptr;
+    }
+}
+
 template <class T> void union_destroy_field(T *p) noexcept
 {
     std::destroy_at(p);
@@ -103,10 +132,38 @@ template <class T> void union_value_init(T *p, node_proxy const &proxy)
     rt_detail::begin_member(p, proxy);
 }
 
+// A member whose class was trivially copyable in the source (a C struct or
+// union, converted): constructed, then given back the bytes it shares with
+// the member that was active, as in C. Lowered unions inside it find their
+// destroyer and copier slots as the bytes left them; slots that no union
+// installed count as "no member active".
+template <class T> void union_keep_init(T *p, node_proxy const &proxy)
+{
+    if constexpr (!std::is_trivially_default_constructible_v<T>) {
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, rt_detail::storage_of(p), sizeof(T));
+        ::new (rt_detail::storage_of(p)) T(make<T>()(proxy));
+        std::memcpy(rt_detail::storage_of(p), bytes, sizeof(T));
+    }
+}
+
 // The destroyer and the copier of a member of type T, as function pointers
 // `void (*)(void *)` and `void (*)(void *, void const *)`.
+namespace rt_detail {
+
+// Every member destroyer the runtime makes is noted when the program
+// starts, so that one installed by a default member initialiser or a
+// constructor (and not by a store) counts as installed too.
+template <void (*D)(void *)> struct noted_destroyer
+{
+    static inline const bool noted = (note_destroyer(D), true);
+};
+
+} // namespace rt_detail
+
 template <class T> void union_destroy(void *p) noexcept
 {
+    (void)rt_detail::noted_destroyer<&union_destroy<T>>::noted;
     union_destroy_field(static_cast<T *>(p));
 }
 
@@ -153,7 +210,13 @@ T &union_store(T *field, S *storage, D &dtor, C &copier, V &&value)
         dtor = &union_destroy<M>;
         copier = &union_copy<M>;
     }
-    *field = std::forward<V>(value);
+    // A literal 0 stored into a pointer member (`u.next = 0` in a
+    // template) arrives here as an int: it is the null pointer it stood for.
+    if constexpr (std::is_integral_v<std::remove_cvref_t<V>> && !std::is_assignable_v<T &, V> &&
+                  std::is_assignable_v<T &, std::nullptr_t>)
+        *field = nullptr;
+    else
+        *field = std::forward<V>(value);
     return *field;
 }
 
