@@ -316,13 +316,26 @@ Emitter::rewriteUnresolvedConstruct(const CXXUnresolvedConstructExpr *e) {
       named = resolved->getAsCXXRecordDecl();
   }
   std::string typeName = applyNameSubstitutions(typeText(T));
+  // An array named through an alias (`unused{0, (f(v), 0)...}`, the pack
+  // expansion idiom) is a braced array temporary: no maker returns one.
+  bool arrayAlias = !resolved.isNull() && T->getAs<TypedefType>() &&
+                    resolved.getCanonicalType()->isArrayType() &&
+                    e->isListInitialization();
   // Library types, and constant expressions (the runtime's maker is not
   // constexpr), construct as written.
   if ((named && isOutsideConvertedCode(named->getLocation())) ||
-      constantContext || constexprBody) {
+      constantContext || constexprBody || arrayAlias) {
     std::string args;
-    for (const Expr *arg : e->arguments())
-      args += (args.empty() ? "" : ", ") + exprText(arg);
+    const auto *list =
+        e->getNumArgs() == 1
+            ? dyn_cast<InitListExpr>(e->getArg(0)->IgnoreParenImpCasts())
+            : nullptr;
+    if (arrayAlias && list)
+      for (const Expr *item : list->inits())
+        args += (args.empty() ? "" : ", ") + exprText(item);
+    else
+      for (const Expr *arg : e->arguments())
+        args += (args.empty() ? "" : ", ") + exprText(arg);
     bool braces = e->isListInitialization() &&
                   !(named && isOutsideConvertedCode(named->getLocation()));
     return typeName + (braces ? "{" : "(") + args + (braces ? "}" : ")");

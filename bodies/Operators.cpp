@@ -277,9 +277,16 @@ std::string Emitter::rewriteBuiltinBinary(const BinaryOperator *bo) {
         if (const auto *var = dyn_cast<VarDecl>(ref->getDecl());
             var && (isRawDecl(var) || isRawVariable(var)))
           return exprText(lhs) + " = " + rawNewText(allocation);
-    // 4. A converting construction the instantiations perform.
-    if (rightType->isDependentType()) {
+    // 4. A converting construction the instantiations perform. Where the
+    // left side is dependent, its type is the left side's own in each
+    // instantiation, not the type of the one that was looked at.
+    if (rightType->isDependentType() || leftType->isDependentType()) {
       QualType constructed = assignedConstructionTypeInInstantiations(bo);
+      if (!constructed.isNull() && leftType->isDependentType()) {
+        std::string L = exprText(lhs);
+        return L + " = ::boost::make<std::remove_cv_t<std::remove_reference_t<"
+                   "decltype(" + L + ")>>>()(__y(), " + exprText(rhs) + ")";
+      }
       if (!constructed.isNull())
         return exprText(lhs) + " = " +
                applyNameSubstitutions(typeText(constructed)) + "{__y(), " +

@@ -107,6 +107,15 @@ static std::string specializationArrayParamText(Emitter &e,
   }
   if (arg.getKind() != TemplateArgument::Type)
     return std::string();
+  // A forwarding reference bound to an lvalue array (`T &&` with T an
+  // array reference) collapses to the argument's reference.
+  QualType argType = arg.getAsType();
+  if (argType->isLValueReferenceType())
+    return bare.isConstQualified() ? std::string()
+                                   : e.templateArgText(arg, e.takesProxy(fn)) +
+                                         (name.empty() ? "" : " " + name);
+  if (argType->isReferenceType())
+    return std::string();
   std::string text;
   if (bare.isConstQualified())
     text += "const ";

@@ -273,14 +273,23 @@ void Emitter::addEarlyClassTemplateDecl(QualType type) {
     return;
   const auto *spec =
       dyn_cast_or_null<ClassTemplateSpecializationDecl>(type->getAsCXXRecordDecl());
-  if (!spec)
-    return;
-  for (const TemplateArgument &arg : spec->getTemplateArgs().asArray())
-    if (arg.getKind() == TemplateArgument::Type)
-      addEarlyClassTemplateDecl(arg.getAsType());
-  if (isOutsideConvertedCode(spec->getLocation()))
-    return;
-  const ClassTemplateDecl *tmpl = spec->getSpecializedTemplate();
+  const ClassTemplateDecl *tmpl = nullptr;
+  if (spec) {
+    for (const TemplateArgument &arg : spec->getTemplateArgs().asArray())
+      if (arg.getKind() == TemplateArgument::Type)
+        addEarlyClassTemplateDecl(arg.getAsType());
+    if (isOutsideConvertedCode(spec->getLocation()))
+      return;
+    tmpl = spec->getSpecializedTemplate();
+  } else if (const auto *written = type->getAs<TemplateSpecializationType>()) {
+    // A dependent specialisation in a template's signature (`Box<T> &`)
+    // names its class template as well.
+    for (const TemplateArgument &arg : written->template_arguments())
+      if (arg.getKind() == TemplateArgument::Type)
+        addEarlyClassTemplateDecl(arg.getAsType());
+    tmpl = dyn_cast_or_null<ClassTemplateDecl>(
+        written->getTemplateName().getAsTemplateDecl());
+  }
   if (!tmpl || isOutsideConvertedCode(tmpl->getLocation()))
     return;
   std::vector<std::string> names;

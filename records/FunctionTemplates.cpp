@@ -200,5 +200,12 @@ void Emitter::printFunctionSpec(const FunctionDecl *spec) {
       return;
     }
   }
+  // A specialisation is defined in its template's namespaces, wherever the
+  // output reaches it.
+  bool switched = !namespaceSwitchLock && !definition->isCXXClassMember();
+  if (switched)
+    switchToNamespacesOf(definition);
   printFunction(definition, !defines);
+  if (switched)
+    closeNamespaces();
 }

@@ -2,7 +2,9 @@
 // chain in noexcept and decltype operands, a trait class deriving from
 // std::true_type through an alias template, a base with a constexpr
 // explicit constructor that takes no proxy, and a constructor template
-// constrained by a trait of its own namespace, defined out of line.
+// constrained by a trait of its own namespace, defined out of line, and a
+// function template assigning a value to a member that converts it through
+// a constructor of the member's class (a JSON value's variant member).
 // RUN: %vultix %s -- -std=c++20 -w | FileCheck %s
 // RUN: %e2e %s
 // CHECK-NOT: {{[{][{][{]}}
@@ -52,7 +54,19 @@ struct Range {
 };
 } // namespace lib
 
+template <class J> void setValue(J &j, int v) { j.val = v; }
+struct Holder {
+  struct Val {
+    int x;
+    Val(int x) : x(x * 2) {}
+  };
+  Val val{0};
+};
+
 int main() {
+  Holder holder;
+  setValue(holder, 21);
+  std::printf("holder %d\n", holder.val.x);
   Picker<int> p{5};
   std::printf("pick %d\n", p.get<char>());
   has_thing<int> h;
