@@ -116,15 +116,33 @@ missingCommandDirectory(const CompilationDatabase &database,
 
 // A crash in the conversion thread, a stack overflow above all, needs a
 // stack of its own for the handler that prints what was being converted.
-static void installSignalStack() {
-  static thread_local std::unique_ptr<char[]> memory;
-  size_t size = 256 * 1024;
-  memory = std::make_unique<char[]>(size);
-  stack_t stack{};
-  stack.ss_sp = memory.get();
-  stack.ss_size = size;
-  sigaltstack(&stack, nullptr);
-}
+// Installed for the life of the thread unless the thread already has one
+// (a sanitizer runtime installs its own).
+class SignalStack {
+public:
+  SignalStack() {
+    stack_t current{};
+    if (sigaltstack(nullptr, &current) != 0 || !(current.ss_flags & SS_DISABLE))
+      return;
+    memory = std::make_unique<char[]>(Size);
+    stack_t stack{};
+    stack.ss_sp = memory.get();
+    stack.ss_size = Size;
+    if (sigaltstack(&stack, nullptr) != 0)
+      memory.reset();
+  }
+  ~SignalStack() {
+    if (!memory)
+      return;
+    stack_t disable{};
+    disable.ss_flags = SS_DISABLE;
+    sigaltstack(&disable, nullptr);
+  }
+
+private:
+  static constexpr size_t Size = 256 * 1024;
+  std::unique_ptr<char[]> memory;
+};
 
 // The run's status from one source's: a failure (1) outweighs a skipped
 // source (2), which outweighs success (0).
@@ -272,7 +290,7 @@ int main(int argc, const char **argv) {
   int result = 0;
   {
     llvm::thread worker(std::optional<unsigned>(ConversionStackSize), [&] {
-      installSignalStack();
+      SignalStack signalStack;
       result = convertSources(parser->getCompilations(), sources, factory);
     });
     worker.join();
