@@ -217,6 +217,12 @@ bool Emitter::printCtorInitializers(const CXXConstructorDecl *ctor,
     }
     bool paren = x && !list && !canonical->isRecordType() && !convertedPointer &&
                  !canonical->isArrayType();
+    // A class outside the conversion built from parentheses keeps them:
+    // braces could pick an initializer-list constructor.
+    if (const auto *construct = dyn_cast_or_null<CXXConstructExpr>(e);
+        construct && !convertedClass && canonical->isRecordType() &&
+        !construct->isListInitialization() && construct->getNumArgs() > 0)
+      paren = true;
     *out << (paren ? "(" : "{");
     if (x) {
       if (convertedPointer || convertedClass) {
@@ -265,8 +271,12 @@ bool Emitter::printCtorInitializers(const CXXConstructorDecl *ctor,
 // when the proxy is passed.
 std::string Emitter::memberConstructionBracesText(
     const CXXConstructExpr *construct, bool alwaysConvert) {
-  std::string text = "{";
   bool proxy = constructionTakesProxy(construct);
+  // `m(n)` of a class outside the conversion stays in parentheses: braces
+  // could pick an initializer-list constructor (a std::vector of n
+  // elements would become one holding n).
+  bool paren = !proxy && !construct->isListInitialization();
+  std::string text = paren ? "(" : "{";
   if (proxy)
     text += "__y()";
   bool firstArg = !proxy;
@@ -280,5 +290,5 @@ std::string Emitter::memberConstructionBracesText(
                  : exprText(arg));
     firstArg = false;
   }
-  return text + "}";
+  return text + (paren ? ")" : "}");
 }

@@ -151,6 +151,10 @@ static std::string proxyDefaultFieldItem(Emitter &e, const FieldDecl *field,
     if (converted) {
       if (isa_and_nonnull<InitListExpr>(bare) && canonical->isUnionType())
         return name + e.exprText(init);
+      // `T *p{}` and `T *p{nullptr}`: a null smart pointer.
+      if (canonical->isPointerType() && isa_and_nonnull<InitListExpr>(bare) &&
+          e.isZeroInitializer(bare))
+        return name + "{__y()}";
       // `T *p{x}` gives the smart pointer the value itself.
       if (const auto *list = dyn_cast_or_null<InitListExpr>(bare);
           list && list->getNumInits() == 1 && canonical->isPointerType())
