@@ -284,8 +284,12 @@ std::string Emitter::memberConstructionBracesText(
     const Expr *arg = construct->getArg(i);
     if (isa<CXXDefaultArgExpr>(arg))
       continue;
+    // `p(nullptr)` of a library smart pointer takes std::nullptr_t itself.
+    bool nullValue = isa<CXXNullPtrLiteralExpr>(arg->IgnoreParenImpCasts()) &&
+                     arg->getType()->isNullPtrType();
     text += (firstArg ? "" : ", ") +
-            (alwaysConvert || proxy
+            (nullValue ? std::string("nullptr")
+             : alwaysConvert || proxy
                  ? convertArgument(construct->getConstructor(), i, arg)
                  : exprText(arg));
     firstArg = false;

@@ -108,8 +108,10 @@ bool meetsNullptrAsItself(ASTContext &context, const FunctionDecl *function,
     if (isa<CXXConstructExpr>(parent))
       return true;
     // An argument of a construction the template leaves open.
+    // (A braced list of a template has the placeholder type void.)
     if (isa<InitListExpr, ParenListExpr, CXXUnresolvedConstructExpr>(parent))
       return cast<Expr>(parent)->getType().isNull() ||
+             cast<Expr>(parent)->getType()->isVoidType() ||
              cast<Expr>(parent)->isTypeDependent();
     if (isa<ReturnStmt>(parent))
       return function && !function->getReturnType().isNull() &&

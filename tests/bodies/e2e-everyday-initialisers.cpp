@@ -107,6 +107,37 @@ int sharedNulls() {
          32 * r.gone(nullptr) + 64 * (r.none() == nullptr);
 }
 
+template <class T> class TStack {
+  struct Node {
+    T data;
+    std::shared_ptr<Node> next = nullptr;
+    Node(T d, std::shared_ptr<Node> n) : data(d), next(n) {}
+  };
+  std::shared_ptr<Node> top_{nullptr};
+
+public:
+  void push(T v) { top_ = std::make_shared<Node>(v, top_); }
+  T sum() const {
+    T s{};
+    for (std::shared_ptr<Node> n = top_; n != nullptr; n = n->next)
+      s += n->data;
+    return s;
+  }
+};
+
+template <class T> int splitHalves(std::vector<T> v) {
+  auto mid = v.begin() + v.size() / 2;
+  std::vector<T> a(v.begin(), mid), b(mid, v.end());
+  return int(a.size() * 10 + b.size());
+}
+
+int templateMembers() {
+  TStack<int> s;
+  for (int i = 1; i <= 4; ++i)
+    s.push(i);
+  return s.sum() * 100 + splitHalves(std::vector<int>{1, 2, 3, 4, 5});
+}
+
 template <class T> struct Box {
   T data;
   explicit Box(T d) : data(d) {}
@@ -136,4 +167,5 @@ int main() {
   printf("libraryEmptyBraces %d\n", libraryEmptyBraces());
   printf("sharedNulls %d\n", sharedNulls());
   printf("newForms %d\n", newForms());
+  printf("templateMembers %d\n", templateMembers());
 }
