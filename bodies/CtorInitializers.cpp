@@ -26,6 +26,28 @@ static bool isWrittenEmpty(const InitListExpr *list) {
   return written->getNumInits() == 0;
 }
 
+// Whether an argument of the construction converts between arithmetic
+// types (`A a(d)` of an `A(int)` with a double): a conversion that braces
+// may reject as narrowing.
+bool hasArithmeticConversionArg(const CXXConstructExpr *construct) {
+  for (const Expr *arg : construct->arguments())
+    for (const Expr *e = arg->IgnoreParens(); const auto *cast =
+             dyn_cast<ImplicitCastExpr>(e);
+         e = cast->getSubExpr()->IgnoreParens())
+      switch (cast->getCastKind()) {
+      case CK_FloatingToIntegral:
+      case CK_IntegralToFloating:
+      case CK_FloatingCast:
+      case CK_IntegralCast:
+      case CK_IntegralToBoolean:
+      case CK_FloatingToBoolean:
+        return true;
+      default:
+        break;
+      }
+  return false;
+}
+
 bool Emitter::printParenListArgs(const Expr *e, bool leadingComma) {
   const auto *parens = dyn_cast_or_null<ParenListExpr>(e);
   if (!parens)
@@ -274,8 +296,10 @@ std::string Emitter::memberConstructionBracesText(
   bool proxy = constructionTakesProxy(construct);
   // `m(n)` of a class outside the conversion stays in parentheses: braces
   // could pick an initializer-list constructor (a std::vector of n
-  // elements would become one holding n).
-  bool paren = !proxy && !construct->isListInitialization();
+  // elements would become one holding n).  So does `m(d)` whose argument
+  // converts between arithmetic types: braces reject the narrowing.
+  bool paren = !construct->isListInitialization() &&
+               (!proxy || hasArithmeticConversionArg(construct));
   std::string text = paren ? "(" : "{";
   if (proxy)
     text += "__y()";

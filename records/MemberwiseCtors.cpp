@@ -108,6 +108,8 @@ static void exchangeParts(Emitter &e, QualType type, bool convertedPointer,
   reset = exchanged + "{}";
 }
 
+bool hasArithmeticConversionArg(const clang::CXXConstructExpr *construct);
+
 // The initialiser of a field in the constructor that takes only the proxy.
 static std::string proxyDefaultFieldItem(Emitter &e, const FieldDecl *field,
                                          bool converted) {
@@ -142,6 +144,13 @@ static std::string proxyDefaultFieldItem(Emitter &e, const FieldDecl *field,
             continue;
           items += (items.empty() ? "" : ", ") + e.exprText(arg);
         }
+        // Braces would reject an argument narrowed to the parameter's
+        // type, or pick an initializer-list constructor of a library class.
+        if (!construct->isListInitialization() &&
+            (hasArithmeticConversionArg(construct) ||
+             e.isOutsideConvertedCode(own->getLocation())) &&
+            construct->getNumArgs() > 0)
+          return name + "(" + items + ")";
         return name + "{" + items + "}";
       }
     }

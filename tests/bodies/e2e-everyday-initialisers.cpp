@@ -72,6 +72,29 @@ int pointerBraces() {
          8 * (l.values == nullptr) + 16 * (h.first == nullptr) + 32 * (h.second == nullptr);
 }
 
+struct Whole {
+  int v;
+  Whole(int x) : v(x) {}
+};
+
+struct Defaults {
+  std::vector<int> more = std::vector<int>(3, 1);
+  std::string s = std::string(4, 'z');
+  Whole w = Whole(2.7);
+};
+
+struct Narrowed {
+  Whole a;
+  Whole b{5};
+  Narrowed(double d) : a(d) {}
+};
+
+int convertedArguments() {
+  Defaults d;
+  Narrowed n(4.9);
+  return int(d.more.size() * 1000 + d.s.size() * 100) + d.w.v * 10 + n.a.v + n.b.v;
+}
+
 struct Emptied {
   std::vector<int> e{};
   std::string s{};
@@ -168,4 +191,5 @@ int main() {
   printf("sharedNulls %d\n", sharedNulls());
   printf("newForms %d\n", newForms());
   printf("templateMembers %d\n", templateMembers());
+  printf("convertedArguments %d\n", convertedArguments());
 }
