@@ -26,6 +26,28 @@ static bool isWrittenEmpty(const InitListExpr *list) {
   return written->getNumInits() == 0;
 }
 
+// Whether an argument of the construction converts between arithmetic
+// types (`A a(d)` of an `A(int)` with a double): a conversion that braces
+// may reject as narrowing.
+bool hasArithmeticConversionArg(const CXXConstructExpr *construct) {
+  for (const Expr *arg : construct->arguments())
+    for (const Expr *e = arg->IgnoreParens(); const auto *cast =
+             dyn_cast<ImplicitCastExpr>(e);
+         e = cast->getSubExpr()->IgnoreParens())
+      switch (cast->getCastKind()) {
+      case CK_FloatingToIntegral:
+      case CK_IntegralToFloating:
+      case CK_FloatingCast:
+      case CK_IntegralCast:
+      case CK_IntegralToBoolean:
+      case CK_FloatingToBoolean:
+        return true;
+      default:
+        break;
+      }
+  return false;
+}
+
 bool Emitter::printParenListArgs(const Expr *e, bool leadingComma) {
   const auto *parens = dyn_cast_or_null<ParenListExpr>(e);
   if (!parens)
@@ -217,6 +239,12 @@ bool Emitter::printCtorInitializers(const CXXConstructorDecl *ctor,
     }
     bool paren = x && !list && !canonical->isRecordType() && !convertedPointer &&
                  !canonical->isArrayType();
+    // A class outside the conversion built from parentheses keeps them:
+    // braces could pick an initializer-list constructor.
+    if (const auto *construct = dyn_cast_or_null<CXXConstructExpr>(e);
+        construct && !convertedClass && canonical->isRecordType() &&
+        !construct->isListInitialization() && construct->getNumArgs() > 0)
+      paren = true;
     *out << (paren ? "(" : "{");
     if (x) {
       if (convertedPointer || convertedClass) {
@@ -265,8 +293,14 @@ bool Emitter::printCtorInitializers(const CXXConstructorDecl *ctor,
 // when the proxy is passed.
 std::string Emitter::memberConstructionBracesText(
     const CXXConstructExpr *construct, bool alwaysConvert) {
-  std::string text = "{";
   bool proxy = constructionTakesProxy(construct);
+  // `m(n)` of a class outside the conversion stays in parentheses: braces
+  // could pick an initializer-list constructor (a std::vector of n
+  // elements would become one holding n).  So does `m(d)` whose argument
+  // converts between arithmetic types: braces reject the narrowing.
+  bool paren = !construct->isListInitialization() &&
+               (!proxy || hasArithmeticConversionArg(construct));
+  std::string text = paren ? "(" : "{";
   if (proxy)
     text += "__y()";
   bool firstArg = !proxy;
@@ -274,8 +308,12 @@ std::string Emitter::memberConstructionBracesText(
     const Expr *arg = construct->getArg(i);
     if (isa<CXXDefaultArgExpr>(arg))
       continue;
+    // `p(nullptr)` of a library smart pointer takes std::nullptr_t itself.
+    bool nullValue = isa<CXXNullPtrLiteralExpr>(arg->IgnoreParenImpCasts()) &&
+                     arg->getType()->isNullPtrType();
     text += (firstArg ? "" : ", ") +
-            (alwaysConvert || proxy
+            (nullValue ? std::string("nullptr")
+             : alwaysConvert || proxy
                  ? convertArgument(construct->getConstructor(), i, arg)
                  : exprText(arg));
     firstArg = false;
@@ -287,5 +325,5 @@ std::string Emitter::memberConstructionBracesText(
       construct->getNumArgs() >= 1 &&
       isa<CXXStdInitializerListExpr>(construct->getArg(0)->IgnoreImplicit()))
     return text.substr(1);
-  return text + "}";
+  return text + (paren ? ")" : "}");
 }

@@ -6,6 +6,7 @@
 // end unchanged.
 
 #include "emitter/Emitter.h"
+#include "emitter/NodeParents.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/ExprCXX.h"
@@ -98,6 +99,55 @@ bool isTrailingArrayMember(const Expr *base) {
   for (const FieldDecl *f : field->getParent()->fields())
     last = f;
   return last == field;
+}
+
+// Whether a `nullptr` meets its destination as std::nullptr_t itself, with
+// no conversion to a pointer that the runtime's null object would stand
+// in for: an argument of a construction (`std::shared_ptr<T> p(nullptr)`,
+// a member initialised with `= nullptr`), or an operand of an equality
+// comparison the template leaves open (`p != nullptr` for a `p` of
+// dependent type, which may be a library smart pointer; the runtime's
+// pointers compare with nullptr too), or the value returned by a function
+// whose declared return type (not deduced) converts it.
+bool meetsNullptrAsItself(ASTContext &context, const FunctionDecl *function,
+                          const Expr *literal) {
+  DynTypedNode node = DynTypedNode::create(*literal);
+  for (int step = 0; step < 4; ++step) {
+    DynTypedNodeList parents = parentsOutsideSystemHeaders(context, node);
+    if (parents.empty())
+      return false;
+    const Stmt *parent = parents[0].get<Stmt>();
+    if (!parent) {
+      // The initialiser of a variable or member whose type a template
+      // parameter decides.
+      const auto *value = parents[0].get<ValueDecl>();
+      return value && value->getType()->isDependentType();
+    }
+    if (isa<ParenExpr>(parent)) {
+      node = parents[0];
+      continue;
+    }
+    if (isa<CXXConstructExpr>(parent))
+      return true;
+    // An argument of a construction the template leaves open.
+    // (A braced list of a template has the placeholder type void.)
+    if (isa<InitListExpr, ParenListExpr, CXXUnresolvedConstructExpr>(parent))
+      return cast<Expr>(parent)->getType().isNull() ||
+             cast<Expr>(parent)->getType()->isVoidType() ||
+             cast<Expr>(parent)->isTypeDependent();
+    if (isa<ReturnStmt>(parent))
+      return function && !function->getReturnType().isNull() &&
+             !function->getReturnType()->getContainedDeducedType() &&
+             !isa<CXXConversionDecl>(function);
+    if (const auto *binary = dyn_cast<BinaryOperator>(parent))
+      return binary->isEqualityOp() && binary->isTypeDependent();
+    if (const auto *call = dyn_cast<CXXOperatorCallExpr>(parent))
+      return (call->getOperator() == OO_EqualEqual ||
+              call->getOperator() == OO_ExclaimEqual) &&
+             call->isTypeDependent();
+    return false;
+  }
+  return false;
 }
 
 } // namespace
@@ -330,7 +380,8 @@ std::string Emitter::rewriteExpr(const Expr *e) {
     return inClosureClass ? "__this" : "this";
   case Stmt::CXXNullPtrLiteralExprClass:
     // Code evaluated at compile time keeps raw pointers and has no proxy.
-    if (constantContext || constexprBody)
+    if (constantContext || constexprBody ||
+        meetsNullptrAsItself(context, currentFunction, cast<Expr>(e2)))
       return "nullptr";
     return "::boost::brelm_ptr<::std::nullptr_t>(__y(), nullptr)";
   case Stmt::CXXNewExprClass:

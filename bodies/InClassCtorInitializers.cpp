@@ -286,8 +286,23 @@ void Emitter::printInClassCtorInitializers(const CXXConstructorDecl *ctor) {
     bool paren = false;
     if (!proxy && !canonical->isRecordType() && !canonical->isArrayType())
       paren = !isa_and_nonnull<InitListExpr>(bare);
+    // A class outside the conversion built from parentheses keeps them:
+    // braces could pick an initializer-list constructor.
+    if (const auto *construct = dyn_cast_or_null<CXXConstructExpr>(bare);
+        construct && !proxy && canonical->isRecordType() &&
+        !construct->isListInitialization() && construct->getNumArgs() > 0)
+      paren = true;
     std::string args;
-    if (!argumentListText(*this, bare, args))
+    if (pointerConverted && isZeroInitializer(bare)) {
+      // `T *p{}`, `T *p{nullptr}`: a null smart pointer.
+      *out << name << "{__y()}\n";
+      continue;
+    }
+    if (const auto *single = dyn_cast_or_null<InitListExpr>(bare);
+        single && pointerConverted && single->getNumInits() == 1)
+      // `T *p{q}`: the value the braces hold.
+      args = exprText(single->getInit(0));
+    else if (!argumentListText(*this, bare, args))
       args = exprText(initExpr);
     bool braced = paren || proxy;
     if (canonical->isUnionType() && recordConverted &&

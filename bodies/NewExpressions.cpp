@@ -38,6 +38,29 @@ QualType allocatedTypeOf(const CXXNewExpr *n) {
   return n->getAllocatedType();
 }
 
+// Whether one of the arguments is a braced list: a list has no type of its
+// own, so it cannot be forwarded through ::boost::make.
+bool hasBracedArgument(const Expr *init) {
+  auto braced = [](const Expr *arg) {
+    return isa_and_nonnull<InitListExpr>(arg->IgnoreImplicit());
+  };
+  if (const auto *unresolved = dyn_cast_or_null<CXXUnresolvedConstructExpr>(init))
+    return llvm::any_of(unresolved->arguments(), braced);
+  if (const auto *list = dyn_cast_or_null<ParenListExpr>(init))
+    return llvm::any_of(const_cast<ParenListExpr *>(list)->exprs(), braced);
+  return false;
+}
+
+// The value `::boost::make<T>()(__y()` + args + `)` builds, for arguments
+// that hold a braced list: T built in place, with the proxy first when T
+// takes it. `args` begins with ", ".
+std::string bracedMakeText(const std::string &T, const std::string &args) {
+  std::string plain = args.size() >= 2 ? args.substr(2) : std::string();
+  return "[&]{ if constexpr (requires { " + T + "(__y()" + args +
+         "); }) return " + T + "(__y()" + args + "); else return " + T + "(" +
+         plain + "); }()";
+}
+
 } // namespace
 
 std::string Emitter::placeArgText(const Expr *arg) {
@@ -187,6 +210,9 @@ std::string Emitter::rewriteNewExpr(const CXXNewExpr *n) {
       if (n->getNumPlacementArgs() == 1 && isPointerTyped(n->getPlacementArg(0)))
         return "::boost::make_at<" + T + ">()(" +
                exprText(n->getPlacementArg(0)) + ", __y()" + args + ")";
+      if (hasBracedArgument(init))
+        return head + "__y()" + placementArgsText(n) + ") " + T + "(" +
+               bracedMakeText(T, args) + ")";
       return head + "__y()" + placementArgsText(n) + ") " + T +
              "(::boost::make<" + T + ">()(__y()" + args + "))";
     }
@@ -301,8 +327,12 @@ std::string Emitter::rewriteNewExpr(const CXXNewExpr *n) {
     } else if (init) {
       args += ", " + exprText(init);
     }
-    node += "{::boost::emplace_tag{}, [&]{ return ::boost::make<" + T +
-            ">()(__y()" + args + "); }}";
+    if (hasBracedArgument(init))
+      node += "{::boost::emplace_tag{}, [&]{ return " + bracedMakeText(T, args) +
+              "; }}";
+    else
+      node += "{::boost::emplace_tag{}, [&]{ return ::boost::make<" + T +
+              ">()(__y()" + args + "); }}";
   } else if (isConvertedClassType(allocated)) {
     const auto *list = dyn_cast_or_null<InitListExpr>(init);
     if (allocated->isUnionType() && list) {

@@ -466,6 +466,8 @@ std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
       return wrapper;
 
   // Literal zero, NULL (GNU's __null) and nullptr.
+  // `NULL` is an integer too once forwarded (`new N(1, NULL)` through the
+  // runtime's node).
   if (hasParam && !constant && isa<IntegerLiteral, GNUNullExpr>(stripped) &&
       stripped->isNullPointerConstant(context,
                                       Expr::NPC_ValueDependentIsNull) &&
@@ -512,8 +514,18 @@ std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
              .getCanonicalType()
              .getNonReferenceType()
              ->isPointerType() &&
-        isConvertedParam(callee, index) && convertedPointer(R))
-      return "::boost::proxy_wrap(__y(), " + exprText(arg) + ")";
+        isConvertedParam(callee, index) && convertedPointer(R)) {
+      std::string wrapped = "::boost::proxy_wrap(__y(), " + exprText(arg) + ")";
+      // A parameter `const N *` deduces N from a smart pointer to const
+      // only: a raw `N *` converts to `const N *`, a smart pointer to N
+      // does not deduce.
+      QualType pointee = R.getCanonicalType()->getPointeeType();
+      if (!pointee.isNull() && pointee.isConstQualified() &&
+          pointee->isDependentType())
+        return "::boost::brelm_ptr<std::remove_reference_t<decltype(*(" +
+               wrapped + "))> const>(" + wrapped + ")";
+      return wrapped;
+    }
     return exprText(arg);
   }
 

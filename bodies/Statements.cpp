@@ -75,6 +75,20 @@ const Expr *writtenInit(const VarDecl *var) {
   return init;
 }
 
+// The expressions of a parenthesised initialiser (`T a(x), b(y, z)` with
+// arguments that depend on a template parameter), joined with ", "; empty
+// for any other initialiser.
+std::string parenListArgsText(Emitter &e, const Expr *init) {
+  const auto *parens =
+      dyn_cast_or_null<ParenListExpr>(init ? init->IgnoreImplicit() : nullptr);
+  std::string text;
+  if (!parens)
+    return text;
+  for (unsigned i = 0; i < parens->getNumExprs(); ++i)
+    text += (i ? ", " : "") + e.exprText(parens->getExpr(i));
+  return text;
+}
+
 } // namespace
 
 // Whether a goto label, or a case label of an enclosing switch, lies in
@@ -331,8 +345,12 @@ void Emitter::printDeclStmt(const DeclStmt *s) {
   printVar(vars.front(), true, true);
   for (size_t i = 1; i < vars.size(); ++i) {
     *out << ", " << nameOf(vars[i]);
-    if (const Expr *init = writtenInit(vars[i]))
-      *out << " = " << exprText(init);
+    if (const Expr *init = writtenInit(vars[i])) {
+      if (std::string args = parenListArgsText(*this, init); !args.empty())
+        *out << "(" << args << ")";
+      else
+        *out << " = " << exprText(init);
+    }
   }
   *out << ";\n";
 }
@@ -448,7 +466,10 @@ std::string Emitter::declGroupText(const Stmt *init) {
         continue;
       }
       text += ", " + nameOf(var);
-      if (writtenInit(var))
+      if (std::string args = parenListArgsText(*this, var->getInit());
+          !args.empty() && !var->getType()->isDependentType())
+        text += "(" + args + ")";
+      else if (writtenInit(var))
         text += " = " + varInitText(var);
     }
   } else if (const auto *e = dyn_cast<Expr>(init)) {

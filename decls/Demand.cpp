@@ -106,7 +106,9 @@ void Emitter::demandType(QualType type) {
       // typedef of an unnamed class would define the class twice.
       if (!isPrinted(*this, td)) {
         NamespaceScopeGuard guard(*this, td);
-        if (const auto *alias = dyn_cast<TypeAliasDecl>(td))
+        const auto *unnamed = td->getUnderlyingType()->getAs<RecordType>();
+        if (const auto *alias = dyn_cast<TypeAliasDecl>(td);
+            alias && !(unnamed && !unnamed->getDecl()->getIdentifier()))
           *out << indentText() << "using " << alias->getName()
                << aliasAttributesText(*this, alias) << " = "
                << typeText(alias->getUnderlyingType()) << ";\n";

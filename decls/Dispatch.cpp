@@ -232,8 +232,14 @@ void Emitter::printDeclByKind(const Decl *d) {
   }
   case Decl::TypeAlias: {
     const auto *alias = cast<TypeAliasDecl>(d);
-    emitLineDirective(alias->getBeginLoc());
     QualType aliased = alias->getUnderlyingType();
+    // `using P = struct { ... };` names the unnamed class as a typedef does.
+    if (const auto *record = aliased->getAs<RecordType>();
+        record && !record->getDecl()->getIdentifier()) {
+      printTypedef(alias);
+      return;
+    }
+    emitLineDirective(alias->getBeginLoc());
     std::string type = isRawDecl(alias)
                            ? applyNameSubstitutions(aliased.getAsString(policy))
                            : typeText(aliased);

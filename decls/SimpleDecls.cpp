@@ -330,7 +330,25 @@ void Emitter::printFriends(const CXXRecordDecl *record) {
     llvm::raw_string_ostream buffer(text);
     llvm::raw_ostream *saved = out;
     out = &buffer;
-    if (tmpl) {
+    if (tmpl && !instantiationsDisabled() &&
+        fn->doesThisDeclarationHaveABody()) {
+      // A friend template defined in its class is found by argument-
+      // dependent lookup only: no specialisation can be declared for it,
+      // in the class or after it.  It keeps its body, from which the
+      // compiler instantiates what the program uses.
+      printedFunctionTemplates.insert(tmpl);
+      printedTemplateBodies.insert(tmpl->getCanonicalDecl());
+      std::map<std::string, std::string> savedNames = templateParamNames;
+      bool savedRename = renameTemplateParams;
+      RestoreNameSubstitutions restore(*this, savedRename, savedNames);
+      registerTemplateParams(tmpl->getTemplateParameters());
+      emitLineDirective(declLineLoc(tmpl, tmpl->getBeginLoc()));
+      printFunctionPrefixed(indentText() + "template <" +
+                                templateParamListText(
+                                    tmpl->getTemplateParameters(), tmpl) +
+                                "> \n",
+                            fn, false);
+    } else if (tmpl) {
       ++namespaceSwitchLock;
       printFunctionTemplate(tmpl, false);
       --namespaceSwitchLock;

@@ -78,6 +78,14 @@ static bool isValueInitializedAggregate(Emitter &e, const VarDecl *var,
   return !e.lacksDefaultConstruction(record, visited);
 }
 
+// The expressions of a parenthesised initialiser, joined with ", ".
+static std::string parenListArgsText(Emitter &e, const ParenListExpr *parens) {
+  std::string text;
+  for (unsigned i = 0; i < parens->getNumExprs(); ++i)
+    text += (i ? ", " : "") + e.exprText(parens->getExpr(i));
+  return text;
+}
+
 static bool isConstructionExpr(const Expr *e) {
   return isa_and_nonnull<CXXConstructExpr>(e); // CXXTemporaryObjectExpr too
 }
@@ -459,6 +467,11 @@ void Emitter::printVar(const VarDecl *var, bool localScope,
                                                i, arg));
                 first = false;
               }
+            } else if (const auto *parens = dyn_cast<ParenListExpr>(bare);
+                       parens && llvm::StringRef(text).starts_with("(")) {
+              // `T d(a, b)` with dependent arguments: the arguments, not
+              // one parenthesised comma expression.
+              *out << parenListArgsText(*this, parens);
             } else {
               *out << text;
             }
@@ -472,7 +485,12 @@ void Emitter::printVar(const VarDecl *var, bool localScope,
             *out << " = " << text;
           }
         } else if (style == VarDecl::CallInit) {
-          *out << "(" << text << ")";
+          // The list as written (not a make of a dependent type).
+          if (const auto *parens = dyn_cast<ParenListExpr>(bare);
+              parens && llvm::StringRef(text).starts_with("("))
+            *out << "(" << parenListArgsText(*this, parens) << ")";
+          else
+            *out << "(" << text << ")";
         } else {
           *out << " = " << text;
         }

@@ -206,6 +206,15 @@ bool Emitter::isSystemCalledClosure(const CXXRecordDecl *record) const {
   };
   if (listed(record) || listed(record->getTemplateInstantiationPattern()))
     return true;
+  // A lambda of a template: unconverted code calls the closures of its
+  // instantiations (`std::all_of(a.begin(), a.end(), [](int x) {...})`
+  // resolves only there), which share the lambda's place in the source.
+  if (record->isLambda() && record->isDependentContext() &&
+      record->getLocation().isValid())
+    for (const CXXRecordDecl *called : systemCalledClosures)
+      if (called != record && called->isLambda() &&
+          called->getLocation() == record->getLocation())
+        return true;
   if (const auto *spec = dyn_cast<ClassTemplateSpecializationDecl>(record)) {
     if (const ClassTemplateDecl *tmpl = spec->getSpecializedTemplate())
       if (listed(tmpl->getTemplatedDecl()))
@@ -367,6 +376,11 @@ bool Emitter::constructionTakesProxy(const CXXConstructExpr *construct) {
   if (!construct)
     return true;
   const CXXConstructorDecl *ctor = construct->getConstructor();
+  // A class outside the conversion has no proxy constructors, whatever
+  // it defaults (`std::vector<int> v{}`).
+  if (ctor && ctor->getParent() &&
+      isOutsideConvertedCode(ctor->getParent()->getLocation()))
+    return false;
   if (!ctor || ctor->isImplicit() || ctor->isDefaulted())
     return true;
   return takesProxy(ctor);

@@ -698,6 +698,15 @@ bool RawCallbackVisitor::VisitBinaryOperator(BinaryOperator *e) {
 }
 
 bool RawCallbackVisitor::VisitInitListExpr(InitListExpr *e) {
+  // The traversal walks the list as written; the constructions the
+  // elements go through (`H h{f}` of a std::initializer_list of
+  // std::function, an aggregate member of such a type) are in the
+  // semantic form only.
+  if (InitListExpr *semantic = e->isSemanticForm() ? e : e->getSemanticForm())
+    for (Expr *init : semantic->inits())
+      if (init)
+        if (auto *construct = dyn_cast<CXXConstructExpr>(init->IgnoreImplicit()))
+          VisitCXXConstructExpr(construct);
   if (e->getType().isNull())
     return true;
   QualType canonical = e->getType().getCanonicalType();

@@ -634,7 +634,9 @@ void Emitter::printMemberTemplate(const FunctionTemplateDecl *tmpl) {
   RestoreNameSubstitutions restore(*this, savedRename, savedNames);
   const TemplateParameterList *params = tmpl->getTemplateParameters();
   registerTemplateParams(params);
-  bool templateMode = instantiationsDisabled();
+  // The defaults are part of the template in both modes: a call that
+  // deduces the other arguments (`u += 3` of an enable_if'd operator)
+  // takes the rest from them.
   const PrintingPolicy &policy = context.getPrintingPolicy();
   bool first = true;
   for (const NamedDecl *param : *params) {
@@ -648,8 +650,7 @@ void Emitter::printMemberTemplate(const FunctionTemplateDecl *tmpl) {
       if (type->isParameterPack())
         prefix += "...";
       prefix += " " + positionalParamName(type->getDepth(), type->getIndex());
-      if (templateMode && type->hasDefaultArgument() &&
-          !type->isParameterPack()) {
+      if (type->hasDefaultArgument() && !type->isParameterPack()) {
         // An array default is the converted array the parameters hold.
         QualType fallback = type->getDefaultArgument().getArgument().getAsType();
         bool array = fallback.getNonReferenceType()->isArrayType();
@@ -660,8 +661,7 @@ void Emitter::printMemberTemplate(const FunctionTemplateDecl *tmpl) {
       prefix += templateTemplateParamText(tmplParam);
     } else if (const auto *value = dyn_cast<NonTypeTemplateParmDecl>(param)) {
       prefix += templateParamText(value);
-      if (templateMode && value->hasDefaultArgument() &&
-          !value->isParameterPack()) {
+      if (value->hasDefaultArgument() && !value->isParameterPack()) {
         std::string text;
         llvm::raw_string_ostream stream(text);
         value->getDefaultArgument().getArgument().print(policy, stream,

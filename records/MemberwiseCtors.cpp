@@ -142,6 +142,8 @@ static void exchangeParts(Emitter &e, QualType type, bool convertedPointer,
   reset = exchanged + "{}";
 }
 
+bool hasArithmeticConversionArg(const clang::CXXConstructExpr *construct);
+
 // The initialiser of a field in the constructor that takes only the proxy.
 static std::string proxyDefaultFieldItem(Emitter &e, const FieldDecl *field,
                                          bool converted) {
@@ -176,6 +178,13 @@ static std::string proxyDefaultFieldItem(Emitter &e, const FieldDecl *field,
             continue;
           items += (items.empty() ? "" : ", ") + e.exprText(arg);
         }
+        // Braces would reject an argument narrowed to the parameter's
+        // type, or pick an initializer-list constructor of a library class.
+        if (!construct->isListInitialization() &&
+            (hasArithmeticConversionArg(construct) ||
+             e.isOutsideConvertedCode(own->getLocation())) &&
+            construct->getNumArgs() > 0)
+          return name + "(" + items + ")";
         return name + "{" + items + "}";
       }
     }
@@ -190,6 +199,10 @@ static std::string proxyDefaultFieldItem(Emitter &e, const FieldDecl *field,
         if (canonical->isUnionType() || (!list.empty() && list[0] == '{'))
           return name + list;
       }
+      // `T *p{}` and `T *p{nullptr}`: a null smart pointer.
+      if (canonical->isPointerType() && isa_and_nonnull<InitListExpr>(bare) &&
+          e.isZeroInitializer(bare))
+        return name + "{__y()}";
       // `T *p{x}` gives the smart pointer the value itself.
       if (const auto *list = dyn_cast_or_null<InitListExpr>(bare);
           list && list->getNumInits() == 1 && canonical->isPointerType())

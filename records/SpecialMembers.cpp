@@ -371,8 +371,10 @@ void Emitter::printSpecialMembers(const CXXRecordDecl *record) {
   bool user = false;
   bool userMoveAssign = false;
   for (const CXXMethodDecl *method : record->methods()) {
+    // An explicitly defaulted copy assignment is the one synthesised here.
     if (method->isCopyAssignmentOperator() &&
-        (method->isDeleted() || !takesProxy(method)))
+        (method->isDeleted() ||
+         (!method->isExplicitlyDefaulted() && !takesProxy(method))))
       user = true;
     if (method->isMoveAssignmentOperator() && !method->isImplicit())
       userMoveAssign = true;
@@ -620,7 +622,8 @@ void Emitter::printSpecialMembers(const CXXRecordDecl *record) {
             suppressed || deletedAssignment(base.getType()->getAsCXXRecordDecl());
       for (const CXXMethodDecl *method : record->methods())
         if (!method->isImplicit() && method->isCopyAssignmentOperator() &&
-            (method->isDeleted() || !takesProxy(method)))
+            (method->isDeleted() ||
+             (!method->isExplicitlyDefaulted() && !takesProxy(method))))
           blocks = true;
     } else {
       llvm::SmallPtrSet<const CXXRecordDecl *, 8> visited;

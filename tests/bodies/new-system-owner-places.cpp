@@ -25,7 +25,7 @@ struct Holder {
 // CHECK: member = {{.*}}(::boost::new_into_system_owner_use_make_unique<S>(__y(), 3, 4))};
 // CHECK: counted = {{.*}}(::boost::new_into_system_owner_use_make_unique<int>(__y(), 5))
 // CHECK: : member{::boost::new_into_system_owner_use_make_unique<S>(__y(), 3, 4)}
-// CHECK-NEXT: , counted{::boost::new_into_system_owner_use_make_unique<int>(__y(), 5)}
+// CHECK-NEXT: , counted(::boost::new_into_system_owner_use_make_unique<int>(__y(), 5))
 
 int main() {
   Holder h;

@@ -7,6 +7,17 @@
 // a reference, not an installed library. See README.md next to it.
 #pragma once
 
+// The runtime adds no name to the program's global namespace beyond what the
+// standard headers below must declare. Under C++20, libstdc++'s atomic
+// waiting (reached from <memory>) includes <unistd.h> for its futex calls,
+// which declares POSIX functions such as `link`, `read` or `close` globally
+// and breaks a program that names its own `link`; without the futex macro
+// the same waiting uses its portable mutex and condition variable form.
+#if __has_include(<bits/c++config.h>)
+#include <bits/c++config.h>
+#undef _GLIBCXX_HAVE_LINUX_FUTEX
+#endif
+
 // Every standard name the output relies on without including it.
 #include <array>
 #include <cstddef>
