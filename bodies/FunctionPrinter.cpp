@@ -409,9 +409,11 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
                          : (SubstituteWhenRenaming | LineDirectives);
   if (isProxiedAllocationFunction(fn))
     flags |= ProxySecond;
-  // A main that writes argv takes the raw one under another name.
+  // A main that writes argv takes the raw one under another name.  A body
+  // kept evaluable at compile time works on the raw parameters themselves.
   bool rebuildsPointers =
-      isLiteral || isRawCallback(fn) || policy::mainWritesPointerParam(fn);
+      (isLiteral || isRawCallback(fn) || policy::mainWritesPointerParam(fn)) &&
+      !keepsConstexpr && fn->getConstexprKind() != ConstexprSpecKind::Consteval;
   if (rebuildsPointers)
     flags |= RenameRawPointers;
   printParameterList(fn, plain ? false : takesProxy(fn), flags);
