@@ -21,6 +21,7 @@
 #include "bodies/FunctionTryBlocks.h"
 #include "bodies/ParamListFlags.h"
 #include "emitter/Emitter.h"
+#include "decls/FunctionHeads.h"
 #include "emitter/NodeParents.h"
 #include "policy/FunctionKinds.h"
 #include "emitter/Switches.h"
@@ -363,12 +364,17 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
       *out << "consteval ";
     else if (keepsConstexpr)
       *out << "constexpr ";
-    if (losesConstexpr && !trailing && isScalarType(returnType))
+    // (A raw pointer returned by a plain signature keeps its type: "const "
+    // would qualify what it points to.)
+    if (losesConstexpr && !trailing && isScalarType(returnType) &&
+        !(plain && returnType->isPointerType()))
       *out << "const ";
 
     if (plain) {
-      returnText = applyNameSubstitutions(
-          returnType.getAsString(context.getPrintingPolicy()));
+      returnText = function_heads::writtenDeducedReturnText(fn);
+      if (returnText.empty())
+        returnText = applyNameSubstitutions(
+            returnType.getAsString(context.getPrintingPolicy()));
     } else {
       const Decl *saved = pointerContext;
       pointerContext = fn;

@@ -376,6 +376,8 @@ public:
   std::vector<std::pair<const FunctionDecl *, unsigned>> rawParams;
   std::vector<ParamBinding> paramBindings;
   std::vector<PendingCallable> pendingCallables;
+  // Converted functions that code outside the conversion calls by name.
+  std::vector<const FunctionDecl *> calledFromOutside;
   // What constant expressions of code outside the conversion evaluate (a
   // library's `constexpr auto n = f<T>()` over the program's types).
   SeedCollector constantSeeds;
@@ -760,8 +762,9 @@ bool RawCallbackVisitor::VisitCallExpr(CallExpr *e) {
   // program's specialisation of a library template): it keeps the
   // signature that code calls, in every instantiation of its template.
   if (!declaredOutside(callee) && outsideLocationPredicate(e->getBeginLoc())) {
-    recordFunction(callee);
-    recordFunction(callee->getTemplateInstantiationPattern());
+    calledFromOutside.push_back(callee);
+    if (const FunctionDecl *pattern = callee->getTemplateInstantiationPattern())
+      calledFromOutside.push_back(pattern);
   }
   // A closure converted to a function pointer: the pointer is called
   // without the proxy.
@@ -1016,6 +1019,15 @@ void Emitter::runRawCallbackPrepass() {
     rawParameters.insert(param);
   for (const FunctionDecl *fn : visitor.callbackFunctions)
     rawCallbacks.insert(fn);
+  // The call operator of a function object called by such code is settled
+  // with its class.
+  for (const FunctionDecl *fn : visitor.calledFromOutside) {
+    const auto *method = dyn_cast<CXXMethodDecl>(fn);
+    if (method && method->getOverloadedOperator() == OO_Call &&
+        isSystemCalledClosure(method->getParent()))
+      continue;
+    rawCallbacks.insert(fn->getCanonicalDecl());
+  }
   // Decided once the raw parameters are known; a variable made raw here
   // does not make further parameters raw.  A parameter of a function with
   // a plain signature (declared `extern`, called back) keeps its written
