@@ -419,19 +419,11 @@ public:
     return Base::TraverseTemplateArgumentLoc(loc);
   }
 
+  // Only the local constants of function bodies: the traits of a library
+  // name functions in unevaluated operands that no one evaluates.
   bool VisitVarDecl(VarDecl *var) {
-    if (outsideLocationPredicate(var->getLocation()))
+    if (var->isLocalVarDecl() && outsideLocationPredicate(var->getLocation()))
       constantSeeds.visitVarDecl(var);
-    return true;
-  }
-  bool VisitConstantExpr(ConstantExpr *e) {
-    if (outsideLocationPredicate(e->getBeginLoc()))
-      constantSeeds.visitConstantExpr(e);
-    return true;
-  }
-  bool VisitStaticAssertDecl(StaticAssertDecl *d) {
-    if (outsideLocationPredicate(d->getLocation()))
-      constantSeeds.visitStaticAssertDecl(d);
     return true;
   }
   bool VisitCXXConstructExpr(CXXConstructExpr *e);
@@ -761,7 +753,9 @@ bool RawCallbackVisitor::VisitCallExpr(CallExpr *e) {
   // (a hook found through argument-dependent lookup, a member of the
   // program's specialisation of a library template): it keeps the
   // signature that code calls, in every instantiation of its template.
-  if (!declaredOutside(callee) && outsideLocationPredicate(e->getBeginLoc())) {
+  if (!declaredOutside(callee) && !callee->isImplicit() &&
+      !isa<CXXDestructorDecl>(callee) &&
+      outsideLocationPredicate(e->getBeginLoc())) {
     calledFromOutside.push_back(callee);
     if (const FunctionDecl *pattern = callee->getTemplateInstantiationPattern())
       calledFromOutside.push_back(pattern);
