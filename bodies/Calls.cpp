@@ -15,6 +15,7 @@
 #include "emitter/DeclHelpers.h"
 
 #include "clang/AST/DeclCXX.h"
+#include "llvm/Support/SaveAndRestore.h"
 #include "clang/AST/DeclTemplate.h"
 #include "clang/AST/ExprCXX.h"
 
@@ -530,6 +531,17 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
     return false;
   };
 
+  // Whether the callee is a set of overloads all outside the conversion.
+  auto libraryOverloadSet = [&]() {
+    const auto *lookup = dyn_cast<UnresolvedLookupExpr>(strippedCallee);
+    if (!lookup || lookup->getNumDecls() == 0)
+      return false;
+    for (const NamedDecl *d : lookup->decls())
+      if (!isOutsideConvertedCode(d->getUnderlyingDecl()->getLocation()))
+        return false;
+    return true;
+  };
+
   // Arguments.
   std::string args;
   std::vector<std::string> argTexts;
@@ -562,6 +574,11 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
     } else if ((addProxy && pointerSource) ||
                (adaptive && isa<CXXThisExpr>(stripped))) {
       argText = pointerSourceText(arg, candidateWantsConst(i));
+    } else if (isa<StringLiteral>(stripped) && libraryOverloadSet()) {
+      // A literal for a library template named in a template: it binds
+      // `const char (&)[N]` there, as in the source.
+      llvm::SaveAndRestore<bool> raw(constantContext, true);
+      argText = exprText(arg);
     } else {
       argText = convertArgument(nullptr, i, arg);
     }

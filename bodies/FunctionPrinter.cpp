@@ -21,6 +21,7 @@
 #include "bodies/FunctionTryBlocks.h"
 #include "bodies/ParamListFlags.h"
 #include "emitter/Emitter.h"
+#include "decls/FunctionHeads.h"
 #include "emitter/NodeParents.h"
 #include "policy/FunctionKinds.h"
 #include "emitter/Switches.h"
@@ -392,17 +393,22 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
     else if (keepsConstexpr)
       *out << "constexpr ";
     // The template's own return type decides, so that the specialisation
-    // of `constexpr T f()` matches the template it specialises.
+    // of `constexpr T f()` matches the template it specialises.  (A raw
+    // pointer returned by a plain signature keeps its type: "const " would
+    // qualify what it points to.)
     bool scalarReturn = isScalarType(returnType);
     if (const FunctionTemplateDecl *primary = fn->getPrimaryTemplate())
       if (const FunctionDecl *pattern = primary->getTemplatedDecl())
         scalarReturn = isScalarType(pattern->getReturnType());
-    if (losesConstexpr && !trailing && scalarReturn)
+    if (losesConstexpr && !trailing && scalarReturn &&
+        !(plain && returnType->isPointerType()))
       *out << "const ";
 
     if (plain) {
-      returnText = applyNameSubstitutions(
-          returnType.getAsString(context.getPrintingPolicy()));
+      returnText = function_heads::writtenDeducedReturnText(fn);
+      if (returnText.empty())
+        returnText = applyNameSubstitutions(
+            returnType.getAsString(context.getPrintingPolicy()));
     } else {
       const Decl *saved = pointerContext;
       pointerContext = fn;
@@ -443,9 +449,11 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
                          : (SubstituteWhenRenaming | LineDirectives);
   if (isProxiedAllocationFunction(fn))
     flags |= ProxySecond;
-  // A main that writes argv takes the raw one under another name.
+  // A main that writes argv takes the raw one under another name.  A body
+  // kept evaluable at compile time works on the raw parameters themselves.
   bool rebuildsPointers =
-      isLiteral || isRawCallback(fn) || policy::mainWritesPointerParam(fn);
+      (isLiteral || isRawCallback(fn) || policy::mainWritesPointerParam(fn)) &&
+      !keepsConstexpr && fn->getConstexprKind() != ConstexprSpecKind::Consteval;
   if (rebuildsPointers)
     flags |= RenameRawPointers;
   printParameterList(fn, plain ? false : takesProxy(fn), flags);

@@ -716,6 +716,20 @@ std::string Emitter::rawPointerTargetText(QualType type) {
   QualType pointee = type.getCanonicalType()->getPointeeType();
   if (pointee->isPointerType() || pointee->isArrayType())
     return applyNameSubstitutions(typeText(pointee)) + " *";
+  // A member typedef (`Set::const_iterator`) means nothing where the
+  // argument is written: the pointer it stands for.
+  for (QualType sugar = type;;) {
+    const auto *typedefType = sugar->getAs<TypedefType>();
+    if (!typedefType)
+      break;
+    const TypedefNameDecl *td = typedefType->getDecl();
+    if (td->getDeclContext()->isRecord() && !type->isDependentType())
+      return applyNameSubstitutions(typeText(pointee)) + " *";
+    QualType next = td->getUnderlyingType();
+    if (next.getTypePtr() == sugar.getTypePtr())
+      break;
+    sugar = next;
+  }
   return type.getAsString(context.getPrintingPolicy());
 }
 
@@ -743,6 +757,32 @@ std::string Emitter::systemArgumentText(const FunctionDecl *callee,
   SystemParameter kind = systemParameterKind(*this, callee, index);
   if (kind == SystemParameter::Converted)
     return std::string();
+  // A converted array bound to a library's reference to an array (`char
+  // (&)[N]`): the array itself, as the source handed it over, which the
+  // runtime's array holds in place.
+  const ParmVarDecl *arrayParam = nullptr;
+  QualType arrayParamType = parameterTypeAt(
+      callee->getTemplateInstantiationPattern(), index, &arrayParam);
+  if (!arrayParamType.isNull() && arrayParamType->isLValueReferenceType() &&
+      arrayParamType.getNonReferenceType()->isArrayType())
+    if (const auto *array = context.getAsConstantArrayType(
+            valueUnderConversion(arg)->getType())) {
+      const Expr *value = valueUnderConversion(arg);
+      const Expr *named = value->IgnoreParenImpCasts();
+      const auto *ref = dyn_cast<DeclRefExpr>(named);
+      const auto *var = ref ? dyn_cast<VarDecl>(ref->getDecl()) : nullptr;
+      const auto *member = dyn_cast<MemberExpr>(named);
+      const auto *field =
+          member ? dyn_cast<FieldDecl>(member->getMemberDecl()) : nullptr;
+      if ((var && !isRawVariable(var) && !isRawDecl(var)) ||
+          (field && !isOutsideConvertedCode(field->getLocation()) &&
+           !isRawDecl(field) &&
+           !isRawRecord(dyn_cast<CXXRecordDecl>(field->getParent()))))
+        return "reinterpret_cast<" +
+               applyNameSubstitutions(typeText(array->getElementType())) +
+               " (&)[" + std::to_string(array->getSize().getZExtValue()) +
+               "]>(*(" + exprText(value) + ").data())";
+    }
   if (kind == SystemParameter::Bound)
     return exprText(arg);
   const Expr *value = valueUnderConversion(arg);

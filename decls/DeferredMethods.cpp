@@ -16,6 +16,7 @@
 #include "bodies/FunctionTryBlocks.h"
 #include "decls/KeptAttributes.h"
 #include "emitter/Emitter.h"
+#include "decls/FunctionHeads.h"
 #include "records/TemplatePrinting.h"
 #include "policy/FunctionKinds.h"
 
@@ -400,6 +401,14 @@ void Emitter::printDeferredMethod(const CXXMethodDecl *method) {
     std::string text;
     if (isAlloc) {
       text = returnType.getAsString(context.getPrintingPolicy());
+    } else if (isRawCallback(method)) {
+      // Called back through a declaration outside the conversion (an
+      // override of a library's virtual): the type as written, like the
+      // declaration in the class.
+      text = function_heads::writtenDeducedReturnText(method);
+      if (text.empty())
+        text = applyNameSubstitutions(
+            returnType.getAsString(context.getPrintingPolicy()));
     } else {
       llvm::SaveAndRestore<const Decl *> restoreContext(pointerContext, method);
       if (!trailing) {

@@ -44,6 +44,23 @@ inline bool declaresDeducedReturn(const clang::FunctionDecl *fn) {
   return false;
 }
 
+// The return type as the declaration wrote it when it is deduced (`auto`,
+// `decltype(auto)`, `const auto &`), for heads printed as written: the
+// deduced type may be a member typedef that only its class can name.
+inline std::string writtenDeducedReturnText(const clang::FunctionDecl *fn) {
+  const clang::TypeSourceInfo *written = fn->getTypeSourceInfo();
+  if (!written)
+    return std::string();
+  const auto *function = written->getType()->getAs<clang::FunctionType>();
+  if (!function || !function->getReturnType()->getContainedDeducedType())
+    return std::string();
+  if (const auto *proto = llvm::dyn_cast<clang::FunctionProtoType>(function);
+      proto && proto->hasTrailingReturn())
+    return std::string();
+  return function->getReturnType().getAsString(
+      fn->getASTContext().getPrintingPolicy());
+}
+
 // The return type text with "const " in front where the function printer
 // writes one: a constexpr function that loses its constexpr and returns a
 // scalar.

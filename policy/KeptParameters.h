@@ -2,6 +2,7 @@
 #pragma once
 
 #include "emitter/Emitter.h"
+#include "policy/FunctionKinds.h"
 
 #include "clang/AST/Decl.h"
 
@@ -18,6 +19,18 @@ inline bool keepsWrittenParameterType(Emitter &e, const clang::Decl *decl) {
   unsigned index = param->getFunctionScopeIndex();
   if (index >= owner->getNumParams() || owner->getParamDecl(index) != param ||
       e.isConvertedParam(owner, index))
+    return false;
+  // A function that rebuilds its pointer parameters takes the raw ones
+  // under other names; the body sees converted copies.
+  bool constant =
+      owner->getConstexprKind() == clang::ConstexprSpecKind::Consteval ||
+      (owner->getConstexprKind() == clang::ConstexprSpecKind::Constexpr &&
+       e.isConstantEvaluated(owner));
+  bool rebuilds = (e.isRawCallback(owner) || owner->getLiteralIdentifier() ||
+                   policy::mainWritesPointerParam(owner)) &&
+                  !constant;
+  if (rebuilds && param->getIdentifier() && param->getType()->isPointerType() &&
+      !param->getType()->isFunctionPointerType())
     return false;
   for (clang::QualType type = param->getType();;) {
     const auto *typedefType = type->getAs<clang::TypedefType>();

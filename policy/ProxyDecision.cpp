@@ -408,8 +408,14 @@ std::string Emitter::proxyBraceInitText(QualType type) {
     return valueInitTakesProxy(record) ? withProxy : "{}";
   if (const auto *spec = type->getAs<TemplateSpecializationType>())
     if (const auto *tmpl = dyn_cast_or_null<ClassTemplateDecl>(
-            spec->getTemplateName().getAsTemplateDecl()))
+            spec->getTemplateName().getAsTemplateDecl())) {
+      // A library template (`std::binary_function<T, T, bool>`) is built
+      // as written; the program's own specialisations of it have a plain
+      // default constructor as well.
+      if (isOutsideConvertedCode(tmpl->getLocation()))
+        return "{}";
       return valueInitTakesProxy(tmpl->getTemplatedDecl()) ? withProxy : "{}";
+    }
   // Only a value of class type can be built from the proxy: a converted
   // pointer is printed as the smart pointer, and a dependent type may still
   // turn out to be a class.  Arithmetic, enumeration, raw pointer and array

@@ -22,6 +22,7 @@
 // leaves the rest of the headers unvisited.
 
 #include "emitter/Emitter.h"
+#include "policy/UserCodeCollectors.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/DeclTemplate.h"
@@ -332,6 +333,33 @@ private:
   }
 };
 
+// The closure class of the lambda, in the template a function was
+// instantiated from, that a closure class of the instantiation stands for
+// (the same lambda expression): template mode prints that one.
+const CXXRecordDecl *patternLambdaClass(const CXXRecordDecl *closure) {
+  if (!closure || !closure->isLambda())
+    return nullptr;
+  const auto *fn = dyn_cast_or_null<FunctionDecl>(closure->getDeclContext());
+  const FunctionDecl *pattern = fn ? fn->getTemplateInstantiationPattern() : nullptr;
+  if (!pattern || pattern == fn || !pattern->getBody())
+    return nullptr;
+  const CXXRecordDecl *found = nullptr;
+  std::function<void(const Stmt *)> walk = [&](const Stmt *s) {
+    if (!s || found)
+      return;
+    if (const auto *lambda = dyn_cast<LambdaExpr>(s))
+      if (const CXXRecordDecl *own = lambda->getLambdaClass();
+          own && own->getLocation() == closure->getLocation()) {
+        found = own;
+        return;
+      }
+    for (const Stmt *child : s->children())
+      walk(child);
+  };
+  walk(pattern->getBody());
+  return found;
+}
+
 class RawCallbackVisitor : public RecursiveASTVisitor<RawCallbackVisitor> {
   using Base = RecursiveASTVisitor<RawCallbackVisitor>;
 
@@ -339,6 +367,7 @@ public:
   explicit RawCallbackVisitor(const SourceManager &sm) : reach(sm) {}
   std::function<bool(const Decl *)> outsideConvertedPredicate;
   std::function<bool(const Decl *)> rawDeclPredicate;
+  std::function<bool(SourceLocation)> outsideLocationPredicate;
   std::function<bool(const FunctionDecl *, unsigned)> paramForwardedPredicate;
   std::function<bool(const FunctionDecl *, unsigned)> convertedParamPredicate;
   std::vector<const FunctionDecl *> callbackFunctions;
@@ -347,6 +376,11 @@ public:
   std::vector<std::pair<const FunctionDecl *, unsigned>> rawParams;
   std::vector<ParamBinding> paramBindings;
   std::vector<PendingCallable> pendingCallables;
+  // Converted functions that code outside the conversion calls by name.
+  std::vector<const FunctionDecl *> calledFromOutside;
+  // What constant expressions of code outside the conversion evaluate (a
+  // library's `constexpr auto n = f<T>()` over the program's types).
+  SeedCollector constantSeeds;
 
   bool shouldVisitTemplateInstantiations() const { return true; }
 
@@ -386,12 +420,16 @@ public:
   }
 
   // A `constexpr` pointer is a compile-time value: a smart pointer is no
-  // literal type, so the variable keeps its raw pointer.
+  // literal type, so the variable keeps its raw pointer.  Constants seed
+  // only from the local ones of function bodies: the traits of a library
+  // name functions in unevaluated operands that no one evaluates.
   bool VisitVarDecl(VarDecl *var) {
     if (var->isConstexpr() && !isa<ParmVarDecl>(var) &&
         var->getType().getCanonicalType()->isPointerType() &&
         !declaredOutside(var))
       escapedVariables.push_back(var);
+    if (var->isLocalVarDecl() && outsideLocationPredicate(var->getLocation()))
+      constantSeeds.visitVarDecl(var);
     return true;
   }
   bool VisitCXXConstructExpr(CXXConstructExpr *e);
@@ -726,6 +764,17 @@ bool RawCallbackVisitor::VisitCallExpr(CallExpr *e) {
       calleeExpr ? calleeExpr->getReferencedDeclOfCallee() : nullptr);
   if (!callee)
     return true;
+  // A converted function that code outside the conversion calls by name
+  // (a hook found through argument-dependent lookup, a member of the
+  // program's specialisation of a library template): it keeps the
+  // signature that code calls, in every instantiation of its template.
+  if (!declaredOutside(callee) && !callee->isImplicit() &&
+      !isa<CXXDestructorDecl>(callee) &&
+      outsideLocationPredicate(e->getBeginLoc())) {
+    calledFromOutside.push_back(callee);
+    if (const FunctionDecl *pattern = callee->getTemplateInstantiationPattern())
+      calledFromOutside.push_back(pattern);
+  }
   // A closure converted to a function pointer: the pointer is called
   // without the proxy.
   if (const auto *conversion = dyn_cast<CXXConversionDecl>(callee))
@@ -793,10 +842,12 @@ bool RawCallbackVisitor::VisitCallExpr(CallExpr *e) {
 
   // An array of pointers handed to a pointer-to-pointer parameter that
   // keeps its written type (`const char *const list[]` of a function
-  // declared `extern`, `execv`'s arguments) is read there as raw pointers:
-  // the array stays a raw array of raw pointers.
+  // declared `extern`) is read there as raw pointers: the array stays a raw
+  // array of raw pointers.  (Library templates that deduce from the array
+  // take the converted one, as their containers hold converted pointers.)
   for (unsigned i = 0; i < positions; ++i) {
-    if (!isPointerToPointer(callee->getParamDecl(i)->getType()) ||
+    if (declaredOutside(callee) ||
+        !isPointerToPointer(callee->getParamDecl(i)->getType()) ||
         convertedParamPredicate(callee, i))
       continue;
     if (const auto *ref = dyn_cast_or_null<DeclRefExpr>(stripped(e->getArg(i))))
@@ -945,6 +996,9 @@ void Emitter::runRawCallbackPrepass() {
   visitor.outsideConvertedPredicate = [this](const Decl *d) {
     return isOutsideConvertedCode(d->getLocation());
   };
+  visitor.outsideLocationPredicate = [this](SourceLocation loc) {
+    return loc.isValid() && isOutsideConvertedCode(loc);
+  };
   visitor.rawDeclPredicate = [this](const Decl *d) {
     return d && isRawDecl(d);
   };
@@ -958,16 +1012,31 @@ void Emitter::runRawCallbackPrepass() {
   };
   visitor.TraverseDecl(context.getTranslationUnitDecl());
   visitor.resolvePendingCallables();
+  // Converted functions that such constant expressions reach stay
+  // evaluable at compile time, as those of the program's own do.
+  closeConstantEvaluatedSet(visitor.constantSeeds.seeds);
 
   for (const VarDecl *var : visitor.escapedVariables)
     rawVariables.insert(var->getCanonicalDecl());
   for (const CXXRecordDecl *record : visitor.closureClasses)
-    if (record)
+    if (record) {
       systemCalledClosures.insert(record->getCanonicalDecl());
+      if (const CXXRecordDecl *pattern = patternLambdaClass(record))
+        systemCalledClosures.insert(pattern->getCanonicalDecl());
+    }
   for (const auto &param : visitor.rawParams)
     rawParameters.insert(param);
   for (const FunctionDecl *fn : visitor.callbackFunctions)
     rawCallbacks.insert(fn);
+  // The call operator of a function object called by such code is settled
+  // with its class.
+  for (const FunctionDecl *fn : visitor.calledFromOutside) {
+    const auto *method = dyn_cast<CXXMethodDecl>(fn);
+    if (method && method->getOverloadedOperator() == OO_Call &&
+        isSystemCalledClosure(method->getParent()))
+      continue;
+    rawCallbacks.insert(fn->getCanonicalDecl());
+  }
   // Decided once the raw parameters are known; a variable made raw here
   // does not make further parameters raw.  A parameter of a function with
   // a plain signature (declared `extern`, called back) keeps its written

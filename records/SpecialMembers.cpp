@@ -21,6 +21,45 @@
 
 using namespace clang;
 
+// A class that code outside the conversion builds in a constant expression
+// (a library's `constexpr int n = fmter<T>().width()` over the program's
+// specialisation): its implicit default constructor was found evaluated
+// at compile time, so the generated one stays constexpr, without the
+// proxy, value-initialising its bases and the members without an
+// initialiser of their own as the implicit one did.  Only for classes whose
+// members and bases need no conversion.
+static bool constantDefaultConstructionText(Emitter &e,
+                                            const CXXRecordDecl *record,
+                                            std::string &inits) {
+  bool evaluated = false;
+  for (const CXXConstructorDecl *ctor : record->ctors())
+    if (ctor->isImplicit() && ctor->isDefaultConstructor() &&
+        e.isConstantEvaluated(ctor))
+      evaluated = true;
+  if (!evaluated || record->isPolymorphic() || record->getNumVBases())
+    return false;
+  inits.clear();
+  for (const CXXBaseSpecifier &base : record->bases()) {
+    const CXXRecordDecl *b = base.getType()->getAsCXXRecordDecl();
+    if (!b || (!e.isOutsideConvertedCode(b->getLocation()) &&
+               !e.isEmptyConvertedRecord(b)))
+      return false;
+    inits += (inits.empty() ? "" : ", ") +
+             e.applyNameSubstitutions(e.plainTypeText(base.getType())) + "()";
+  }
+  for (const FieldDecl *field : record->fields()) {
+    QualType type = field->getType().getCanonicalType();
+    const CXXRecordDecl *fieldClass = type->getAsCXXRecordDecl();
+    bool plain = type->isBuiltinType() || type->isEnumeralType() ||
+                 (fieldClass && e.isOutsideConvertedCode(fieldClass->getLocation()));
+    if (!plain || !field->getIdentifier())
+      return false;
+    if (!field->hasInClassInitializer())
+      inits += (inits.empty() ? "" : ", ") + field->getName().str() + "()";
+  }
+  return true;
+}
+
 std::string Emitter::lazyParamTypeText(const std::string &type) const {
   if (!lazyCopyMembers)
     return type;
@@ -443,8 +482,13 @@ void Emitter::printSpecialMembers(const CXXRecordDecl *record) {
       (declaresDefaultCtor || !userDeclaredCtor ||
        record->hasInheritedConstructor() || record->isLambda() ||
        record->needsImplicitDefaultConstructor())) {
+    std::string constantInits;
     if (isEmptyConvertedRecord(record))
       *out << "\n" << ind << "constexpr " << x << "()\n"
+           << ind << "{\n" << ind << "}\n";
+    else if (constantDefaultConstructionText(*this, record, constantInits))
+      *out << "\n" << ind << "constexpr " << x << "()\n"
+           << (constantInits.empty() ? "" : ind + ": " + constantInits + "\n")
            << ind << "{\n" << ind << "}\n";
     else
       *out << "\n" << ind << x << "()\n"
