@@ -92,6 +92,15 @@ const NamedDecl *defaultHolder(const TemplateDecl *tmpl, unsigned index) {
 std::string Emitter::templateParamListText(const TemplateParameterList *params,
                                            const TemplateDecl *defaultsFrom) {
   std::string text;
+  // A template or value default as written, under the parameters' names.
+  auto appendDefault = [&](const TemplateArgumentLoc &argumentLoc) {
+    std::string argument;
+    llvm::raw_string_ostream stream(argument);
+    argumentLoc.getArgument().print(context.getPrintingPolicy(), stream,
+                                    /*IncludeType=*/false);
+    if (!argument.empty())
+      text += " = " + applyNameSubstitutions(argument);
+  };
   for (unsigned i = 0; i < params->size(); ++i) {
     const NamedDecl *param = params->getParam(i);
     if (i)
@@ -108,24 +117,12 @@ std::string Emitter::templateParamListText(const TemplateParameterList *params,
                             from->getDefaultArgument().getArgument().getAsType()));
     } else if (const auto *tmpl = dyn_cast<TemplateTemplateParmDecl>(param)) {
       text += templateTemplateParamText(tmpl);
-      if (const auto *from = dyn_cast_or_null<TemplateTemplateParmDecl>(holder)) {
-        std::string argument;
-        llvm::raw_string_ostream stream(argument);
-        from->getDefaultArgument().getArgument().print(
-            context.getPrintingPolicy(), stream, /*IncludeType=*/false);
-        if (!argument.empty())
-          text += " = " + applyNameSubstitutions(argument);
-      }
+      if (const auto *from = dyn_cast_or_null<TemplateTemplateParmDecl>(holder))
+        appendDefault(from->getDefaultArgument());
     } else if (const auto *value = dyn_cast<NonTypeTemplateParmDecl>(param)) {
       text += templateParamText(value);
-      if (const auto *from = dyn_cast_or_null<NonTypeTemplateParmDecl>(holder)) {
-        std::string argument;
-        llvm::raw_string_ostream stream(argument);
-        from->getDefaultArgument().getArgument().print(
-            context.getPrintingPolicy(), stream, /*IncludeType=*/false);
-        if (!argument.empty())
-          text += " = " + applyNameSubstitutions(argument);
-      }
+      if (const auto *from = dyn_cast_or_null<NonTypeTemplateParmDecl>(holder))
+        appendDefault(from->getDefaultArgument());
     }
   }
   return text;
