@@ -24,6 +24,7 @@
 #include "decls/FunctionHeads.h"
 #include "emitter/NodeParents.h"
 #include "policy/FunctionKinds.h"
+#include "records/TemplatePrinting.h"
 #include "emitter/Switches.h"
 
 #include "clang/AST/DeclCXX.h"
@@ -529,6 +530,17 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
   if (waitsForClass && emittedOnce.insert(fn->getCanonicalDecl()).second) {
     *out << ";\n";
     methodsAwaitingClasses.push_back(method);
+    finish();
+    return;
+  }
+  // A method of an instantiated specialisation that calls one of the
+  // class's member template specialisations defined after the class
+  // follows them: a use before an explicit specialisation is ill-formed.
+  if (instantiated && hasBody && definesMemberSpecsAfterClass(*this, record) &&
+      refersToMemberTemplateOf(fn->getBody(), record) &&
+      emittedOnce.insert(fn->getCanonicalDecl()).second) {
+    *out << ";\n";
+    deferredMethods.push_back(method);
     finish();
     return;
   }

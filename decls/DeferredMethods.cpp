@@ -386,6 +386,13 @@ void Emitter::printDeferredMethod(const CXXMethodDecl *method) {
       method->getTemplateSpecializationKind() == TSK_ExplicitSpecialization &&
       !definesSpecExplicitly(record))
     *out << "template <>\n";
+  // A member template's specialisation that instantiation mode defines as
+  // an explicit one, with its arguments after the name.
+  bool memberSpec =
+      !instantiationsDisabled() && method->getPrimaryTemplate() &&
+      method->getTemplateSpecializationKind() == TSK_ImplicitInstantiation;
+  if (memberSpec)
+    *out << "template <>\n";
 
   // 8. The attributes this definition wrote, then inline.
   *out << keptAttributesText(*this, method) << gnuAttributesText(*this, method);
@@ -449,6 +456,11 @@ void Emitter::printDeferredMethod(const CXXMethodDecl *method) {
     *out << "operator " << target;
   } else {
     *out << calleeNameText(method);
+    if (memberSpec)
+      if (const TemplateArgumentList *args =
+              method->getTemplateSpecializationArgs();
+          args && args->size() && !hasPointerLikeTemplateArgs(args))
+        *out << templateArgListText(*args, true);
   }
 
   // 11. Parameters, from the definition.

@@ -84,11 +84,22 @@ BoundParams boundParamsOf(Emitter &e, const CXXRecordDecl *record) {
       isa<ClassTemplatePartialSpecializationDecl>(spec) ||
       spec->getSpecializationKind() != TSK_ImplicitInstantiation)
     return {};
-  bool hasMemberTemplate = false;
-  for (const Decl *member : spec->decls())
-    hasMemberTemplate |=
-        isa<FunctionTemplateDecl, VarTemplateDecl, ClassTemplateDecl>(member);
-  if (!hasMemberTemplate)
+  // Member templates of the classes nested in it are printed from the
+  // class template's own as well, under the names it binds.
+  std::function<bool(const DeclContext *)> hasMemberTemplate =
+      [&](const DeclContext *dc) {
+        for (const Decl *member : dc->decls()) {
+          if (isa<FunctionTemplateDecl, VarTemplateDecl, ClassTemplateDecl>(
+                  member))
+            return true;
+          if (const auto *nested = dyn_cast<CXXRecordDecl>(member);
+              nested && !nested->isInjectedClassName() &&
+              nested->isCompleteDefinition() && hasMemberTemplate(nested))
+            return true;
+        }
+        return false;
+      };
+  if (!hasMemberTemplate(spec))
     return {};
   BoundParams bound;
   auto from = spec->getSpecializedTemplateOrPartial();
@@ -105,6 +116,60 @@ BoundParams boundParamsOf(Emitter &e, const CXXRecordDecl *record) {
         arg.getKind() != TemplateArgument::Integral)
       return {};
   return bound;
+}
+
+// The member class template whose pattern printBoundMemberClassTemplate
+// is printing again inside a specialisation.  The pattern's members that
+// are defined outside their class are defined inside this copy: the
+// out-of-class definitions name the class template's own member and do
+// not define the copy's.
+const CXXRecordDecl *boundCopyPattern = nullptr;
+
+bool inBoundCopy(const CXXRecordDecl *record) {
+  return boundCopyPattern &&
+         static_cast<const DeclContext *>(boundCopyPattern)->Encloses(record);
+}
+
+// The definition of a method declared here and defined outside its class,
+// or null.
+const FunctionDecl *outOfClassDefinition(const FunctionDecl *fn) {
+  const FunctionDecl *definition = nullptr;
+  if (fn->doesThisDeclarationHaveABody() || !fn->hasBody(definition) ||
+      !definition || !definition->isOutOfLine())
+    return nullptr;
+  return definition;
+}
+
+} // namespace
+
+bool definesMemberSpecsAfterClass(Emitter &e, const CXXRecordDecl *record) {
+  const auto *spec = dyn_cast_or_null<ClassTemplateSpecializationDecl>(record);
+  return spec && !Emitter::instantiationsDisabled() &&
+         !isa<ClassTemplatePartialSpecializationDecl>(spec) &&
+         spec->getSpecializationKind() == TSK_ImplicitInstantiation &&
+         !boundParamsOf(e, spec).params;
+}
+
+namespace {
+
+// A class nested (not as a template) in an instantiated specialisation that
+// binds its parameters: its member templates are printed from the class
+// template's own too, and find the bound names in the enclosing class.
+// Flattened nested classes are printed outside it and do not.
+BoundParams enclosingBoundParams(Emitter &e, const CXXRecordDecl *record) {
+  if (!Emitter::flatteningDisabled() ||
+      isa<ClassTemplateSpecializationDecl>(record) ||
+      record->getDescribedClassTemplate())
+    return {};
+  for (const DeclContext *dc = record->getParent(); dc && dc->isRecord();
+       dc = dc->getParent()) {
+    const auto *cls = cast<CXXRecordDecl>(dc);
+    if (isa<ClassTemplateSpecializationDecl>(cls))
+      return boundParamsOf(e, cls);
+    if (cls->getDescribedClassTemplate())
+      return {};
+  }
+  return {};
 }
 
 // Typedefs, aliases and static data members whose type or value comes from
@@ -253,6 +318,8 @@ void Emitter::printRecordMembers(
   // for every use (closure arguments included).  Members named after the
   // template's parameters bind them to the specialisation's arguments.
   BoundParams bound = boundParamsOf(*this, record);
+  const TemplateParameterList *boundList =
+      bound.params ? bound.params : enclosingBoundParams(*this, record).params;
   std::vector<const FunctionTemplateDecl *> boundTemplates;
   for (unsigned i = 0; bound.params && i < bound.params->size(); ++i) {
     const NamedDecl *param = bound.params->getParam(i);
@@ -293,8 +360,8 @@ void Emitter::printRecordMembers(
       continue;
     const auto *nested = dyn_cast<CXXRecordDecl>(member);
     if (const auto *tmpl = dyn_cast<ClassTemplateDecl>(member);
-        tmpl && bound.params) {
-      printBoundMemberClassTemplate(bound.params, patternOf(tmpl));
+        tmpl && boundList) {
+      printBoundMemberClassTemplate(boundList, patternOf(tmpl));
       continue;
     }
     if (!flattening && ((nested && isWrittenNestedClass(nested)) ||
@@ -307,7 +374,7 @@ void Emitter::printRecordMembers(
       continue;
     }
     if (const auto *tmpl = dyn_cast<VarTemplateDecl>(member)) {
-      printMemberVarTemplate(*this, bound.params ? patternOf(tmpl) : tmpl);
+      printMemberVarTemplate(*this, boundList ? patternOf(tmpl) : tmpl);
       continue;
     }
     // A use of a member variable template instantiates it from the
@@ -335,7 +402,7 @@ void Emitter::printRecordMembers(
       // can spell them, and the class works without them.
       if (record->isLambda() && tmpl->getTemplatedDecl()->isImplicit())
         continue;
-      if (bound.params)
+      if (boundList)
         boundTemplates.push_back(patternOf(tmpl));
       else if (isa<CXXConstructorDecl>(tmpl->getTemplatedDecl()))
         ctorTemplates.push_back(tmpl);
@@ -371,6 +438,7 @@ void Emitter::printRecordMembers(
   }
 
   // Methods.
+  size_t deferredBefore = deferredMethods.size();
   unsigned methodIndex = 0;
   for (const Decl *member : record->decls()) {
     const auto *method = dyn_cast<CXXMethodDecl>(member);
@@ -378,17 +446,49 @@ void Emitter::printRecordMembers(
       continue;
     unsigned position = methodIndex++;
     if (!method->isImplicit() && !isExplicitMemberSpecialization(method) &&
-        !isLeftToSynthesis(method))
-      printFunction(method, false);
+        !isLeftToSynthesis(method)) {
+      const FunctionDecl *definition =
+          inBoundCopy(record) ? outOfClassDefinition(method) : nullptr;
+      if (definition) {
+        std::map<std::string, std::string> savedNames = templateParamNames;
+        bool savedRename = renameTemplateParams;
+        RestoreNameSubstitutions restore(*this, savedRename, savedNames);
+        for (unsigned i = 0; i < definition->getNumTemplateParameterLists(); ++i)
+          registerTemplateParams(definition->getTemplateParameterList(i));
+        printFunction(definition, false);
+      } else {
+        printFunction(method, false);
+      }
+    }
     printWaiting(position);
   }
 
   for (const FunctionTemplateDecl *tmpl : ctorTemplates)
     printCtorTemplateDecl(tmpl);
-  for (const FunctionTemplateDecl *tmpl : memberTemplates)
-    printMemberTemplate(tmpl);
+  for (const FunctionTemplateDecl *tmpl : memberTemplates) {
+    if (inBoundCopy(record) && outOfClassDefinition(tmpl->getTemplatedDecl()))
+      printBoundMemberTemplate(tmpl->getTemplateParameters(), tmpl);
+    else
+      printMemberTemplate(tmpl);
+    // An instantiated specialisation whose parameters cannot be bound by
+    // name (a pack) declares the member template without the class
+    // template's body: the specialisations it uses are defined after the
+    // class, as explicit specialisations with their instantiated bodies.
+    // They go before the class's methods that the method printer deferred
+    // for calling them.
+    if (definesMemberSpecsAfterClass(*this, record))
+      for (const FunctionDecl *spec : tmpl->specializations())
+        if (spec->getTemplateSpecializationKind() ==
+                TSK_ImplicitInstantiation &&
+            spec->doesThisDeclarationHaveABody() &&
+            emittedOnce.insert(spec->getCanonicalDecl()).second)
+          deferredMethods.insert(
+              deferredMethods.begin() +
+                  std::min(deferredBefore, deferredMethods.size()),
+              cast<CXXMethodDecl>(spec));
+  }
   for (const FunctionTemplateDecl *tmpl : boundTemplates)
-    printBoundMemberTemplate(bound.params, tmpl);
+    printBoundMemberTemplate(boundList, tmpl);
   printWaiting(WaitingMembers::afterTemplates);
 
   for (const Decl *member : record->decls()) {
@@ -607,13 +707,14 @@ void Emitter::printBoundMemberClassTemplate(
   RestoreNameSubstitutions restore(*this, savedRename, savedNames);
   registerTemplateParams(classParams);
   // The class template's own printing defined the member class's methods
-  // already: these are second definitions, in another class.
-  std::vector<const Decl *> printed;
+  // already, or defines them later outside the class: these are second
+  // definitions, in another class, and leave that bookkeeping as it was.
+  std::vector<std::pair<const Decl *, bool>> printed;
   std::function<void(const DeclContext *)> release = [&](const DeclContext *dc) {
     for (const Decl *member : dc->decls()) {
-      const Decl *fn = member->getAsFunction();
-      if (fn && emittedOnce.erase(fn->getCanonicalDecl()))
-        printed.push_back(fn->getCanonicalDecl());
+      if (const Decl *fn = member->getAsFunction())
+        printed.emplace_back(fn->getCanonicalDecl(),
+                             emittedOnce.erase(fn->getCanonicalDecl()));
       if (const auto *inner = dyn_cast<ClassTemplateDecl>(member))
         member = inner->getTemplatedDecl();
       if (const auto *nested = dyn_cast<CXXRecordDecl>(member);
@@ -622,9 +723,15 @@ void Emitter::printBoundMemberClassTemplate(
     }
   };
   release(pattern);
-  printClassTemplate(tmpl, nullptr);
-  for (const Decl *fn : printed)
-    emittedOnce.insert(fn);
+  {
+    llvm::SaveAndRestore<const CXXRecordDecl *> copy(boundCopyPattern, pattern);
+    printClassTemplate(tmpl, nullptr);
+  }
+  for (const auto &[fn, wasPrinted] : printed)
+    if (wasPrinted)
+      emittedOnce.insert(fn);
+    else
+      emittedOnce.erase(fn);
 }
 
 void Emitter::printMemberTemplate(const FunctionTemplateDecl *tmpl) {

@@ -35,6 +35,13 @@ std::string partialSpecArgsText(
 void printRecordDefinition(Emitter &e, const clang::CXXRecordDecl *record,
                            const std::string &head, const std::string &name);
 
+// Instantiation mode: whether `record` is an instantiated specialisation
+// whose member function templates are declared without a body and whose
+// used specialisations are defined after the class (its arguments cannot
+// be bound by name: a pack, a template).  Its methods that call them are
+// defined after those.
+bool definesMemberSpecsAfterClass(Emitter &e, const clang::CXXRecordDecl *record);
+
 // A member variable template, in its class.
 void printMemberVarTemplate(Emitter &e, const clang::VarTemplateDecl *tmpl);
 
