@@ -362,10 +362,12 @@ std::string Emitter::rewriteExpr(const Expr *e) {
         // A class template's conversion to a converted pointer is declared
         // under the converted type: `operator T *` of `Vec<C *>` is not
         // spelt `operator C **` in the output, but it is
-        // `operator ::boost::brelm_ptr<...>`.
+        // `operator ::boost::brelm_ptr<...>`.  So is any conversion to a
+        // pointer to pointer: only its outer pointer is raw in the output.
         std::string target = result.getAsString(context.getPrintingPolicy());
         if (toPointer && isConvertedPointerType(result) &&
-            call->getMethodDecl()->getTemplateInstantiationPattern() &&
+            (call->getMethodDecl()->getTemplateInstantiationPattern() ||
+             result->getPointeeType().getCanonicalType()->isPointerType()) &&
             !isOutsideConvertedCode(call->getMethodDecl()->getLocation()))
           target = applyNameSubstitutions(typeText(result));
         return objectText + (arrow ? "->" : ".") + "operator " + target +

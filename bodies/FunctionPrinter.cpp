@@ -325,7 +325,19 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
       converted = applyNameSubstitutions(converted);
     std::string raw;
     if (target.getCanonicalType()->isPointerType()) {
-      raw = plainTypeText(target);
+      // Only the outer pointer is raw: the converted operator's result
+      // (brelm_ptr<brelm_ptr<C>>) converts to brelm_ptr<C> *, not to C **.
+      QualType pointee = target->getPointeeType();
+      if (pointee.getCanonicalType()->isPointerType()) {
+        raw = typeText(pointee.getUnqualifiedType());
+        if (pointee.isConstQualified())
+          raw += " const";
+        if (pointee.isVolatileQualified())
+          raw += " volatile";
+        raw += " *";
+      } else {
+        raw = plainTypeText(target);
+      }
       if (renameTemplateParams)
         raw = applyNameSubstitutions(raw);
       if (raw == converted)

@@ -56,6 +56,64 @@ std::string specKey(Emitter &e, const ClassTemplateSpecializationDecl *spec) {
 // Whether instantiation mode prints the specialisation: one the front end
 // instantiated, or wrote, for a namespace-scope template of the converted
 // code.
+// The location where a class is defined in the source: for an instantiated
+// specialisation, where its template is.
+SourceLocation definitionLoc(const CXXRecordDecl *record) {
+  if (const auto *spec = dyn_cast<ClassTemplateSpecializationDecl>(record))
+    if (spec->getSpecializationKind() == TSK_ImplicitInstantiation)
+      if (const ClassTemplateDecl *tmpl = spec->getSpecializedTemplate())
+        if (const CXXRecordDecl *pattern = tmpl->getTemplatedDecl())
+          if (const CXXRecordDecl *definition = pattern->getDefinition())
+            return definition->getLocation();
+  const CXXRecordDecl *definition = record->getDefinition();
+  return (definition ? definition : record)->getLocation();
+}
+
+// Whether a type names (through pointers, references, arrays and the
+// arguments of other specialisations) a class nested in a class that the
+// source defines after `before`.  Such a class cannot be named before its
+// enclosing class is complete, and that class may well need the
+// specialisation complete in its own body (a field `Arr<Block *> blocks`
+// of the class that defines Block).
+bool namesLaterNestedClass(Emitter &e, QualType type, SourceLocation before,
+                           int depth) {
+  if (type.isNull() || depth > 8)
+    return false;
+  QualType canonical = type.getCanonicalType();
+  if (canonical->isPointerType() || canonical->isReferenceType())
+    return namesLaterNestedClass(e, canonical->getPointeeType(), before,
+                                 depth + 1);
+  if (const ArrayType *array = canonical->getAsArrayTypeUnsafe())
+    return namesLaterNestedClass(e, array->getElementType(), before, depth + 1);
+  const CXXRecordDecl *record = canonical->getAsCXXRecordDecl();
+  if (!record)
+    return false;
+  const SourceManager &sm = e.sourceManager();
+  if (record->getDeclContext()->isRecord()) {
+    const CXXRecordDecl *outermost = record;
+    while (const auto *parent =
+               dyn_cast<CXXRecordDecl>(outermost->getDeclContext()))
+      outermost = parent;
+    SourceLocation at = definitionLoc(outermost);
+    if (at.isValid() && before.isValid() &&
+        sm.isBeforeInTranslationUnit(before, at) &&
+        !e.isOutsideConvertedCode(at))
+      return true;
+  }
+  if (const auto *spec = dyn_cast<ClassTemplateSpecializationDecl>(record))
+    for (const TemplateArgument &arg : spec->getTemplateArgs().asArray()) {
+      if (arg.getKind() == TemplateArgument::Type &&
+          namesLaterNestedClass(e, arg.getAsType(), before, depth + 1))
+        return true;
+      if (arg.getKind() == TemplateArgument::Pack)
+        for (const TemplateArgument &element : arg.pack_elements())
+          if (element.getKind() == TemplateArgument::Type &&
+              namesLaterNestedClass(e, element.getAsType(), before, depth + 1))
+            return true;
+    }
+  return false;
+}
+
 bool printedInInstantiationMode(Emitter &e,
                                 const ClassTemplateSpecializationDecl *spec) {
   if (!spec || isa<ClassTemplatePartialSpecializationDecl>(spec))
@@ -65,10 +123,28 @@ bool printedInInstantiationMode(Emitter &e,
       kind != TSK_ExplicitSpecialization)
     return false;
   const ClassTemplateDecl *tmpl = spec->getSpecializedTemplate();
-  return tmpl && !tmpl->getDeclContext()->isRecord() &&
-         !isa<FunctionDecl>(tmpl->getDeclContext()) &&
-         !e.isOutsideConvertedCode(tmpl->getLocation()) &&
-         !e.isOutsideConvertedCode(spec->getLocation());
+  if (!tmpl || tmpl->getDeclContext()->isRecord() ||
+      isa<FunctionDecl>(tmpl->getDeclContext()) ||
+      e.isOutsideConvertedCode(tmpl->getLocation()) ||
+      e.isOutsideConvertedCode(spec->getLocation()))
+    return false;
+  // An instantiation over a class nested in a class defined after the
+  // template is left to the output's compiler, which instantiates it from
+  // the printed template where the source did.
+  if (kind == TSK_ImplicitInstantiation) {
+    SourceLocation templateAt = definitionLoc(spec);
+    for (const TemplateArgument &arg : spec->getTemplateArgs().asArray()) {
+      if (arg.getKind() == TemplateArgument::Type &&
+          namesLaterNestedClass(e, arg.getAsType(), templateAt, 0))
+        return false;
+      if (arg.getKind() == TemplateArgument::Pack)
+        for (const TemplateArgument &element : arg.pack_elements())
+          if (element.getKind() == TemplateArgument::Type &&
+              namesLaterNestedClass(e, element.getAsType(), templateAt, 0))
+            return false;
+    }
+  }
+  return true;
 }
 
 // The specialisation behind a type, through pointers, references and
