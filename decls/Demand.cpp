@@ -71,6 +71,24 @@ static bool isPrinted(const Emitter &e, const TypedefNameDecl *td) {
   return false;
 }
 
+// The class templates a specialisation names as template arguments
+// (Item<int, Ser>) are declared before it, like its own template.
+static void declareTemplateArgTemplates(Emitter &e,
+                                        llvm::ArrayRef<TemplateArgument> args) {
+  for (const TemplateArgument &arg : args) {
+    if (arg.getKind() == TemplateArgument::Pack) {
+      declareTemplateArgTemplates(e, arg.pack_elements());
+      continue;
+    }
+    if (arg.getKind() != TemplateArgument::Template)
+      continue;
+    const auto *tmpl = dyn_cast_or_null<ClassTemplateDecl>(
+        arg.getAsTemplate().getAsTemplateDecl());
+    if (tmpl && !e.isOutsideConvertedCode(tmpl->getLocation()))
+      e.printClassTemplateForwardDecl(tmpl);
+  }
+}
+
 void Emitter::demandType(QualType type) {
   if (namespaceSwitchLock || type.isNull())
     return;
@@ -127,6 +145,7 @@ void Emitter::demandType(QualType type) {
       const ClassTemplateDecl *tmpl = spec->getSpecializedTemplate();
       if (tmpl && !isOutsideConvertedCode(tmpl->getLocation()))
         printClassTemplateForwardDecl(tmpl);
+      declareTemplateArgTemplates(*this, spec->getTemplateArgs().asArray());
       for (const TemplateArgument &arg : spec->getTemplateArgs().asArray())
         if (arg.getKind() == TemplateArgument::Type)
           demandType(arg.getAsType());
@@ -155,6 +174,7 @@ void Emitter::demandType(QualType type) {
         spec->getTemplateName().getAsTemplateDecl());
     if (tmpl && !isOutsideConvertedCode(tmpl->getLocation()))
       printClassTemplateForwardDecl(tmpl);
+    declareTemplateArgTemplates(*this, spec->template_arguments());
     for (const TemplateArgument &arg : spec->template_arguments())
       if (arg.getKind() == TemplateArgument::Type)
         demandType(arg.getAsType());

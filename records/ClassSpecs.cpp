@@ -220,9 +220,8 @@ void printClassSpecForwardDecl(Emitter &e,
   if (e.printedSpecKeys.count(key) || !e.printedSpecKeys.insert("fwd_" + key).second)
     return;
   e.printClassTemplateForwardDecl(spec->getSpecializedTemplate());
-  for (const TemplateArgument &arg : spec->getTemplateArgs().asArray())
-    if (arg.getKind() == TemplateArgument::Type)
-      e.demandType(arg.getAsType());
+  // Its arguments, the class templates among them, are declared first.
+  e.demandType(QualType(e.context.getCanonicalTagType(spec)));
   NamespaceScopeGuard guard(e, spec);
   llvm::SaveAndRestore<bool> restoreRaw(e.rawOutsideBody);
   if (e.isRawRecord(spec))
@@ -337,6 +336,8 @@ void Emitter::printClassSpec(const ClassTemplateSpecializationDecl *spec) {
     rawOutsideBody = true;
   if (const ClassTemplateDecl *tmpl = spec->getSpecializedTemplate())
     printClassTemplateForwardDecl(tmpl);
+  if (!templateMode)
+    demandType(QualType(context.getCanonicalTagType(spec)));
 
   if (!templateMode) {
     // What the class needs complete comes first: the specialisations of its
@@ -373,6 +374,7 @@ void Emitter::printClassSpec(const ClassTemplateSpecializationDecl *spec) {
       if (const auto *alias = dyn_cast<TypedefNameDecl>(member))
         printSpecChain(*this, alias->getUnderlyingType());
     forEachMemberTemplateSpecialization(spec, demandSignatureTypes, this);
+    declareCalledFunctionSpecs(*this, spec);
   }
 
   NamespaceScopeGuard guard(*this, spec);

@@ -23,6 +23,9 @@
 #include "records/TemplatePrinting.h"
 
 #include "clang/AST/DeclTemplate.h"
+#include "clang/AST/ExprCXX.h"
+
+#include <functional>
 
 using namespace clang;
 
@@ -57,6 +60,42 @@ void traceSpec(Emitter &e, const FunctionDecl *spec) {
   *e.out << "// [fspec kind=" << unsigned(spec->getTemplateSpecializationKind())
          << " inst=" << (spec->isTemplateInstantiation() ? 1 : 0) << " "
          << spec->getQualifiedNameAsString() << "]\n";
+}
+
+// An instantiation over a reference to an array (a forwarding reference
+// bound to a string literal): the converted argument is a runtime array
+// temporary, from which the output's compiler deduces another argument, so
+// an explicit specialisation would never be called.  Instantiation mode
+// prints the template with its body for the compiler to instantiate.
+bool isDeducedAnew(const FunctionDecl *spec) {
+  if (spec->getTemplateSpecializationKind() != TSK_ImplicitInstantiation)
+    return false;
+  const TemplateArgumentList *args = spec->getTemplateSpecializationArgs();
+  if (!args)
+    return false;
+  auto arrayReference = [](const TemplateArgument &arg) {
+    if (arg.getKind() != TemplateArgument::Type)
+      return false;
+    QualType type = arg.getAsType().getCanonicalType();
+    return type->isReferenceType() &&
+           type.getNonReferenceType()->isArrayType();
+  };
+  for (const TemplateArgument &arg : args->asArray()) {
+    if (arrayReference(arg))
+      return true;
+    if (arg.getKind() == TemplateArgument::Pack)
+      for (const TemplateArgument &element : arg.pack_elements())
+        if (arrayReference(element))
+          return true;
+  }
+  return false;
+}
+
+bool hasSpecDeducedAnew(const FunctionTemplateDecl *tmpl) {
+  for (const FunctionDecl *spec : tmpl->specializations())
+    if (isDeducedAnew(spec))
+      return true;
+  return false;
 }
 } // namespace
 
@@ -97,7 +136,8 @@ void Emitter::printFunctionTemplate(const FunctionTemplateDecl *tmpl,
                                              defaults ? tmpl : nullptr) +
                        "> \n";
     bool withBody = fn->doesThisDeclarationHaveABody() &&
-                    (declaresDeducedAuto(fn) || fromPrelude || templateMode);
+                    (declaresDeducedAuto(fn) || fromPrelude || templateMode ||
+                     hasSpecDeducedAnew(tmpl));
     if (withBody)
       printedTemplateBodies.insert(tmpl->getCanonicalDecl());
     printFunctionPrefixed(head, fn, !withBody);
@@ -114,7 +154,7 @@ void Emitter::printFunctionTemplate(const FunctionTemplateDecl *tmpl,
       if ((kind != TSK_ImplicitInstantiation &&
            kind != TSK_ExplicitSpecialization) ||
           isa<CXXConstructorDecl, CXXDestructorDecl>(spec) ||
-          specializationUsesLateType(spec))
+          specializationUsesLateType(spec) || isDeducedAnew(spec))
         continue;
       if (const TemplateArgumentList *args =
               spec->getTemplateSpecializationArgs())
@@ -141,7 +181,9 @@ void Emitter::printFunctionTemplate(const FunctionTemplateDecl *tmpl,
         return;
   for (const FunctionDecl *spec : tmpl->specializations()) {
     TemplateSpecializationKind kind = spec->getTemplateSpecializationKind();
-    if (kind != TSK_ImplicitInstantiation && kind != TSK_ExplicitSpecialization)
+    if ((kind != TSK_ImplicitInstantiation &&
+         kind != TSK_ExplicitSpecialization) ||
+        isDeducedAnew(spec))
       continue;
     if (spec->hasBody() && refersToUnprintedGlobal(spec->getBody()))
       deferredFunctionSpecs.push_back(spec);
@@ -166,7 +208,8 @@ void Emitter::printFunctionSpec(const FunctionDecl *spec) {
     return;
   if (primary && declaresDeducedAuto(primary->getTemplatedDecl()))
     return;
-  if (specializationUsesLateType(spec))
+  if (specializationUsesLateType(spec) ||
+      (!instantiationsDisabled() && isDeducedAnew(spec)))
     return;
 
   // Once per specialisation; a declaration is not printed after the
@@ -208,4 +251,71 @@ void Emitter::printFunctionSpec(const FunctionDecl *spec) {
   printFunction(definition, !defines);
   if (switched)
     closeNamespaces();
+}
+
+// Instantiation mode: the specialisations of free function templates that
+// the bodies of a class specialisation call are declared before the class.
+// Its methods are defined in the class; a call there instantiates the
+// specialisation from the template, and an explicit specialisation printed
+// after that is ill-formed.  Only templates already declared in the output
+// (printed, or declared early) are concerned: the others are printed before
+// their callers anyway.
+void declareCalledFunctionSpecs(Emitter &e,
+                                const ClassTemplateSpecializationDecl *spec) {
+  if (Emitter::instantiationsDisabled())
+    return;
+  std::vector<const FunctionDecl *> called;
+  std::function<void(const Stmt *)> walk = [&](const Stmt *s) {
+    if (!s)
+      return;
+    if (const auto *call = dyn_cast<CallExpr>(s))
+      if (const auto *fn = dyn_cast_or_null<FunctionDecl>(
+              call->getCallee() ? call->getCallee()->getReferencedDeclOfCallee()
+                                : nullptr))
+        if (fn->getPrimaryTemplate() && !isa<CXXMethodDecl>(fn))
+          called.push_back(fn);
+    // A lambda's body belongs to its closure class, printed with it.
+    if (isa<LambdaExpr>(s))
+      return;
+    for (const Stmt *child : s->children())
+      walk(child);
+  };
+  for (const Decl *member : spec->decls()) {
+    const auto *method = dyn_cast<CXXMethodDecl>(member);
+    if (!method || !method->doesThisDeclarationHaveABody())
+      continue;
+    walk(method->getBody());
+    if (const auto *ctor = dyn_cast<CXXConstructorDecl>(method))
+      for (const CXXCtorInitializer *init : ctor->inits())
+        if (init->isWritten())
+          walk(init->getInit());
+  }
+  for (const FunctionDecl *fn : called) {
+    const FunctionTemplateDecl *primary = fn->getPrimaryTemplate();
+    const auto *first = cast<FunctionTemplateDecl>(primary->getFirstDecl());
+    if (!primary->getDeclContext()->isFileContext() ||
+        e.isOutsideConvertedCode(primary->getLocation()) ||
+        (!e.printedFunctionTemplates.count(primary) &&
+         !e.printedFunctionTemplates.count(first) &&
+         !e.earlyDeclaredTemplates.count(first)))
+      continue;
+    if (fn->getTemplateSpecializationKind() != TSK_ImplicitInstantiation ||
+        isDeducedAnew(fn) || declaresDeducedAuto(primary->getTemplatedDecl()) ||
+        e.specializationUsesLateType(fn))
+      continue;
+    if (const TemplateArgumentList *args = fn->getTemplateSpecializationArgs())
+      if (!e.typeArgsAreEmittable(args))
+        continue;
+    std::string key = functionSpecKey(e, fn);
+    if (e.printedFunctionSpecKeys.count(key) ||
+        e.printedFunctionSpecKeys.count(key + ";"))
+      continue;
+    // Its signature names the class specialisations it takes and returns.
+    requestClassSpec(e, fn->getReturnType(), true);
+    for (const ParmVarDecl *param : fn->parameters())
+      requestClassSpec(e, param->getType(), true);
+    e.printedFunctionSpecKeys.insert(key + ";");
+    NamespaceScopeGuard guard(e, fn);
+    e.printFunction(fn, true);
+  }
 }

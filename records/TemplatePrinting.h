@@ -42,6 +42,11 @@ void printRecordDefinition(Emitter &e, const clang::CXXRecordDecl *record,
 // defined after those.
 bool definesMemberSpecsAfterClass(Emitter &e, const clang::CXXRecordDecl *record);
 
+// Instantiation mode: declares, before a class specialisation, the
+// specialisations of free function templates its bodies call.
+void declareCalledFunctionSpecs(Emitter &e,
+                                const clang::ClassTemplateSpecializationDecl *spec);
+
 // A member variable template, in its class.
 void printMemberVarTemplate(Emitter &e, const clang::VarTemplateDecl *tmpl);
 
