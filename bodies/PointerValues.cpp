@@ -804,8 +804,16 @@ std::string Emitter::systemArgumentText(const FunctionDecl *callee,
   const ParmVarDecl *arrayParam = nullptr;
   QualType arrayParamType = parameterTypeAt(
       callee->getTemplateInstantiationPattern(), index, &arrayParam);
-  if (!arrayParamType.isNull() && arrayParamType->isLValueReferenceType() &&
-      arrayParamType.getNonReferenceType()->isArrayType())
+  // A forwarding reference that deduced the array (`KeyType &&` taking
+  // `char (&)[8]`) binds it the same way.
+  const ParmVarDecl *ownParam = nullptr;
+  QualType ownType = parameterTypeAt(callee, index, &ownParam);
+  bool boundArray = !ownType.isNull() && ownType->isLValueReferenceType() &&
+                    ownType.getNonReferenceType()->isArrayType() &&
+                    !arrayParamType.isNull() && arrayParamType->isReferenceType();
+  if ((!arrayParamType.isNull() && arrayParamType->isLValueReferenceType() &&
+       arrayParamType.getNonReferenceType()->isArrayType()) ||
+      boundArray)
     if (const auto *array = context.getAsConstantArrayType(
             valueUnderConversion(arg)->getType())) {
       const Expr *value = valueUnderConversion(arg);

@@ -4,7 +4,8 @@
 // initialisers, and builds the program's specialisation there (its default
 // member initialiser included), so both stay usable in constant
 // expressions. And pointers taken from a converted array by a range-based
-// for loop, handed to a library template that deduces from them.
+// for loop, and arrays bound to a forwarding reference, handed to a library
+// template that deduces from them.
 // RUN: env VULTIX_FILTER1='USER;Inputs/seamlib/;INCLUDE' %e2e %s
 #include <cstdio>
 #include <string>
@@ -50,7 +51,9 @@ void lookups() {
       ++found;
   for (auto name : names)
     std::printf("%s:%d ", name, (int)d.has(name));
-  std::printf("lookups: %d\n", found);
+  char key[8] = "name";
+  const char fixed[] = "size";
+  std::printf("lookups: %d %d %d\n", found, (int)d.has(key), (int)d.has(fixed));
 }
 
 int main() {
