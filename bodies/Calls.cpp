@@ -696,7 +696,7 @@ void Emitter::forwardDeclareCalledFunction(const Stmt *s) {
       std::string specifiers;
       if (F->isExternC())
         specifiers += "extern \"C\" ";
-      else if (F->getStorageClass() == SC_Static)
+      else if (F->getStorageClass() == SC_Static && !F->getPrimaryTemplate())
         specifiers += "static ";
       specifiers += constexprSpecifierText(F);
       if (kind == ConstexprSpecKind::Constexpr && !plain &&

@@ -300,7 +300,9 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
   if (!method) {
     if (fn->getStorageClass() == SC_Extern)
       *out << "extern ";
-    else if (fn->getStorageClass() == SC_Static)
+    // A specialisation has the linkage of its template: `static` is not
+    // written on it.
+    else if (fn->getStorageClass() == SC_Static && !fn->getPrimaryTemplate())
       *out << "static ";
     if (!declarationOnly && hasBody && isDeclaredInline(fn))
       *out << "inline ";

@@ -429,6 +429,43 @@ std::string Emitter::proxyDroppingWrapperText(const Expr *value,
          callable + "(__a...); }";
 }
 
+// Whether a function outside the conversion has a function template of the
+// same name beside it (`put(const char *)` and `put(const T &)`): a runtime
+// array or smart pointer handed to the function would pick the template,
+// which takes it exactly, where the original chose the function.
+static bool hasTemplateOverload(const FunctionDecl *callee) {
+  if (!callee || !callee->getDeclName())
+    return false;
+  const FunctionTemplateDecl *own = callee->getPrimaryTemplate();
+  if (!own)
+    own = callee->getDescribedFunctionTemplate();
+  auto *context = const_cast<DeclContext *>(callee->getDeclContext());
+  for (const NamedDecl *found :
+       context->getPrimaryContext()->lookup(callee->getDeclName())) {
+    const auto *tmpl = dyn_cast<FunctionTemplateDecl>(found->getUnderlyingDecl());
+    if (tmpl && (!own || tmpl->getCanonicalDecl() != own->getCanonicalDecl()))
+      return true;
+  }
+  return false;
+}
+
+// A pointer parameter of such a function, not deduced: it takes the raw
+// pointer, a literal and an array as the original handed them over.
+static bool isRawPointerParamBesideTemplate(const FunctionDecl *callee,
+                                            unsigned index) {
+  if (index >= callee->getNumParams())
+    return false;
+  QualType type = callee->getParamDecl(index)->getType();
+  if (type->isDependentType() ||
+      !type.getNonReferenceType().getCanonicalType()->isPointerType())
+    return false;
+  if (const FunctionDecl *pattern = callee->getTemplateInstantiationPattern())
+    if (index < pattern->getNumParams() &&
+        pattern->getParamDecl(index)->getType()->isDependentType())
+      return false;
+  return hasTemplateOverload(callee);
+}
+
 std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
                                      const Expr *arg) {
   if (!callee)
@@ -574,7 +611,9 @@ std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
     // A system template deduces its character type from a raw pointer, and
     // a system class converts from one only: a smart pointer would meet
     // neither.
-    bool rawForSystem = outside && dependentNonArray;
+    bool rawForSystem =
+        outside && (dependentNonArray ||
+                    isRawPointerParamBesideTemplate(callee, index));
     auto wrapped = [&](const StringLiteral *literal) {
       bool saved = constantContext;
       constantContext = true;
@@ -700,7 +739,9 @@ static SystemParameter systemParameterKind(Emitter &e,
   if (toClass && !e.isOutsideConvertedCode(ownClass->getLocation()))
     return SystemParameter::Converted;
   if (!deduced && !toClass)
-    return SystemParameter::Converted;
+    return isRawPointerParamBesideTemplate(callee, index)
+               ? SystemParameter::Raw
+               : SystemParameter::Converted;
   // A deduced `T &` (std::swap, std::exchange) binds the argument itself:
   // a cast would be an rvalue it cannot bind, and deducing the smart
   // pointer's type keeps the write visible to the caller.
@@ -763,8 +804,16 @@ std::string Emitter::systemArgumentText(const FunctionDecl *callee,
   const ParmVarDecl *arrayParam = nullptr;
   QualType arrayParamType = parameterTypeAt(
       callee->getTemplateInstantiationPattern(), index, &arrayParam);
-  if (!arrayParamType.isNull() && arrayParamType->isLValueReferenceType() &&
-      arrayParamType.getNonReferenceType()->isArrayType())
+  // A forwarding reference that deduced the array (`KeyType &&` taking
+  // `char (&)[8]`) binds it the same way.
+  const ParmVarDecl *ownParam = nullptr;
+  QualType ownType = parameterTypeAt(callee, index, &ownParam);
+  bool boundArray = !ownType.isNull() && ownType->isLValueReferenceType() &&
+                    ownType.getNonReferenceType()->isArrayType() &&
+                    !arrayParamType.isNull() && arrayParamType->isReferenceType();
+  if ((!arrayParamType.isNull() && arrayParamType->isLValueReferenceType() &&
+       arrayParamType.getNonReferenceType()->isArrayType()) ||
+      boundArray)
     if (const auto *array = context.getAsConstantArrayType(
             valueUnderConversion(arg)->getType())) {
       const Expr *value = valueUnderConversion(arg);
@@ -804,7 +853,8 @@ std::string Emitter::systemArgumentText(const FunctionDecl *callee,
   const ParmVarDecl *param = nullptr;
   QualType patternType = parameterTypeAt(pattern, index, &param);
   bool deduced = !patternType.isNull() && patternType->isDependentType();
-  if (deduced && !patternType->isReferenceType())
+  if ((deduced && !patternType->isReferenceType()) ||
+      isRawPointerParamBesideTemplate(callee, index))
     if (const auto *array = context.getAsConstantArrayType(type))
       return "static_cast<" +
              applyNameSubstitutions(typeText(array->getElementType())) +

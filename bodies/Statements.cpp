@@ -566,6 +566,13 @@ void Emitter::printRangeForStmt(const CXXForRangeStmt *s) {
               (referenced.isConstQualified() ? " const" : "") +
               (type->isRValueReferenceType() ? " &&" : " &") + " " +
               nameOf(var);
+  } else if (type.getCanonicalType()->isPointerType() &&
+             !type->isFunctionPointerType() && !type->isDependentType() &&
+             (isRawVariable(var) || isRawDecl(var))) {
+    // A pointer that stays raw (it is handed to code outside the
+    // conversion that deduces from it) takes each converted element as the
+    // raw pointer it holds.
+    loopVar = type.getAsString(context.getPrintingPolicy()) + " " + nameOf(var);
   } else {
     // A pointer to a function or member names the variable inside its
     // declarator.

@@ -439,7 +439,8 @@ void Emitter::forwardDeclareUsedVars(const Stmt *s,
                << wrap[i] << " { ";
         if (fn->isExternC())
           *out << "extern \"C\" ";
-        else if (fn->getStorageClass() == SC_Static)
+        else if (fn->getStorageClass() == SC_Static &&
+                 !fn->getPrimaryTemplate())
           *out << "static ";
         *out << constexprSpecifierText(fn);
         bool plain = hasPlainHead(*this, fn);

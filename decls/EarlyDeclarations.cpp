@@ -256,7 +256,8 @@ void Emitter::addEarlyFunctionDecl(const CallExpr *, const FunctionDecl *fn) {
   // The first declaration of a function that does not return says so.
   if (fn->getMostRecentDecl()->hasAttr<CXX11NoReturnAttr>())
     specifiers += "[[noreturn]] ";
-  if (!fn->isExternC() && fn->getStorageClass() == SC_Static)
+  if (!fn->isExternC() && fn->getStorageClass() == SC_Static &&
+      !fn->getPrimaryTemplate())
     specifiers += "static ";
   specifiers += constexprSpecifierText(fn);
   earlyDeclarations[key] =

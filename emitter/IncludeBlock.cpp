@@ -7,6 +7,8 @@
 
 #include "clang/Basic/SourceManager.h"
 #include "clang/Lex/HeaderSearch.h"
+#include "clang/Lex/Lexer.h"
+#include "clang/Lex/MacroInfo.h"
 #include "clang/Lex/Preprocessor.h"
 
 #include <algorithm>
@@ -127,6 +129,58 @@ static void emitEnclosedHeaderNames(const Emitter &emitter,
     out << "\n";
 }
 
+// The macros that the main file defines or undefines ahead of one of its
+// #include lines configure the headers that are not converted
+// (`#define NDEBUG` before <cassert>, a test framework's "implement main"
+// switch): they are written again among the #include lines, at their
+// place. The printed declarations have their macros expanded already, so
+// each one is undefined again after the last #include line.
+static void addConfigurationMacros(const Preprocessor &pp,
+                                   std::vector<std::string> &entries,
+                                   std::vector<std::string> &undefs) {
+  if (entries.empty())
+    return;
+  int lastInclude = 0;
+  for (const std::string &entry : entries)
+    lastInclude = std::max(lastInclude, std::stoi(entry.substr(0, entry.find('|'))));
+  const SourceManager &sm = pp.getSourceManager();
+  const LangOptions &lang = pp.getLangOpts();
+  std::set<std::string> defined;
+  for (const auto &macro : pp.macros(false)) {
+    const IdentifierInfo *name = macro.first;
+    std::vector<const MacroDirective *> history;
+    for (const MacroDirective *d = pp.getLocalMacroDirectiveHistory(name); d;
+         d = d->getPrevious())
+      history.push_back(d);
+    for (const MacroDirective *d : history) {
+      SourceLocation loc = d->getLocation();
+      if (loc.isInvalid() || loc.isMacroID() ||
+          sm.getFileID(loc) != sm.getMainFileID())
+        continue;
+      int line = static_cast<int>(sm.getSpellingLineNumber(loc));
+      if (line >= lastInclude)
+        continue;
+      std::string spelled = name->getName().str();
+      if (const auto *def = dyn_cast<DefMacroDirective>(d)) {
+        const MacroInfo *info = def->getInfo();
+        CharSourceRange range = CharSourceRange::getTokenRange(
+            loc, info->isObjectLike() && info->getNumTokens() == 0
+                     ? loc
+                     : info->getDefinitionEndLoc());
+        std::string text =
+            Lexer::getSourceText(range, sm, lang).str();
+        if (text.empty())
+          continue;
+        entries.push_back(std::to_string(line) + "|#define " + text);
+        defined.insert(spelled);
+      } else if (isa<UndefMacroDirective>(d)) {
+        entries.push_back(std::to_string(line) + "|#undef " + spelled);
+      }
+    }
+  }
+  undefs.assign(defined.begin(), defined.end());
+}
+
 void Emitter::emitIncludeBlock() {
   static const std::list<FilterRule> rules = readFilterRules("VULTIX_FILTER");
   std::vector<std::string> entries;
@@ -209,9 +263,14 @@ void Emitter::emitIncludeBlock() {
   // text first so that lines of equal number come out the same every run.
   if (!(includeRecords && !includeRecords->empty()))
     std::sort(entries.begin(), entries.end());
+  std::vector<std::string> undefs;
+  if (preprocessor)
+    addConfigurationMacros(*preprocessor, entries, undefs);
   std::stable_sort(entries.begin(), entries.end(), compareIncludeLines);
   for (const std::string &entry : entries)
     *out << entry.substr(entry.find('|') + 1) << "\n";
+  for (const std::string &name : undefs)
+    *out << "#undef " << name << "\n";
   *out << "\n";
   emitEnclosedHeaderNames(*this, context.getTranslationUnitDecl(), *out);
 }

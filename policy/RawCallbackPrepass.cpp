@@ -768,7 +768,11 @@ bool RawCallbackVisitor::VisitCallExpr(CallExpr *e) {
   // (a hook found through argument-dependent lookup, a member of the
   // program's specialisation of a library template): it keeps the
   // signature that code calls, in every instantiation of its template.
-  if (!declaredOutside(callee) && !callee->isImplicit() &&
+  // A function that a header kept out of the conversion declares and the
+  // program defines is the program's too.
+  const FunctionDecl *definition = callee->getDefinition();
+  if (!declaredOutside(definition ? definition : callee) &&
+      !callee->isImplicit() &&
       !isa<CXXDestructorDecl>(callee) &&
       outsideLocationPredicate(e->getBeginLoc())) {
     calledFromOutside.push_back(callee);

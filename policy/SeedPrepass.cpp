@@ -87,6 +87,12 @@ void SeedCollector::collectReferencedFunctions(const Stmt *s) {
           addFunction(fn);
       }
   }
+  // Default member initialisers and default arguments are evaluated where
+  // they are used.
+  if (const auto *defaultInit = dyn_cast<CXXDefaultInitExpr>(s))
+    collectReferencedFunctions(defaultInit->getExpr());
+  else if (const auto *defaultArg = dyn_cast<CXXDefaultArgExpr>(s))
+    collectReferencedFunctions(defaultArg->getExpr());
   for (const Stmt *child : s->children())
     collectReferencedFunctions(child);
 }
@@ -111,6 +117,12 @@ void Emitter::closeConstantEvaluatedSet(
     if (fn->hasBody(definition) && definition) {
       SeedCollector body;
       body.collectReferencedFunctions(definition->getBody());
+      // A constructor's member and base initialisers run as part of it
+      // (a library's checker class fills a table of the program's
+      // callbacks there).
+      if (const auto *ctor = dyn_cast<CXXConstructorDecl>(definition))
+        for (const CXXCtorInitializer *init : ctor->inits())
+          body.collectReferencedFunctions(init->getInit());
       work.insert(work.end(), body.seeds.begin(), body.seeds.end());
     }
   }

@@ -35,11 +35,25 @@ bool hasIdentifierName(const NamedDecl *d) {
 // a standard class) is a class outside the conversion in every
 // instantiation the translation unit makes, so that it has no proxy
 // constructors there either.
+// Without an instantiation to ask (a partial specialisation, a member class
+// of a class template, a template nobody uses) the class template that the
+// base names decides.
+static bool namesTemplateOutside(Emitter &e, QualType type) {
+  const auto *spec = type->getAs<TemplateSpecializationType>();
+  if (!spec)
+    return false;
+  const auto *named = dyn_cast_or_null<ClassTemplateDecl>(
+      spec->getTemplateName().getAsTemplateDecl());
+  return named && e.isOutsideConvertedCode(named->getLocation());
+}
+
 static bool baseOutsideInInstantiations(Emitter &e, const CXXRecordDecl *record,
                                         QualType type) {
-  const ClassTemplateDecl *tmpl = record->getDescribedClassTemplate();
-  if (!tmpl || !type->isDependentType())
+  if (!type->isDependentType())
     return false;
+  const ClassTemplateDecl *tmpl = record->getDescribedClassTemplate();
+  if (!tmpl)
+    return namesTemplateOutside(e, type);
   unsigned index = 0;
   bool found = false;
   for (const CXXBaseSpecifier &base : record->bases()) {
@@ -62,7 +76,7 @@ static bool baseOutsideInInstantiations(Emitter &e, const CXXRecordDecl *record,
       return false;
     any = true;
   }
-  return any;
+  return any || namesTemplateOutside(e, type);
 }
 
 static bool copiesAsConstant(Emitter &e, const CXXRecordDecl *record) {

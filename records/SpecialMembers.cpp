@@ -167,6 +167,42 @@ bool fieldHoldsUncopyableArgument(const FieldDecl *field) {
   return false;
 }
 
+// The user's own copy (or move) constructor that takes the proxy: the plain
+// constructor delegating to it takes over its access and its exception
+// specification, so that the class copies and moves for the standard
+// library as before (a class with a private copy constructor and a noexcept
+// move stays uncopyable and is moved by a vector that grows).
+const CXXConstructorDecl *userCopyOrMove(const CXXRecordDecl *record,
+                                         bool move) {
+  for (const CXXConstructorDecl *ctor : record->ctors())
+    if (!ctor->isImplicit() && !ctor->isDefaulted() && !ctor->isDeleted() &&
+        (move ? ctor->isMoveConstructor() && !ctor->isCopyConstructor()
+              : ctor->isCopyConstructor()))
+      return ctor;
+  return nullptr;
+}
+
+// The members of the output's classes are public: a delegating constructor
+// whose target was not is printed under the target's access, and the access
+// goes back to public after it.
+std::string accessOpenText(const CXXConstructorDecl *target) {
+  if (!target)
+    return std::string();
+  switch (target->getAccess()) {
+  case AS_private:
+    return "private: ";
+  case AS_protected:
+    return "protected: ";
+  default:
+    return std::string();
+  }
+}
+
+std::string accessCloseText(const CXXConstructorDecl *target,
+                            const std::string &ind) {
+  return accessOpenText(target).empty() ? std::string() : ind + "public:\n";
+}
+
 } // namespace
 
 // Whether an object of the class cannot be default-constructed in the
@@ -503,10 +539,13 @@ void Emitter::printSpecialMembers(const CXXRecordDecl *record) {
   if (!copyNoProxy && copyProxy && !dtorDeleted && copyRefCount == 1 &&
       !has(plainCopy)) {
     add(plainCopy);
-    *out << "\n" << ind << x << "(" << x << (copyRefConst ? " const &" : " &")
-         << " __o)\n"
+    const CXXConstructorDecl *userCopy = userCopyOrMove(record, false);
+    *out << "\n" << ind << accessOpenText(userCopy) << x << "(" << x
+         << (copyRefConst ? " const &" : " &") << " __o)"
+         << (userCopy ? writtenExceptionSpecText(userCopy) : "") << "\n"
          << ind << ": " << x << "(::__y(), __o)\n"
-         << ind << "{\n" << ind << "}\n";
+         << ind << "{\n" << ind << "}\n"
+         << accessCloseText(userCopy, ind);
   }
 
   // 4. A plain move constructor delegating to the user's proxy form.
@@ -514,9 +553,13 @@ void Emitter::printSpecialMembers(const CXXRecordDecl *record) {
       (record->hasUserDeclaredMoveConstructor() || userMoveAssign) &&
       !dtorDeleted && !has(SpecialMemberKind::PlainMoveConstructor)) {
     add(SpecialMemberKind::PlainMoveConstructor);
-    *out << "\n" << ind << x << "(" << x << " && __o)\n"
+    const CXXConstructorDecl *userMove = userCopyOrMove(record, true);
+    *out << "\n" << ind << accessOpenText(userMove) << x << "(" << x
+         << " && __o)"
+         << (userMove ? writtenExceptionSpecText(userMove) : "") << "\n"
          << ind << ": " << x << "(::__y(), std::move(__o))\n"
-         << ind << "{\n" << ind << "}\n";
+         << ind << "{\n" << ind << "}\n"
+         << accessCloseText(userMove, ind);
   }
 
   if (copyBlocked) {

@@ -64,8 +64,16 @@ template <class It, class T> void iota(It b, It e, T v) {
     *b = v++ * 10;
 }
 
+// Internal linkage, declared ahead of its definition and used in between:
+// its specialisations have the template's linkage.
+template <class T> static T scaled(T v);
+static int scaledTwice(int v) { return scaled(scaled(v)); }
+template <class T> static T scaled(T v) { return v * 3; }
+
 int main() {
   int a[4] = {4, 1, 3, 2};
+  int (*scale)(int) = scaled<int>;
+  printf("scaled %d %.1f %d\n", scaledTwice(2), scaled(1.5), scale(5));
   printf("sum %d\n", sum(a, 4));
   double d[2] = {1.5, 2.0};
   printf("sum %.1f\n", sum<double>(d, 2));
