@@ -261,7 +261,7 @@ bool Emitter::printCtorInitializers(const CXXConstructorDecl *ctor,
   if (defaultsRecord && !delegating) {
     for (const FieldDecl *field : namedFieldsOf(defaultsRecord)) {
       std::string name = field->getName().str();
-      if (name.empty() || explicitMembers.count(name))
+      if (name.empty() || explicitMembers.count(name) || fieldPaths.count(field))
         continue;
       // A default member initialiser applies when the list does not name
       // the member: a generated initialiser would replace it.

@@ -326,6 +326,9 @@ void Emitter::printInClassCtorInitializers(const CXXConstructorDecl *ctor) {
   for (const FieldDecl *field : namedFieldsOf(cls)) {
     if (initialisedFields.count(field->getName().str()))
       continue;
+    // A member of a lowered union is made live by the body, not listed.
+    if (fieldPaths.count(field))
+      continue;
     // A constructor of a class template lists no initialiser for a member
     // with a default member initialiser: that initialiser applies.
     if (field->hasInClassInitializer())
@@ -354,6 +357,8 @@ void Emitter::printDefaultedCtorFieldInits(const CXXConstructorDecl *ctor,
     // A default member initialiser applies when no mem-initializer names
     // the member: writing one here would replace it.
     if (field->hasInClassInitializer())
+      continue;
+    if (fieldPaths.count(field))
       continue;
     llvm::SaveAndRestore<bool> raw(rawOutsideBody,
                                    rawOutsideBody || isRawDecl(field));
