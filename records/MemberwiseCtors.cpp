@@ -6,6 +6,7 @@
 // wrappers.
 
 #include "decls/KeptAttributes.h"
+#include "emitter/DeclHelpers.h"
 #include "emitter/Emitter.h"
 
 #include "clang/AST/DeclCXX.h"
@@ -31,15 +32,20 @@ bool hasIdentifierName(const NamedDecl *d) {
 
 // Whether a class copied by a plain copy constructor can keep it constexpr:
 // a plain aggregate of scalars of the converted code.
-// Whether a dependent base of a class template (`is_det<T>`, an alias of
-// a standard class) is a class outside the conversion in every
-// instantiation the translation unit makes, so that it has no proxy
-// constructors there either.
-static bool baseOutsideInInstantiations(Emitter &e, const CXXRecordDecl *record,
-                                        QualType type) {
-  const ClassTemplateDecl *tmpl = record->getDescribedClassTemplate();
-  if (!tmpl || !type->isDependentType())
-    return false;
+// The classes a dependent base of a class template, or of a local class of
+// a function template, stands for in the instantiations the translation
+// unit makes (null where one is no class).
+static llvm::SmallVector<const CXXRecordDecl *, 4>
+dependentBaseInstances(Emitter &e, const CXXRecordDecl *record, QualType type) {
+  llvm::SmallVector<const CXXRecordDecl *, 4> bases;
+  if (!type->isDependentType())
+    return bases;
+  llvm::SmallVector<const CXXRecordDecl *, 4> instances =
+      localClassInstantiations(record);
+  if (const ClassTemplateDecl *tmpl = record->getDescribedClassTemplate())
+    for (const ClassTemplateSpecializationDecl *spec : tmpl->specializations())
+      if (const CXXRecordDecl *definition = spec->getDefinition())
+        instances.push_back(definition);
   unsigned index = 0;
   bool found = false;
   for (const CXXBaseSpecifier &base : record->bases()) {
@@ -50,19 +56,40 @@ static bool baseOutsideInInstantiations(Emitter &e, const CXXRecordDecl *record,
     ++index;
   }
   if (!found)
-    return false;
-  bool any = false;
-  for (const ClassTemplateSpecializationDecl *spec : tmpl->specializations()) {
-    const CXXRecordDecl *definition = spec->getDefinition();
-    if (!definition || definition->getNumBases() != record->getNumBases())
-      continue;
-    const CXXRecordDecl *base =
-        (definition->bases_begin() + index)->getType()->getAsCXXRecordDecl();
+    return bases;
+  for (const CXXRecordDecl *definition : instances)
+    if (definition->getNumBases() == record->getNumBases())
+      bases.push_back(
+          (definition->bases_begin() + index)->getType()->getAsCXXRecordDecl());
+  return bases;
+}
+
+// Whether a dependent base of a class template (`is_det<T>`, an alias of
+// a standard class), or of a local class of a function template, is a class
+// outside the conversion in every instantiation the translation unit makes,
+// so that it has no proxy constructors there either.
+static bool baseOutsideInInstantiations(Emitter &e, const CXXRecordDecl *record,
+                                        QualType type) {
+  llvm::SmallVector<const CXXRecordDecl *, 4> bases =
+      dependentBaseInstances(e, record, type);
+  for (const CXXRecordDecl *base : bases)
     if (!base || !e.isOutsideConvertedCode(base->getLocation()))
       return false;
-    any = true;
-  }
-  return any;
+  return !bases.empty();
+}
+
+// Whether a base that is a template parameter is built through the
+// runtime, which picks the proxy constructor of a class of the conversion
+// and the plain one of a class outside it; not for an abstract class,
+// which it could not return.
+static bool baseBuiltByRuntime(Emitter &e, const CXXRecordDecl *record,
+                               QualType type) {
+  if (!type->getAs<TemplateTypeParmType>())
+    return false;
+  for (const CXXRecordDecl *base : dependentBaseInstances(e, record, type))
+    if (!base || (base->hasDefinition() && base->getDefinition()->isAbstract()))
+      return false;
+  return true;
 }
 
 static bool copiesAsConstant(Emitter &e, const CXXRecordDecl *record) {
@@ -280,6 +307,16 @@ void Emitter::printSpecialConstructor(const CXXRecordDecl *record,
     bool outside = base ? isOutsideConvertedCode(base->getLocation())
                         : baseOutsideInInstantiations(*this, record, type);
     std::string argument;
+    // A template parameter may stand for a class of the conversion in one
+    // instantiation and for a class outside it in another: the runtime
+    // picks the constructor for each.
+    if (!base && !outside && !virtualBase &&
+        (withProxy || (!copy && !move)) &&
+        baseBuiltByRuntime(*this, record, type)) {
+      item(text + "(::boost::make<" + text + ">()(__y()" +
+           (copy || move ? ", __o" : "") + "))");
+      return;
+    }
     if (copy || move)
       argument = withProxy && !outside ? "__y(), __o" : "__o";
     else if (!outside && proxyBraceInitText(type) == "{__y()}")
