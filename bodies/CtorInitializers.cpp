@@ -26,6 +26,9 @@ static bool isWrittenEmpty(const InitListExpr *list) {
   return written->getNumInits() == 0;
 }
 
+std::string delegatingInitializerText(Emitter &e, const CXXCtorInitializer *init,
+                                      const CXXConstructorDecl *ctor);
+
 // Whether an argument of the construction converts between arithmetic
 // types (`A a(d)` of an `A(int)` with a double): a conversion that braces
 // may reject as narrowing.
@@ -88,10 +91,11 @@ bool Emitter::printCtorInitializers(const CXXConstructorDecl *ctor,
     }
     const Expr *x = init->getInit();
 
-    if (init->isDelegatingInitializer()) {
+    // In a class template the front end reads `C(args)` naming the class
+    // itself as a base initialiser with a dependent type.
+    if (isDelegatingInitializer(init, ctor->getParent())) {
       lead();
-      if (x)
-        *out << exprText(x);
+      *out << delegatingInitializerText(*this, init, ctor);
       delegating = true;
       continue;
     }

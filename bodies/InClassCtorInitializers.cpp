@@ -62,19 +62,52 @@ bool otherViableCtorWithoutProxy(Emitter &e, const CXXRecordDecl *cls,
                                  const CXXConstructorDecl *self, unsigned n) {
   if (!cls)
     return false;
-  for (const CXXConstructorDecl *ctor : cls->ctors()) {
+  auto viableWithoutProxy = [&](const CXXConstructorDecl *ctor) {
     if (ctor == self || ctor->isImplicit() || ctor->isCopyOrMoveConstructor())
-      continue;
+      return false;
+    bool pack = ctor->getNumParams() &&
+                ctor->getParamDecl(ctor->getNumParams() - 1)->isParameterPack();
     if (ctor->getMinRequiredArguments() > n ||
-        (n > ctor->getNumParams() && !ctor->isVariadic()))
-      continue;
-    if (!e.takesProxy(ctor))
+        (n > ctor->getNumParams() && !ctor->isVariadic() && !pack))
+      return false;
+    return !e.takesProxy(ctor);
+  };
+  for (const CXXConstructorDecl *ctor : cls->ctors())
+    if (viableWithoutProxy(ctor))
       return true;
-  }
+  // Constructor templates (`opt(in_place_t, Args &&...)` kept constexpr).
+  for (const Decl *member : cls->decls())
+    if (const auto *tmpl = dyn_cast<FunctionTemplateDecl>(member))
+      if (const auto *ctor =
+              dyn_cast<CXXConstructorDecl>(tmpl->getTemplatedDecl());
+          ctor && viableWithoutProxy(ctor))
+        return true;
   return false;
 }
 
 } // namespace
+
+// The target of a delegating constructor of a class template, whose
+// arguments the front end leaves unresolved: the proxy goes first unless a
+// constructor that takes none could be the one called.
+std::string delegatingInitializerText(Emitter &e, const CXXCtorInitializer *init,
+                                      const CXXConstructorDecl *ctor) {
+  const Expr *x = init->getInit() ? init->getInit()->IgnoreParens() : nullptr;
+  const auto *parens = dyn_cast_or_null<ParenListExpr>(x);
+  if (!parens || !init->getTypeSourceInfo())
+    return x ? e.exprText(init->getInit()) : std::string();
+  QualType type = init->getTypeSourceInfo()->getType();
+  std::string text = e.applyNameSubstitutions(e.typeText(type));
+  bool proxy = !otherViableCtorWithoutProxy(e, ctor->getParent(), ctor,
+                                            parens->getNumExprs());
+  text += proxy ? "{__y()" : "{";
+  bool firstArg = !proxy;
+  for (const Expr *arg : const_cast<ParenListExpr *>(parens)->exprs()) {
+    text += (firstArg ? "" : ", ") + e.exprText(arg);
+    firstArg = false;
+  }
+  return text + "}";
+}
 
 // Whether the braced list was written empty: the front end fills the list
 // of an aggregate with the implicit initialisers of its members.
@@ -102,25 +135,7 @@ void Emitter::printInClassCtorInitializers(const CXXConstructorDecl *ctor) {
   for (const CXXCtorInitializer *init : ctor->inits()) {
     if (!isDelegatingInitializer(init, cls))
       continue;
-    *out << lead();
-    const Expr *e = init->getInit() ? init->getInit()->IgnoreParens() : nullptr;
-    if (const auto *parens = dyn_cast_or_null<ParenListExpr>(e);
-        parens && init->getTypeSourceInfo()) {
-      QualType type = init->getTypeSourceInfo()->getType();
-      *out << applyNameSubstitutions(typeText(type));
-      bool proxy =
-          !otherViableCtorWithoutProxy(*this, cls, ctor, parens->getNumExprs());
-      *out << (proxy ? "{__y()" : "{");
-      bool firstArg = !proxy;
-      for (const Expr *arg : const_cast<ParenListExpr *>(parens)->exprs()) {
-        *out << (firstArg ? "" : ", ") << exprText(arg);
-        firstArg = false;
-      }
-      *out << "}";
-    } else if (init->getInit()) {
-      *out << exprText(init->getInit());
-    }
-    *out << "\n";
+    *out << lead() << delegatingInitializerText(*this, init, ctor) << "\n";
     return;
   }
 

@@ -591,9 +591,10 @@ void Emitter::printUnionActivations() {
       for (const Expr *element : list->inits())
         args.push_back(pointerSourceText(element, false));
     } else if (const auto *parens = dyn_cast<ParenListExpr>(e);
-               parens && parens->getNumExprs() != 1) {
-      // A template's `m()` or `m(a, b)`: the arguments, not a parenthesised
-      // comma expression.
+               parens && (parens->getNumExprs() != 1 ||
+                          isa<PackExpansionExpr>(parens->getExpr(0)))) {
+      // A template's `m()`, `m(a, b)` or `m(args...)`: the arguments, not a
+      // parenthesised comma expression.
       if (converted)
         args.push_back("__y()");
       for (unsigned i = 0; i < parens->getNumExprs(); ++i)

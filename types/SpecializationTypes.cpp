@@ -196,16 +196,16 @@ std::string Emitter::specializationTypeText(const TemplateSpecializationType *sp
           Expr::EvalResult result;
           llvm::raw_string_ostream stream(item);
           if (e->isValueDependent()) {
-            e->printPretty(stream, nullptr, contextPolicy);
+            e->printPretty(stream, nullptr, typePolicy);
           } else if (e->EvaluateAsInt(result, context)) {
             item = decimalText(result.Val.getInt());
             decimal = true;
           } else {
-            e->printPretty(stream, nullptr, contextPolicy);
+            e->printPretty(stream, nullptr, typePolicy);
           }
         } else {
           llvm::raw_string_ostream stream(item);
-          def.print(contextPolicy, stream, /*IncludeType=*/false);
+          def.print(typePolicy, stream, /*IncludeType=*/false);
         }
         QualType paramType = value->getType();
         if (decimal && paramType.getCanonicalType()->isEnumeralType() &&
