@@ -28,6 +28,9 @@ static bool isWrittenEmpty(const InitListExpr *list) {
 
 std::string delegatingInitializerText(Emitter &e, const CXXCtorInitializer *init,
                                       const CXXConstructorDecl *ctor);
+enum class BaseInitProxy { Unknown, Proxy, NoProxy, Disagree };
+BaseInitProxy baseInitTakesProxyInInstantiations(
+    Emitter &e, const CXXConstructorDecl *ctor, const CXXCtorInitializer *init);
 
 // Whether an argument of the construction converts between arithmetic
 // types (`A a(d)` of an `A(int)` with a double): a conversion that braces
@@ -103,6 +106,20 @@ bool Emitter::printCtorInitializers(const CXXConstructorDecl *ctor,
     if (init->isBaseInitializer()) {
       lead();
       QualType base(init->getBaseClass(), 0);
+      // The instantiations tell which constructor the arguments pick: a
+      // constexpr or inherited one may take no proxy.  Where they
+      // disagree, the runtime picks for each.
+      BaseInitProxy fromInstantiations =
+          isa_and_nonnull<ParenListExpr>(x) && !constantContext
+              ? baseInitTakesProxyInInstantiations(*this, ctor, init)
+              : BaseInitProxy::Unknown;
+      if (fromInstantiations == BaseInitProxy::Disagree) {
+        std::string name = recordTypeText(base);
+        *out << name << "(::boost::make<" << name << ">()(__y()";
+        printParenListArgs(x, true);
+        *out << "))";
+        continue;
+      }
       *out << recordTypeText(base) << "{";
       const CXXRecordDecl *baseRecord = base->getAsCXXRecordDecl();
       if (!baseRecord && base->isDependentType())
@@ -112,7 +129,8 @@ bool Emitter::printCtorInitializers(const CXXConstructorDecl *ctor,
             baseRecord = tmpl->getTemplatedDecl();
       bool wroteProxy = false;
       if (isa_and_nonnull<ParenListExpr>(x) && !constantContext && baseRecord &&
-          !isOutsideConvertedCode(baseRecord->getLocation())) {
+          !isOutsideConvertedCode(baseRecord->getLocation()) &&
+          fromInstantiations != BaseInitProxy::NoProxy) {
         *out << "__y()";
         wroteProxy = true;
       } else if (const auto *construct =

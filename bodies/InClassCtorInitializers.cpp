@@ -176,6 +176,20 @@ void Emitter::printInClassCtorInitializers(const CXXConstructorDecl *ctor) {
          !type->isDependentType()) ||
         enclosedByPattern)
       printed = recordTypeText(type);
+    // A dependent base named through a member alias of the class
+    // (`using impl = ops<T>; ... : impl(...)`) keeps the alias: the class,
+    // or the specialisation printed for it, declares it.
+    if (const auto *alias = type->getAs<TypedefType>();
+        alias && type->isDependentType()) {
+      const auto *owner =
+          dyn_cast<CXXRecordDecl>(alias->getDecl()->getDeclContext());
+      const CXXRecordDecl *pattern = cls;
+      if (const auto *spec = dyn_cast<ClassTemplateSpecializationDecl>(cls))
+        pattern = spec->getSpecializedTemplate()->getTemplatedDecl();
+      if (owner && (owner->getCanonicalDecl() == cls->getCanonicalDecl() ||
+                    owner->getCanonicalDecl() == pattern->getCanonicalDecl()))
+        printed = alias->getDecl()->getName().str();
+    }
 
     std::string args;
     const Expr *x = skipExprWrappers(init->getInit());

@@ -6,6 +6,7 @@
 #include "emitter/Emitter.h"
 #include "types/TypeArgQualifiers.h"
 
+#include "llvm/Support/SaveAndRestore.h"
 #include "clang/AST/DeclTemplate.h"
 
 using namespace clang;
@@ -144,6 +145,8 @@ std::string Emitter::specializationTypeText(const TemplateSpecializationType *sp
           item = "(" + plainTypeText(e->getType().getUnqualifiedType()) + ")" +
                  item;
       } else {
+        // A template argument is a constant expression.
+        llvm::SaveAndRestore<bool> constant(constantContext, true);
         item = applyNameSubstitutions(exprText(e));
       }
       write(item);
