@@ -6,6 +6,7 @@
 // and, when asked, members the list leaves out receive their default
 // initialisers.
 
+#include "emitter/DeclHelpers.h"
 #include "emitter/Emitter.h"
 
 #include "clang/AST/DeclCXX.h"
@@ -87,7 +88,7 @@ bool Emitter::printCtorInitializers(const CXXConstructorDecl *ctor,
       field = init->getAnyMember();
       if (const IndirectFieldDecl *indirect = init->getIndirectMember())
         field = cast<FieldDecl>(indirect->chain().back());
-      if (field && fieldPaths.count(field)) {
+      if (field && fieldPaths.count(loweredUnionField(fieldPaths, field))) {
         heldUnionInitializers.push_back(init);
         continue;
       }

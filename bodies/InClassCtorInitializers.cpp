@@ -6,6 +6,7 @@
 // the field initialisers of a defaulted default constructor that takes the
 // proxy.
 
+#include "emitter/DeclHelpers.h"
 #include "emitter/Emitter.h"
 
 #include "clang/AST/DeclCXX.h"
@@ -234,7 +235,7 @@ void Emitter::printInClassCtorInitializers(const CXXConstructorDecl *ctor) {
       field = cast<FieldDecl>(indirect->chain().back());
     if (!field)
       continue;
-    if (fieldPaths.count(field)) {
+    if (fieldPaths.count(loweredUnionField(fieldPaths, field))) {
       heldUnionInitializers.push_back(init);
       continue;
     }

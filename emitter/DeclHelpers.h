@@ -69,3 +69,28 @@ localClassInstantiations(const clang::CXXRecordDecl *record) {
           result.push_back(inst->getDefinition());
   return result;
 }
+
+// The member of a lowered union, among those of the class being printed
+// (`paths`, keyed by field), that `field` names: the field itself, or, for
+// a member of an anonymous union of the template a printed specialisation
+// was instantiated from (a constructor template's initialiser), the
+// specialisation's member of the same name.
+template <class Paths>
+const clang::FieldDecl *loweredUnionField(const Paths &paths,
+                                          const clang::FieldDecl *field) {
+  if (!field || paths.count(field) || !field->getIdentifier())
+    return field;
+  const auto *parent =
+      llvm::dyn_cast<clang::RecordDecl>(field->getDeclContext());
+  if (!parent || !parent->isAnonymousStructOrUnion())
+    return field;
+  for (const auto &entry : paths) {
+    const clang::FieldDecl *candidate = entry.first;
+    const auto *candidateParent =
+        llvm::dyn_cast<clang::RecordDecl>(candidate->getDeclContext());
+    if (candidate->getIdentifier() == field->getIdentifier() &&
+        candidateParent && candidateParent->isAnonymousStructOrUnion())
+      return candidate;
+  }
+  return field;
+}

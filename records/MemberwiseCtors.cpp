@@ -84,7 +84,18 @@ static bool baseOutsideInInstantiations(Emitter &e, const CXXRecordDecl *record,
 // which it could not return.
 static bool baseBuiltByRuntime(Emitter &e, const CXXRecordDecl *record,
                                QualType type) {
-  if (!type->getAs<TemplateTypeParmType>())
+  // So is a specialisation of a class template with partial
+  // specialisations: the one an instantiation picks may build otherwise
+  // than the primary template.
+  bool partial = false;
+  if (const auto *spec = type->getAs<TemplateSpecializationType>())
+    if (const auto *tmpl = dyn_cast_or_null<ClassTemplateDecl>(
+            spec->getTemplateName().getAsTemplateDecl())) {
+      llvm::SmallVector<ClassTemplatePartialSpecializationDecl *, 4> partials;
+      const_cast<ClassTemplateDecl *>(tmpl)->getPartialSpecializations(partials);
+      partial = !partials.empty();
+    }
+  if (!type->getAs<TemplateTypeParmType>() && !partial)
     return false;
   for (const CXXRecordDecl *base : dependentBaseInstances(e, record, type))
     if (!base || (base->hasDefinition() && base->getDefinition()->isAbstract()))

@@ -7,6 +7,7 @@
 // constructor and special-member printers where a lowered member lives and
 // how it is activated.
 
+#include "emitter/DeclHelpers.h"
 #include "emitter/Emitter.h"
 
 #include "clang/AST/DeclCXX.h"
@@ -556,6 +557,7 @@ void Emitter::printUnionActivations() {
     const FieldDecl *field = init->getAnyMember();
     if (const IndirectFieldDecl *indirect = init->getIndirectMember())
       field = cast<FieldDecl>(indirect->chain().back());
+    field = loweredUnionField(fieldPaths, field);
     auto path = fieldPaths.find(field);
     if (!field || path == fieldPaths.end())
       continue;

@@ -30,6 +30,18 @@ template <class T, class E,
                  std::is_trivially_destructible<E>::value>
 struct storage {
   template <class... A>
+  storage(in_place_t, A &&...a) : val(std::forward<A>(a)...), err(), has(true) {}
+  template <class... A>
+  storage(unexpect_t, A &&...a) : val(), err(std::forward<A>(a)...), has(false) {}
+  T val;
+  E err;
+  bool has;
+  static constexpr int kind = 2;
+};
+// The partial specialisation the trivial types pick: every constructor
+// constexpr, the two alternatives in an anonymous union.
+template <class T, class E> struct storage<T, E, true> {
+  template <class... A>
   constexpr storage(in_place_t, A &&...a) : val(std::forward<A>(a)...), has(true) {}
   template <class... A>
   constexpr storage(unexpect_t, A &&...a) : err(std::forward<A>(a)...), has(false) {}
@@ -39,16 +51,6 @@ struct storage {
   };
   bool has;
   static constexpr int kind = 1;
-};
-template <class T, class E> struct storage<T, E, false> {
-  template <class... A>
-  storage(in_place_t, A &&...a) : val(std::forward<A>(a)...), err(), has(true) {}
-  template <class... A>
-  storage(unexpect_t, A &&...a) : val(), err(std::forward<A>(a)...), has(false) {}
-  T val;
-  E err;
-  bool has;
-  static constexpr int kind = 2;
 };
 template <class T, class E> struct ops : storage<T, E> {
   using storage<T, E>::storage;
@@ -97,7 +99,10 @@ lib::result<Node *, std::string> find(Node *head, int v) {
 
 int main() {
   lib::result<int, long> a = parse("7"), b = parse("x"), c(2, 3);
+  lib::result<int, long> d = a, e = b;
+  lib::result<std::string, int> s(std::string("text")), t = s;
   printf("%d %d %d %ld %d\n", a.ok(), a.val, b.ok(), b.err, c.val);
+  printf("%d %d %ld %s\n", d.ok(), d.val, e.err, t.val.c_str());
   printf("%d %d\n", a.kind(), lib::result<std::string, int>(std::string("s")).kind());
   Node n2{2, nullptr}, n1{1, &n2};
   lib::result<Node *, std::string> f = find(&n1, 2), g = find(&n1, 9);
