@@ -79,6 +79,19 @@ result<T, E>::result(unexpected<G> &&u) noexcept(std::is_nothrow_constructible<E
     : impl(unexpect, std::move(u.e)) {}
 } // namespace lib
 
+// Delegating constructors aimed at a constexpr constructor template, which
+// takes no proxy.
+namespace lib {
+template <class T> struct opt {
+  T v;
+  bool has;
+  template <class... A>
+  constexpr explicit opt(in_place_t, A &&...a) : v(std::forward<A>(a)...), has(true) {}
+  template <class U = T> opt(U &&u) : opt(in_place, std::forward<U>(u)) {}
+  opt(int a, int b) : opt(in_place, a + b) {}
+};
+} // namespace lib
+
 struct Node {
   int v;
   Node *next;
@@ -107,6 +120,9 @@ int main() {
   Node n2{2, nullptr}, n1{1, &n2};
   lib::result<Node *, std::string> f = find(&n1, 2), g = find(&n1, 9);
   printf("%d %s %d\n", f.val->v, g.err.c_str(), g.ok());
+  lib::opt<int> o1(3), o2(4, 5);
+  lib::opt<long> o3(lib::in_place, 8L);
+  printf("%d %d %ld %d\n", o1.v, o2.v, o3.v, o1.has);
   printf("%d %d\n", lib::detail::all<std::true_type, std::is_integral<int>>::value,
          lib::detail::all<std::true_type, std::is_integral<double>>::value);
 }
