@@ -6,6 +6,7 @@
 // and, when asked, members the list leaves out receive their default
 // initialisers.
 
+#include "emitter/DeclHelpers.h"
 #include "emitter/Emitter.h"
 
 #include "clang/AST/DeclCXX.h"
@@ -25,6 +26,12 @@ static bool isWrittenEmpty(const InitListExpr *list) {
       list->getSyntacticForm() ? list->getSyntacticForm() : list;
   return written->getNumInits() == 0;
 }
+
+std::string delegatingInitializerText(Emitter &e, const CXXCtorInitializer *init,
+                                      const CXXConstructorDecl *ctor);
+enum class BaseInitProxy { Unknown, Proxy, NoProxy, Disagree };
+BaseInitProxy baseInitTakesProxyInInstantiations(
+    Emitter &e, const CXXConstructorDecl *ctor, const CXXCtorInitializer *init);
 
 // Whether an argument of the construction converts between arithmetic
 // types (`A a(d)` of an `A(int)` with a double): a conversion that braces
@@ -81,17 +88,18 @@ bool Emitter::printCtorInitializers(const CXXConstructorDecl *ctor,
       field = init->getAnyMember();
       if (const IndirectFieldDecl *indirect = init->getIndirectMember())
         field = cast<FieldDecl>(indirect->chain().back());
-      if (field && fieldPaths.count(field)) {
+      if (field && fieldPaths.count(loweredUnionField(fieldPaths, field))) {
         heldUnionInitializers.push_back(init);
         continue;
       }
     }
     const Expr *x = init->getInit();
 
-    if (init->isDelegatingInitializer()) {
+    // In a class template the front end reads `C(args)` naming the class
+    // itself as a base initialiser with a dependent type.
+    if (isDelegatingInitializer(init, ctor->getParent())) {
       lead();
-      if (x)
-        *out << exprText(x);
+      *out << delegatingInitializerText(*this, init, ctor);
       delegating = true;
       continue;
     }
@@ -99,6 +107,20 @@ bool Emitter::printCtorInitializers(const CXXConstructorDecl *ctor,
     if (init->isBaseInitializer()) {
       lead();
       QualType base(init->getBaseClass(), 0);
+      // The instantiations tell which constructor the arguments pick: a
+      // constexpr or inherited one may take no proxy.  Where they
+      // disagree, the runtime picks for each.
+      BaseInitProxy fromInstantiations =
+          isa_and_nonnull<ParenListExpr>(x) && !constantContext
+              ? baseInitTakesProxyInInstantiations(*this, ctor, init)
+              : BaseInitProxy::Unknown;
+      if (fromInstantiations == BaseInitProxy::Disagree) {
+        std::string name = recordTypeText(base);
+        *out << name << "(::boost::make<" << name << ">()(__y()";
+        printParenListArgs(x, true);
+        *out << "))";
+        continue;
+      }
       *out << recordTypeText(base) << "{";
       const CXXRecordDecl *baseRecord = base->getAsCXXRecordDecl();
       if (!baseRecord && base->isDependentType())
@@ -108,7 +130,8 @@ bool Emitter::printCtorInitializers(const CXXConstructorDecl *ctor,
             baseRecord = tmpl->getTemplatedDecl();
       bool wroteProxy = false;
       if (isa_and_nonnull<ParenListExpr>(x) && !constantContext && baseRecord &&
-          !isOutsideConvertedCode(baseRecord->getLocation())) {
+          !isOutsideConvertedCode(baseRecord->getLocation()) &&
+          fromInstantiations != BaseInitProxy::NoProxy) {
         *out << "__y()";
         wroteProxy = true;
       } else if (const auto *construct =
@@ -261,7 +284,7 @@ bool Emitter::printCtorInitializers(const CXXConstructorDecl *ctor,
   if (defaultsRecord && !delegating) {
     for (const FieldDecl *field : namedFieldsOf(defaultsRecord)) {
       std::string name = field->getName().str();
-      if (name.empty() || explicitMembers.count(name))
+      if (name.empty() || explicitMembers.count(name) || fieldPaths.count(field))
         continue;
       // A default member initialiser applies when the list does not name
       // the member: a generated initialiser would replace it.

@@ -489,7 +489,11 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
     std::string terminator = ";\n";
     if (method && method->isPureVirtual())
       *out << " = 0";
-    if (fn->isDefaulted()) {
+    if (fn->isDefaulted() && fn->isDeleted() && !fn->isDependentContext()) {
+      // Defaulted, but deleted in this specialisation (a base without a
+      // default constructor): the synthesised form would not compile.
+      *out << " = delete";
+    } else if (fn->isDefaulted()) {
       const auto *ctor = dyn_cast<CXXConstructorDecl>(fn);
       if (ctor && takesProxy(fn)) {
         if (ctor->isDefaultConstructor() && record)

@@ -6,6 +6,7 @@
 // the field initialisers of a defaulted default constructor that takes the
 // proxy.
 
+#include "emitter/DeclHelpers.h"
 #include "emitter/Emitter.h"
 
 #include "clang/AST/DeclCXX.h"
@@ -62,19 +63,52 @@ bool otherViableCtorWithoutProxy(Emitter &e, const CXXRecordDecl *cls,
                                  const CXXConstructorDecl *self, unsigned n) {
   if (!cls)
     return false;
-  for (const CXXConstructorDecl *ctor : cls->ctors()) {
+  auto viableWithoutProxy = [&](const CXXConstructorDecl *ctor) {
     if (ctor == self || ctor->isImplicit() || ctor->isCopyOrMoveConstructor())
-      continue;
+      return false;
+    bool pack = ctor->getNumParams() &&
+                ctor->getParamDecl(ctor->getNumParams() - 1)->isParameterPack();
     if (ctor->getMinRequiredArguments() > n ||
-        (n > ctor->getNumParams() && !ctor->isVariadic()))
-      continue;
-    if (!e.takesProxy(ctor))
+        (n > ctor->getNumParams() && !ctor->isVariadic() && !pack))
+      return false;
+    return !e.takesProxy(ctor);
+  };
+  for (const CXXConstructorDecl *ctor : cls->ctors())
+    if (viableWithoutProxy(ctor))
       return true;
-  }
+  // Constructor templates (`opt(in_place_t, Args &&...)` kept constexpr).
+  for (const Decl *member : cls->decls())
+    if (const auto *tmpl = dyn_cast<FunctionTemplateDecl>(member))
+      if (const auto *ctor =
+              dyn_cast<CXXConstructorDecl>(tmpl->getTemplatedDecl());
+          ctor && viableWithoutProxy(ctor))
+        return true;
   return false;
 }
 
 } // namespace
+
+// The target of a delegating constructor of a class template, whose
+// arguments the front end leaves unresolved: the proxy goes first unless a
+// constructor that takes none could be the one called.
+std::string delegatingInitializerText(Emitter &e, const CXXCtorInitializer *init,
+                                      const CXXConstructorDecl *ctor) {
+  const Expr *x = init->getInit() ? init->getInit()->IgnoreParens() : nullptr;
+  const auto *parens = dyn_cast_or_null<ParenListExpr>(x);
+  if (!parens || !init->getTypeSourceInfo())
+    return x ? e.exprText(init->getInit()) : std::string();
+  QualType type = init->getTypeSourceInfo()->getType();
+  std::string text = e.applyNameSubstitutions(e.typeText(type));
+  bool proxy = !otherViableCtorWithoutProxy(e, ctor->getParent(), ctor,
+                                            parens->getNumExprs());
+  text += proxy ? "{__y()" : "{";
+  bool firstArg = !proxy;
+  for (const Expr *arg : const_cast<ParenListExpr *>(parens)->exprs()) {
+    text += (firstArg ? "" : ", ") + e.exprText(arg);
+    firstArg = false;
+  }
+  return text + "}";
+}
 
 // Whether the braced list was written empty: the front end fills the list
 // of an aggregate with the implicit initialisers of its members.
@@ -102,25 +136,7 @@ void Emitter::printInClassCtorInitializers(const CXXConstructorDecl *ctor) {
   for (const CXXCtorInitializer *init : ctor->inits()) {
     if (!isDelegatingInitializer(init, cls))
       continue;
-    *out << lead();
-    const Expr *e = init->getInit() ? init->getInit()->IgnoreParens() : nullptr;
-    if (const auto *parens = dyn_cast_or_null<ParenListExpr>(e);
-        parens && init->getTypeSourceInfo()) {
-      QualType type = init->getTypeSourceInfo()->getType();
-      *out << applyNameSubstitutions(typeText(type));
-      bool proxy =
-          !otherViableCtorWithoutProxy(*this, cls, ctor, parens->getNumExprs());
-      *out << (proxy ? "{__y()" : "{");
-      bool firstArg = !proxy;
-      for (const Expr *arg : const_cast<ParenListExpr *>(parens)->exprs()) {
-        *out << (firstArg ? "" : ", ") << exprText(arg);
-        firstArg = false;
-      }
-      *out << "}";
-    } else if (init->getInit()) {
-      *out << exprText(init->getInit());
-    }
-    *out << "\n";
+    *out << lead() << delegatingInitializerText(*this, init, ctor) << "\n";
     return;
   }
 
@@ -161,6 +177,20 @@ void Emitter::printInClassCtorInitializers(const CXXConstructorDecl *ctor) {
          !type->isDependentType()) ||
         enclosedByPattern)
       printed = recordTypeText(type);
+    // A dependent base named through a member alias of the class
+    // (`using impl = ops<T>; ... : impl(...)`) keeps the alias: the class,
+    // or the specialisation printed for it, declares it.
+    if (const auto *alias = type->getAs<TypedefType>();
+        alias && type->isDependentType()) {
+      const auto *owner =
+          dyn_cast<CXXRecordDecl>(alias->getDecl()->getDeclContext());
+      const CXXRecordDecl *pattern = cls;
+      if (const auto *spec = dyn_cast<ClassTemplateSpecializationDecl>(cls))
+        pattern = spec->getSpecializedTemplate()->getTemplatedDecl();
+      if (owner && (owner->getCanonicalDecl() == cls->getCanonicalDecl() ||
+                    owner->getCanonicalDecl() == pattern->getCanonicalDecl()))
+        printed = alias->getDecl()->getName().str();
+    }
 
     std::string args;
     const Expr *x = skipExprWrappers(init->getInit());
@@ -205,7 +235,7 @@ void Emitter::printInClassCtorInitializers(const CXXConstructorDecl *ctor) {
       field = cast<FieldDecl>(indirect->chain().back());
     if (!field)
       continue;
-    if (fieldPaths.count(field)) {
+    if (fieldPaths.count(loweredUnionField(fieldPaths, field))) {
       heldUnionInitializers.push_back(init);
       continue;
     }
@@ -326,6 +356,9 @@ void Emitter::printInClassCtorInitializers(const CXXConstructorDecl *ctor) {
   for (const FieldDecl *field : namedFieldsOf(cls)) {
     if (initialisedFields.count(field->getName().str()))
       continue;
+    // A member of a lowered union is made live by the body, not listed.
+    if (fieldPaths.count(field))
+      continue;
     // A constructor of a class template lists no initialiser for a member
     // with a default member initialiser: that initialiser applies.
     if (field->hasInClassInitializer())
@@ -354,6 +387,8 @@ void Emitter::printDefaultedCtorFieldInits(const CXXConstructorDecl *ctor,
     // A default member initialiser applies when no mem-initializer names
     // the member: writing one here would replace it.
     if (field->hasInClassInitializer())
+      continue;
+    if (fieldPaths.count(field))
       continue;
     llvm::SaveAndRestore<bool> raw(rawOutsideBody,
                                    rawOutsideBody || isRawDecl(field));

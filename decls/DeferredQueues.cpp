@@ -142,6 +142,9 @@ void Emitter::printDeferredCtor(const CXXConstructorDecl *ctor,
         inlined = true;
   if (inlined)
     *out << "inline ";
+  // The declaration in the class and the definition agree on constexpr.
+  if (ctor->isConstexpr() && canKeepConstexprConstructor(ctor))
+    *out << "constexpr ";
 
   *out << classText << "::" << name;
   printParameterList(ctor, proxy, renameTemplateParams ? 1u : 0u);

@@ -273,10 +273,17 @@ std::string Emitter::usingDeclText(const NamedDecl *d, ASTContext &context) {
     llvm::StringRef trimmed(q);
     if (trimmed.ends_with("::"))
       trimmed = trimmed.drop_back(2);
+    // The class's name follows the last "::" outside template arguments.
     llvm::StringRef last = trimmed;
-    size_t colons = trimmed.rfind("::");
-    if (colons != llvm::StringRef::npos)
-      last = trimmed.substr(colons + 2);
+    int depth = 0;
+    for (size_t i = 0; i + 1 < trimmed.size(); ++i) {
+      if (trimmed[i] == '<')
+        ++depth;
+      else if (trimmed[i] == '>')
+        --depth;
+      else if (depth == 0 && trimmed[i] == ':' && trimmed[i + 1] == ':')
+        last = trimmed.substr(i + 2);
+    }
     last = last.take_until([](char c) { return c == '<'; });
     if (trimmed.empty() || last.empty())
       return std::string();

@@ -587,3 +587,51 @@ Emitter::operandConversionsInInstantiations(const CXXOperatorCallExpr *call) {
       options);
   return answer;
 }
+
+enum class BaseInitProxy { Unknown, Proxy, NoProxy, Disagree };
+
+// Whether the constructor that builds the base initialised by `init`, a
+// base initialiser of a constructor of a class template whose arguments
+// are dependent, takes the proxy: first whether the instantiations decide
+// (they have one and agree), and the answer.  A constructor inherited
+// from a further base answers through the one it inherits.
+BaseInitProxy baseInitTakesProxyInInstantiations(
+    Emitter &e, const CXXConstructorDecl *ctor, const CXXCtorInitializer *init) {
+  Instantiations instantiations;
+  collectFunctionInstantiations(ctor, instantiations);
+  bool decided = false, proxy = false, disagree = false;
+  for (const FunctionDecl *instantiation : instantiations) {
+    const FunctionDecl *definition = nullptr;
+    if (!instantiation->hasBody(definition) || !definition)
+      continue;
+    const auto *instantiated = dyn_cast<CXXConstructorDecl>(definition);
+    if (!instantiated)
+      continue;
+    for (const CXXCtorInitializer *other : instantiated->inits()) {
+      if (!other->isWritten() || !other->isBaseInitializer() ||
+          other->getSourceLocation() != init->getSourceLocation())
+        continue;
+      const Expr *x = other->getInit();
+      if (const auto *cleanups = dyn_cast_or_null<ExprWithCleanups>(x))
+        x = cleanups->getSubExpr();
+      const auto *construct =
+          dyn_cast_or_null<CXXConstructExpr>(x ? x->IgnoreImplicit() : nullptr);
+      const CXXConstructorDecl *called =
+          construct ? construct->getConstructor() : nullptr;
+      while (called && called->isInheritingConstructor())
+        called = called->getInheritedConstructor().getConstructor();
+      if (!called)
+        continue;
+      bool takes = e.takesProxy(called);
+      if (decided && takes != proxy)
+        disagree = true;
+      decided = true;
+      proxy = takes;
+    }
+  }
+  if (!decided)
+    return BaseInitProxy::Unknown;
+  if (disagree)
+    return BaseInitProxy::Disagree;
+  return proxy ? BaseInitProxy::Proxy : BaseInitProxy::NoProxy;
+}

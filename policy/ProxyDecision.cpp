@@ -376,6 +376,11 @@ bool Emitter::constructionTakesProxy(const CXXConstructExpr *construct) {
   if (!construct)
     return true;
   const CXXConstructorDecl *ctor = construct->getConstructor();
+  // A constructor inherited through `using Base::Base` takes what the
+  // one it inherits takes.
+  while (ctor && ctor->isInheritingConstructor() &&
+         ctor->getInheritedConstructor().getConstructor())
+    ctor = ctor->getInheritedConstructor().getConstructor();
   // A class outside the conversion has no proxy constructors, whatever
   // it defaults (`std::vector<int> v{}`).
   if (ctor && ctor->getParent() &&

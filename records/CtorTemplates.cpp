@@ -26,9 +26,13 @@ void Emitter::printCtorTemplateDecl(const FunctionTemplateDecl *tmpl) {
   *out << indentation << "template <"
        << templateParamListText(tmpl->getTemplateParameters(), tmpl) << ">\n"
        << indentation << explicitSpecifierText(ctor)
+       << (ctor->isConstexpr() && canKeepConstexprConstructor(ctor)
+               ? "constexpr "
+               : "")
        << flattenedName(ctor->getParent());
   printParameterList(ctor, takesProxy(ctor), SubstituteAlways);
-  *out << ";\n";
+  // The out-of-class definition repeats it: both must agree.
+  *out << applyNameSubstitutions(writtenExceptionSpecText(ctor)) << ";\n";
 }
 
 void Emitter::printOutOfLineMemberTemplates(const FunctionTemplateDecl *tmpl,

@@ -6,6 +6,7 @@
 // wrappers.
 
 #include "decls/KeptAttributes.h"
+#include "emitter/DeclHelpers.h"
 #include "emitter/Emitter.h"
 
 #include "clang/AST/DeclCXX.h"
@@ -29,15 +30,9 @@ bool hasIdentifierName(const NamedDecl *d) {
 
 } // namespace
 
-// Whether a class copied by a plain copy constructor can keep it constexpr:
-// a plain aggregate of scalars of the converted code.
-// Whether a dependent base of a class template (`is_det<T>`, an alias of
-// a standard class) is a class outside the conversion in every
-// instantiation the translation unit makes, so that it has no proxy
-// constructors there either.
 // Without an instantiation to ask (a partial specialisation, a member class
-// of a class template, a template nobody uses) the class template that the
-// base names decides.
+// of a class template, a template nobody uses) the class template that a
+// dependent base names decides whether it is outside the conversion.
 static bool namesTemplateOutside(Emitter &e, QualType type) {
   const auto *spec = type->getAs<TemplateSpecializationType>();
   if (!spec)
@@ -47,13 +42,20 @@ static bool namesTemplateOutside(Emitter &e, QualType type) {
   return named && e.isOutsideConvertedCode(named->getLocation());
 }
 
-static bool baseOutsideInInstantiations(Emitter &e, const CXXRecordDecl *record,
-                                        QualType type) {
+// The classes a dependent base of a class template, or of a local class of
+// a function template, stands for in the instantiations the translation
+// unit makes (null where one is no class).
+static llvm::SmallVector<const CXXRecordDecl *, 4>
+dependentBaseInstances(Emitter &e, const CXXRecordDecl *record, QualType type) {
+  llvm::SmallVector<const CXXRecordDecl *, 4> bases;
   if (!type->isDependentType())
-    return false;
-  const ClassTemplateDecl *tmpl = record->getDescribedClassTemplate();
-  if (!tmpl)
-    return namesTemplateOutside(e, type);
+    return bases;
+  llvm::SmallVector<const CXXRecordDecl *, 4> instances =
+      localClassInstantiations(record);
+  if (const ClassTemplateDecl *tmpl = record->getDescribedClassTemplate())
+    for (const ClassTemplateSpecializationDecl *spec : tmpl->specializations())
+      if (const CXXRecordDecl *definition = spec->getDefinition())
+        instances.push_back(definition);
   unsigned index = 0;
   bool found = false;
   for (const CXXBaseSpecifier &base : record->bases()) {
@@ -64,21 +66,57 @@ static bool baseOutsideInInstantiations(Emitter &e, const CXXRecordDecl *record,
     ++index;
   }
   if (!found)
-    return false;
-  bool any = false;
-  for (const ClassTemplateSpecializationDecl *spec : tmpl->specializations()) {
-    const CXXRecordDecl *definition = spec->getDefinition();
-    if (!definition || definition->getNumBases() != record->getNumBases())
-      continue;
-    const CXXRecordDecl *base =
-        (definition->bases_begin() + index)->getType()->getAsCXXRecordDecl();
-    if (!base || !e.isOutsideConvertedCode(base->getLocation()))
-      return false;
-    any = true;
-  }
-  return any || namesTemplateOutside(e, type);
+    return bases;
+  for (const CXXRecordDecl *definition : instances)
+    if (definition->getNumBases() == record->getNumBases())
+      bases.push_back(
+          (definition->bases_begin() + index)->getType()->getAsCXXRecordDecl());
+  return bases;
 }
 
+// Whether a dependent base of a class template (`is_det<T>`, an alias of
+// a standard class), or of a local class of a function template, is a class
+// outside the conversion in every instantiation the translation unit makes,
+// so that it has no proxy constructors there either.
+static bool baseOutsideInInstantiations(Emitter &e, const CXXRecordDecl *record,
+                                        QualType type) {
+  if (!type->isDependentType())
+    return false;
+  llvm::SmallVector<const CXXRecordDecl *, 4> bases =
+      dependentBaseInstances(e, record, type);
+  for (const CXXRecordDecl *base : bases)
+    if (!base || !e.isOutsideConvertedCode(base->getLocation()))
+      return false;
+  return !bases.empty() || namesTemplateOutside(e, type);
+}
+
+// Whether a base that is a template parameter is built through the
+// runtime, which picks the proxy constructor of a class of the conversion
+// and the plain one of a class outside it; not for an abstract class,
+// which it could not return.
+static bool baseBuiltByRuntime(Emitter &e, const CXXRecordDecl *record,
+                               QualType type) {
+  // So is a specialisation of a class template with partial
+  // specialisations: the one an instantiation picks may build otherwise
+  // than the primary template.
+  bool partial = false;
+  if (const auto *spec = type->getAs<TemplateSpecializationType>())
+    if (const auto *tmpl = dyn_cast_or_null<ClassTemplateDecl>(
+            spec->getTemplateName().getAsTemplateDecl())) {
+      llvm::SmallVector<ClassTemplatePartialSpecializationDecl *, 4> partials;
+      const_cast<ClassTemplateDecl *>(tmpl)->getPartialSpecializations(partials);
+      partial = !partials.empty();
+    }
+  if (!type->getAs<TemplateTypeParmType>() && !partial)
+    return false;
+  for (const CXXRecordDecl *base : dependentBaseInstances(e, record, type))
+    if (!base || (base->hasDefinition() && base->getDefinition()->isAbstract()))
+      return false;
+  return true;
+}
+
+// Whether a class copied by a plain copy constructor can keep it constexpr:
+// a plain aggregate of scalars of the converted code.
 static bool copiesAsConstant(Emitter &e, const CXXRecordDecl *record) {
   if (!record->isCompleteDefinition())
     return false;
@@ -294,6 +332,16 @@ void Emitter::printSpecialConstructor(const CXXRecordDecl *record,
     bool outside = base ? isOutsideConvertedCode(base->getLocation())
                         : baseOutsideInInstantiations(*this, record, type);
     std::string argument;
+    // A template parameter may stand for a class of the conversion in one
+    // instantiation and for a class outside it in another: the runtime
+    // picks the constructor for each.
+    if (!base && !outside && !virtualBase &&
+        (withProxy || (!copy && !move)) &&
+        baseBuiltByRuntime(*this, record, type)) {
+      item(text + "(::boost::make<" + text + ">()(__y()" +
+           (copy || move ? ", __o" : "") + "))");
+      return;
+    }
     if (copy || move)
       argument = withProxy && !outside ? "__y(), __o" : "__o";
     else if (!outside && proxyBraceInitText(type) == "{__y()}")

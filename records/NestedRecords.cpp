@@ -64,6 +64,21 @@ void Emitter::printMemberTypeDecl(const CXXRecordDecl *record,
     // The qualifier names the class template's parameters ("Base<T>::")
     // under their positional names like every other text of the body.
     std::string text = usingDeclText(cast<NamedDecl>(member), context);
+    // Inherited constructors of a base whose arguments are known (in a
+    // printed specialisation) name that base as the output spells it, with
+    // its converted arguments.
+    if (const auto *u = dyn_cast<UsingDecl>(member);
+        u && u->getDeclName().getNameKind() ==
+                 DeclarationName::CXXConstructorName) {
+      NestedNameSpecifier qualifier = u->getQualifier();
+      if (qualifier.getKind() == NestedNameSpecifier::Kind::Type) {
+        QualType base(qualifier.getAsType(), 0);
+        const CXXRecordDecl *named = base->getAsCXXRecordDecl();
+        if (!base->isDependentType() && named && named->getIdentifier())
+          text = "using " + recordTypeText(base) + "::" +
+                 named->getName().str() + ";\n";
+      }
+    }
     if (!text.empty())
       *out << indentText() << "  " << applyNameSubstitutions(text);
     return;

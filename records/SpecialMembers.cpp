@@ -11,6 +11,7 @@
 // when copying, default construction or assignment is impossible somewhere
 // in the class, its bases or its members.
 
+#include "emitter/DeclHelpers.h"
 #include "emitter/Emitter.h"
 #include "emitter/Switches.h"
 
@@ -480,6 +481,14 @@ void Emitter::printSpecialMembers(const CXXRecordDecl *record) {
   // build the synthesised default constructors from.
   noDefaultConstruction =
       noDefaultConstruction || hasMemberWithoutDefaultConstruction(record);
+  // A local class of a function template learns it from the classes its
+  // specialisations made (a base that is a template parameter).
+  for (const CXXRecordDecl *instance : localClassInstantiations(record)) {
+    llvm::SmallPtrSet<const CXXRecordDecl *, 8> visited;
+    noDefaultConstruction =
+        noDefaultConstruction || hasMemberWithoutDefaultConstruction(instance) ||
+        hasDeletedDefaultConstructorInHierarchy(instance, visited);
+  }
 
   const CXXDestructorDecl *dtor = record->getDestructor();
   bool dtorDeleted = dtor && dtor->isDeleted();

@@ -7,6 +7,7 @@
 // constructor and special-member printers where a lowered member lives and
 // how it is activated.
 
+#include "emitter/DeclHelpers.h"
 #include "emitter/Emitter.h"
 
 #include "clang/AST/DeclCXX.h"
@@ -556,6 +557,7 @@ void Emitter::printUnionActivations() {
     const FieldDecl *field = init->getAnyMember();
     if (const IndirectFieldDecl *indirect = init->getIndirectMember())
       field = cast<FieldDecl>(indirect->chain().back());
+    field = loweredUnionField(fieldPaths, field);
     auto path = fieldPaths.find(field);
     if (!field || path == fieldPaths.end())
       continue;
@@ -591,9 +593,10 @@ void Emitter::printUnionActivations() {
       for (const Expr *element : list->inits())
         args.push_back(pointerSourceText(element, false));
     } else if (const auto *parens = dyn_cast<ParenListExpr>(e);
-               parens && parens->getNumExprs() != 1) {
-      // A template's `m()` or `m(a, b)`: the arguments, not a parenthesised
-      // comma expression.
+               parens && (parens->getNumExprs() != 1 ||
+                          isa<PackExpansionExpr>(parens->getExpr(0)))) {
+      // A template's `m()`, `m(a, b)` or `m(args...)`: the arguments, not a
+      // parenthesised comma expression.
       if (converted)
         args.push_back("__y()");
       for (unsigned i = 0; i < parens->getNumExprs(); ++i)

@@ -6,6 +6,7 @@
 #include "emitter/Emitter.h"
 #include "types/TypeArgQualifiers.h"
 
+#include "llvm/Support/SaveAndRestore.h"
 #include "clang/AST/DeclTemplate.h"
 
 using namespace clang;
@@ -144,6 +145,8 @@ std::string Emitter::specializationTypeText(const TemplateSpecializationType *sp
           item = "(" + plainTypeText(e->getType().getUnqualifiedType()) + ")" +
                  item;
       } else {
+        // A template argument is a constant expression.
+        llvm::SaveAndRestore<bool> constant(constantContext, true);
         item = applyNameSubstitutions(exprText(e));
       }
       write(item);
@@ -196,16 +199,16 @@ std::string Emitter::specializationTypeText(const TemplateSpecializationType *sp
           Expr::EvalResult result;
           llvm::raw_string_ostream stream(item);
           if (e->isValueDependent()) {
-            e->printPretty(stream, nullptr, contextPolicy);
+            e->printPretty(stream, nullptr, typePolicy);
           } else if (e->EvaluateAsInt(result, context)) {
             item = decimalText(result.Val.getInt());
             decimal = true;
           } else {
-            e->printPretty(stream, nullptr, contextPolicy);
+            e->printPretty(stream, nullptr, typePolicy);
           }
         } else {
           llvm::raw_string_ostream stream(item);
-          def.print(contextPolicy, stream, /*IncludeType=*/false);
+          def.print(typePolicy, stream, /*IncludeType=*/false);
         }
         QualType paramType = value->getType();
         if (decimal && paramType.getCanonicalType()->isEnumeralType() &&

@@ -557,13 +557,15 @@ TEST(SimpleDecls, SpecifierAndUsingTexts) {
     template <class T> struct TB { TB(int); };
     struct D : B, TB<int> { using B::B; using TB<int>::TB; };
     template <class T> struct U : T { using typename T::type; using T::value; };
+    namespace n { template <class T> struct W {}; }
+    template <class T> struct V : TB<n::W<T>> { using TB<n::W<T>>::TB; };
     struct M { int f() const &; int g() volatile &&; int h(); };
     consteval int ce() { return 1; }
     constexpr int cx() { return 2; }
   )");
   Emitter &e = p.e();
   std::vector<std::string> usings;
-  for (const auto *name : {"D", "U"})
+  for (const auto *name : {"D", "U", "V"})
     for (const Decl *member : p.find<CXXRecordDecl>(name)->decls())
       if (const auto *named = dyn_cast<NamedDecl>(member)) {
         std::string text = Emitter::usingDeclText(named, e.context);
@@ -572,7 +574,8 @@ TEST(SimpleDecls, SpecifierAndUsingTexts) {
       }
   std::vector<std::string> expected = {"using B::B;\n", "using TB<int>::TB;\n",
                                        "using typename T::type;\n",
-                                       "using T::value;\n"};
+                                       "using T::value;\n",
+                                       "using TB<n::W<T>>::TB;\n"};
   EXPECT_EQ(usings, expected);
 
   EXPECT_EQ(Emitter::methodQualifiersText(p.find<FunctionDecl>("M::f")),
