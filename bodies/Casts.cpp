@@ -3,6 +3,7 @@
 // a converted pointer to an integer goes through the raw pointer; a class
 // value built by a cast receives the proxy through ::boost::make.
 
+#include "bodies/ConstructionArguments.h"
 #include "emitter/Emitter.h"
 #include "types/TypeArgQualifiers.h"
 #include "bodies/FunctionPointerCasts.h"
@@ -247,7 +248,7 @@ Emitter::rewriteUnresolvedConstruct(const CXXUnresolvedConstructExpr *e) {
     if (!first)
       out += ", ";
     first = false;
-    out += pointerSourceText(arg, false);
+    out += constructionArgumentText(*this, arg);
   };
   auto forEachArgument = [&](auto &&f) {
     for (const Expr *arg : e->arguments()) {

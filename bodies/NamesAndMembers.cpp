@@ -234,6 +234,16 @@ std::string Emitter::rewriteMemberExpr(const MemberExpr *e) {
       break;
   }
   std::string text = exprText(e->getBase()) + (access->isArrow() ? "->" : ".");
+  // `a->x` on an array `a` (C's `printbuffer buffer[1]` idiom): the array
+  // object has no `->`, so the first element is named.
+  if (access == e && e->isArrow() &&
+      e->getBase()->IgnoreParenImpCasts()->getType()->isArrayType()) {
+    const Expr *array = e->getBase()->IgnoreParenImpCasts();
+    std::string base = exprText(array);
+    if (!isa<ParenExpr>(array) && exprPrecedence(array) < 16)
+      base = "(" + base + ")";
+    text = base + "[0].";
+  }
   if (e->hasExplicitTemplateArgs() && renameTemplateParams &&
       e->getBase()->getType()->isDependentType())
     text += "template ";
@@ -407,6 +417,24 @@ Emitter::dependentMemberField(const CXXDependentScopeMemberExpr *e) {
   if (e->isArrow())
     if (const auto *pointer = baseType->getAs<PointerType>())
       baseType = pointer->getPointeeType();
+  // `items[COUNT - 1].next` with a dependent index: the element type of
+  // what is indexed.
+  if (!e->isArrow() && !baseType->getAsCXXRecordDecl())
+    if (const auto *subscript = dyn_cast_or_null<ArraySubscriptExpr>(
+            e->getBase()->IgnoreParenImpCasts())) {
+      // (With a dependent index, either side may be the array.)
+      for (const Expr *side : {subscript->getLHS(), subscript->getRHS()}) {
+        QualType indexed = side->IgnoreParenImpCasts()->getType();
+        if (const ArrayType *array = indexed->getAsArrayTypeUnsafe()) {
+          baseType = array->getElementType();
+          break;
+        }
+        if (const auto *pointer = indexed->getAs<PointerType>()) {
+          baseType = pointer->getPointeeType();
+          break;
+        }
+      }
+    }
   const CXXRecordDecl *record = baseType->getAsCXXRecordDecl();
   if (!record)
     if (const auto *named = baseType->getAs<TemplateSpecializationType>())

@@ -449,6 +449,13 @@ void Emitter::printDeferredMethod(const CXXMethodDecl *method) {
     *out << "operator " << target;
   } else {
     *out << calleeNameText(method);
+    // `template <> bool V::is<bool>() const`: the arguments, which nothing
+    // in the signature may deduce.
+    if (method->getTemplateSpecializationKind() == TSK_ExplicitSpecialization &&
+        method->getPrimaryTemplate())
+      if (const TemplateArgumentList *args =
+              method->getTemplateSpecializationArgs())
+        *out << templateArgListText(*args, true);
   }
 
   // 11. Parameters, from the definition.
