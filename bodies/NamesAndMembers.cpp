@@ -101,7 +101,17 @@ std::string Emitter::rewriteDeclRefExpr(const DeclRefExpr *e) {
     if (!done) {
       const DeclContext *C = contextOf(fn);
       if (C && !C->isTranslationUnit()) {
-        if (N == plainName(fn) && !isHiddenFriend(fn)) {
+        // A function of an anonymous namespace called by its bare name:
+        // through the enclosing namespace's name, qualified lookup would
+        // not see it beside that namespace's own overloads.
+        bool anonymous = false;
+        for (const DeclContext *dc = C; dc; dc = dc->getParent())
+          if (const auto *ns = dyn_cast<NamespaceDecl>(dc);
+              ns && ns->isAnonymousNamespace())
+            anonymous = true;
+        if (anonymous && !e->hasQualifier()) {
+          text = N;
+        } else if (N == plainName(fn) && !isHiddenFriend(fn)) {
           std::string qualified = qualifiedFunctionName(fn);
           text = qualified.find("::") != std::string::npos ? qualified : N;
         } else {

@@ -78,7 +78,12 @@ LiteralKind literalKind(const StringLiteral *literal, const ASTContext &context)
   case StringLiteralKind::UTF32:
     return {"U", "char32_t const"};
   case StringLiteralKind::UTF8:
-    return {"u8", context.getLangOpts().Char8 ? "char8_t const" : "char const"};
+    // Before C++20 a u8 literal is an array of char: printed without the
+    // prefix (its bytes escaped), it stays one where the output is built
+    // as C++20.
+    if (!context.getLangOpts().Char8)
+      return {"", "char const"};
+    return {"u8", "char8_t const"};
   default:
     return {"", "char const"};
   }
@@ -364,11 +369,23 @@ static std::string plainFunctionAdapterText(Emitter &e, const DeclRefExpr *ref,
     call = resultText + "{__y(), " + call + "}";
   // The adapter of one function is one pointer, so that what was stored
   // compares equal with the function again.
-  QualType plain = e.context.getPointerType(function->getType()).getCanonicalType();
-  return "::boost::plain_function_adapter<static_cast<" +
-         plain.getAsString(e.context.getPrintingPolicy()) + ">(&" +
-         e.exprText(ref) + ")>(+[](" + params + ") -> " + resultText +
-         " { return " + call + "; })";
+  // The function is named by its address; an overloaded one through a
+  // cast to its own type, spelled as declared (`va_list` has no other
+  // spelling).
+  std::string key = "&" + e.exprText(ref);
+  unsigned overloads = 0;
+  for (const NamedDecl *found :
+       function->getDeclContext()->getRedeclContext()->lookup(
+           function->getDeclName()))
+    if (isa<FunctionDecl, FunctionTemplateDecl, UsingShadowDecl>(found))
+      ++overloads;
+  if (overloads != 1)
+    key = "static_cast<" +
+          e.context.getPointerType(function->getType())
+              .getAsString(e.context.getPrintingPolicy()) +
+          ">(" + key + ")";
+  return "::boost::plain_function_adapter<" + key + ">(+[](" + params +
+         ") -> " + resultText + " { return " + call + "; })";
 }
 
 // A function or lambda that keeps its written signature (code outside the
@@ -776,6 +793,10 @@ std::string Emitter::rawPointerTargetText(QualType type) {
       break;
     sugar = next;
   }
+  // A class spelled as its scope wrote it (`CharReader *` inside namespace
+  // Json) is named in full where the argument is written.
+  if (!type->isDependentType() && (pointee->isRecordType() || pointee->isEnumeralType()))
+    return applyNameSubstitutions(plainTypeText(type->getPointeeType())) + " *";
   return type.getAsString(context.getPrintingPolicy());
 }
 

@@ -405,10 +405,11 @@ void Emitter::printDeferredMethod(const CXXMethodDecl *method) {
       // Called back through a declaration outside the conversion (an
       // override of a library's virtual): the type as written, like the
       // declaration in the class.
+      // Out of its class the type is spelled in full (`Value::Comments &`
+      // as written names nothing at namespace scope).
       text = function_heads::writtenDeducedReturnText(method);
       if (text.empty())
-        text = applyNameSubstitutions(
-            returnType.getAsString(context.getPrintingPolicy()));
+        text = applyNameSubstitutions(plainTypeText(returnType));
     } else {
       llvm::SaveAndRestore<const Decl *> restoreContext(pointerContext, method);
       if (!trailing) {
