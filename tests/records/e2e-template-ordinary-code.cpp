@@ -3,8 +3,9 @@
 // function template, `NULL` given to a class template's pointer parameter,
 // a union member of a class template written at an index that depends on
 // the template, member function templates specialised for types that
-// nothing in their signature names, and classes that hold a library
-// iterator and are copied from their own members.
+// nothing in their signature names, classes that hold a library iterator
+// and are copied from their own members, and a static_cast to a template
+// parameter that stands for a class built from another type.
 // RUN: %e2e %s
 
 #include <cstddef>
@@ -78,7 +79,21 @@ struct Iter : IterBase {
   int key() const { return current->first; }
 };
 
+enum Kind { none, some };
+struct Tagged {
+  int *p;
+  int k;
+  Tagged(Kind x) : p(nullptr), k(x) {}
+  bool operator!=(const Tagged &o) const { return k != o.k; }
+};
+template <typename T, typename U> bool differ(T expected, U actual) {
+  return static_cast<U>(expected) != actual;
+}
+template <typename T> T narrow(double d) { return static_cast<T>(d); }
+
 int main() {
+  printf("%d %d %d %d %g\n", differ(some, Tagged(some)), differ(none, Tagged(some)),
+         differ(3.7, 3), (int)narrow<Kind>(1.0), narrow<float>(2.5));
   double d = 1.5;
   int i = 4;
   printf("%g %d\n", viaConst(&d), viaConst(&i));
