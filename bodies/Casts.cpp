@@ -3,6 +3,7 @@
 // a converted pointer to an integer goes through the raw pointer; a class
 // value built by a cast receives the proxy through ::boost::make.
 
+#include "bodies/ConstructionArguments.h"
 #include "emitter/Emitter.h"
 #include "types/TypeArgQualifiers.h"
 #include "bodies/FunctionPointerCasts.h"
@@ -90,6 +91,17 @@ std::string Emitter::rewriteNamedCast(const CXXNamedCastExpr *e) {
       !D.getCanonicalType()->isReferenceType() && yieldsConvertedPointer(op))
     return "::boost::static_cast_<" + applyNameSubstitutions(typeText(D)) +
            ">(" + exprText(op) + ")";
+
+  // `static_cast<U>(v)` with a template parameter that a class of the
+  // program may stand for (`static_cast<U>(expected)` of a test macro): the
+  // class is built with the proxy; anything else the runtime casts as
+  // written.
+  if (isa<CXXStaticCastExpr>(e) && D->getAs<TemplateTypeParmType>() &&
+      !D.getCanonicalType()->isReferenceType() && !constantContext &&
+      !constexprBody && !hasRawBody() && !isNullLiteral(op) &&
+      !S->isPointerType() && !S->isArrayType() && !S->isFunctionType())
+    return "::boost::static_cast_value<" + applyNameSubstitutions(typeText(D)) +
+           ">(__y(), " + exprText(op) + ")";
 
   // `dynamic_cast<T>(p)` with a template parameter: an argument that is a
   // pointer becomes a smart pointer, which dynamic_cast does not take; the
@@ -247,7 +259,7 @@ Emitter::rewriteUnresolvedConstruct(const CXXUnresolvedConstructExpr *e) {
     if (!first)
       out += ", ";
     first = false;
-    out += pointerSourceText(arg, false);
+    out += constructionArgumentText(*this, arg);
   };
   auto forEachArgument = [&](auto &&f) {
     for (const Expr *arg : e->arguments()) {

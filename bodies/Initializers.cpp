@@ -4,6 +4,7 @@
 // dependent type is made through ::boost::make, and a braced list for a
 // lowered union becomes the arguments of its initialising constructor.
 
+#include "bodies/ConstructionArguments.h"
 #include "emitter/Emitter.h"
 #include "policy/StatementSearch.h"
 
@@ -312,7 +313,7 @@ std::string Emitter::varInitText(const VarDecl *var) {
       }
       if (listed) {
         for (const Expr *value : values)
-          M += ", " + pointerSourceText(value, false);
+          M += ", " + constructionArgumentText(*this, value);
         return M + ")";
       }
       if (canonical->isPointerType() && isConvertedPointerType(T) &&
@@ -348,6 +349,14 @@ std::string Emitter::varInitText(const VarDecl *var) {
       // The type as the declaration spells it: its template arguments
       // may hold converted pointers.
       std::string U = applyNameSubstitutions(typeText(T.getUnqualifiedType()));
+      // A class hidden by a function of its name (`struct stat` beside
+      // `stat`) is spelled with its keyword, which a functional cast does
+      // not take: the name goes through an alias.
+      for (const char *keyword : {"struct ", "union ", "class ", "enum "})
+        if (llvm::StringRef(U).starts_with(keyword)) {
+          U = "::std::type_identity_t<" + U + ">";
+          break;
+        }
       if (written.size() == 1) {
         const Expr *X = written.front();
         if (const auto *inner =

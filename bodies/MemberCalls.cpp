@@ -147,6 +147,8 @@ std::string Emitter::rewriteMemberCall(const CXXMemberCallExpr *call) {
                   std::string::npos;
     }
   int proxyAt = proxy ? 0 : -1;
+  int pairStart = -1;
+  QualType pairTypes[2];
   if (!proxy && method && isOutsideConvertedCode(method->getLocation()) &&
       method->getIdentifier() && method->getName().size() >= 7 &&
       method->getName().starts_with("emplace")) {
@@ -159,6 +161,25 @@ std::string Emitter::rewriteMemberCall(const CXXMemberCallExpr *call) {
         spec->getTemplateArgs()[0].getKind() == TemplateArgument::Type) {
       const CXXRecordDecl *element =
           spec->getTemplateArgs()[0].getAsType()->getAsCXXRecordDecl();
+      // What emplace builds is the container's value_type: a map's is a
+      // pair, built from the arguments without the proxy; a key or value
+      // of converted code that the pair would convert from its argument is
+      // made here, with the proxy.
+      if (spec->hasDefinition())
+        for (const NamedDecl *found :
+             spec->getDefinition()->lookup(&context.Idents.get("value_type")))
+          if (const auto *alias = dyn_cast<TypedefNameDecl>(found)) {
+            element = alias->getUnderlyingType()->getAsCXXRecordDecl();
+            if (const auto *pair =
+                    dyn_cast_or_null<ClassTemplateSpecializationDecl>(element);
+                pair && pair->getQualifiedNameAsString() == "std::pair" &&
+                pair->getTemplateArgs().size() == 2) {
+              pairStart = int(elementArgumentsStart(method));
+              pairTypes[0] = pair->getTemplateArgs()[0].getAsType();
+              pairTypes[1] = pair->getTemplateArgs()[1].getAsType();
+            }
+            break;
+          }
       if (element && element->hasDefinition() &&
           !isOutsideConvertedCode(element->getLocation()))
         for (const CXXConstructorDecl *ctor : element->getDefinition()->ctors())
@@ -185,6 +206,21 @@ std::string Emitter::rewriteMemberCall(const CXXMemberCallExpr *call) {
     std::string argText = convertArgument(method, i, arg);
     if (method && method->isVariadic() && i >= method->getNumParams())
       argText = variadicArgumentText(arg, argText);
+    if (pairStart >= 0 && n == unsigned(pairStart) + 2 && int(i) >= pairStart) {
+      QualType member = pairTypes[i - pairStart].getUnqualifiedType();
+      const CXXRecordDecl *made = member->getAsCXXRecordDecl();
+      QualType given = arg->getType().getNonReferenceType().getUnqualifiedType();
+      if (made && made->hasDefinition() &&
+          !isOutsideConvertedCode(made->getLocation()) &&
+          !context.hasSameType(given.getCanonicalType(), member.getCanonicalType()))
+        for (const CXXConstructorDecl *ctor : made->getDefinition()->ctors())
+          if (!ctor->isCopyOrMoveConstructor() && takesProxy(ctor)) {
+            argText = "::boost::make<" +
+                      applyNameSubstitutions(typeText(member)) + ">()(__y(), " +
+                      argText + ")";
+            break;
+          }
+    }
     args += (args.empty() ? "" : ", ") + argText;
   }
   // A covariant override is printed returning the overridden method's

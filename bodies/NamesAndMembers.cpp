@@ -101,7 +101,17 @@ std::string Emitter::rewriteDeclRefExpr(const DeclRefExpr *e) {
     if (!done) {
       const DeclContext *C = contextOf(fn);
       if (C && !C->isTranslationUnit()) {
-        if (N == plainName(fn) && !isHiddenFriend(fn)) {
+        // A function of an anonymous namespace called by its bare name:
+        // through the enclosing namespace's name, qualified lookup would
+        // not see it beside that namespace's own overloads.
+        bool anonymous = false;
+        for (const DeclContext *dc = C; dc; dc = dc->getParent())
+          if (const auto *ns = dyn_cast<NamespaceDecl>(dc);
+              ns && ns->isAnonymousNamespace())
+            anonymous = true;
+        if (anonymous && !e->hasQualifier()) {
+          text = N;
+        } else if (N == plainName(fn) && !isHiddenFriend(fn)) {
           std::string qualified = qualifiedFunctionName(fn);
           text = qualified.find("::") != std::string::npos ? qualified : N;
         } else {
@@ -234,6 +244,16 @@ std::string Emitter::rewriteMemberExpr(const MemberExpr *e) {
       break;
   }
   std::string text = exprText(e->getBase()) + (access->isArrow() ? "->" : ".");
+  // `a->x` on an array `a` (C's `printbuffer buffer[1]` idiom): the array
+  // object has no `->`, so the first element is named.
+  if (access == e && e->isArrow() &&
+      e->getBase()->IgnoreParenImpCasts()->getType()->isArrayType()) {
+    const Expr *array = e->getBase()->IgnoreParenImpCasts();
+    std::string base = exprText(array);
+    if (!isa<ParenExpr>(array) && exprPrecedence(array) < 16)
+      base = "(" + base + ")";
+    text = base + "[0].";
+  }
   if (e->hasExplicitTemplateArgs() && renameTemplateParams &&
       e->getBase()->getType()->isDependentType())
     text += "template ";
@@ -407,6 +427,24 @@ Emitter::dependentMemberField(const CXXDependentScopeMemberExpr *e) {
   if (e->isArrow())
     if (const auto *pointer = baseType->getAs<PointerType>())
       baseType = pointer->getPointeeType();
+  // `items[COUNT - 1].next` with a dependent index: the element type of
+  // what is indexed.
+  if (!e->isArrow() && !baseType->getAsCXXRecordDecl())
+    if (const auto *subscript = dyn_cast_or_null<ArraySubscriptExpr>(
+            e->getBase()->IgnoreParenImpCasts())) {
+      // (With a dependent index, either side may be the array.)
+      for (const Expr *side : {subscript->getLHS(), subscript->getRHS()}) {
+        QualType indexed = side->IgnoreParenImpCasts()->getType();
+        if (const ArrayType *array = indexed->getAsArrayTypeUnsafe()) {
+          baseType = array->getElementType();
+          break;
+        }
+        if (const auto *pointer = indexed->getAs<PointerType>()) {
+          baseType = pointer->getPointeeType();
+          break;
+        }
+      }
+    }
   const CXXRecordDecl *record = baseType->getAsCXXRecordDecl();
   if (!record)
     if (const auto *named = baseType->getAs<TemplateSpecializationType>())

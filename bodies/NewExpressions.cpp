@@ -311,13 +311,18 @@ std::string Emitter::rewriteNewExpr(const CXXNewExpr *n) {
   std::string node = "::boost::node<" + T + ">";
   if (dependent) {
     std::string args;
+    // The maker forwards `NULL` as the integer it is: it goes as nullptr.
+    auto forwarded = [&](const Expr *arg) {
+      return isa<GNUNullExpr>(arg->IgnoreParenImpCasts()) ? std::string("nullptr")
+                                                          : exprText(arg);
+    };
     if (const auto *unresolved =
             dyn_cast_or_null<CXXUnresolvedConstructExpr>(init)) {
       for (const Expr *arg : unresolved->arguments())
-        args += ", " + exprText(arg);
+        args += ", " + forwarded(arg);
     } else if (const auto *list = dyn_cast_or_null<ParenListExpr>(init)) {
       for (unsigned i = 0; i < list->getNumExprs(); ++i)
-        args += ", " + exprText(list->getExpr(i));
+        args += ", " + forwarded(list->getExpr(i));
     } else if (const auto *construct = dyn_cast_or_null<CXXConstructExpr>(init)) {
       for (const Expr *arg : construct->arguments())
         args += ", " + exprText(arg);

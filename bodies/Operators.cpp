@@ -229,6 +229,36 @@ std::string Emitter::rewriteBuiltinBinary(const BinaryOperator *bo) {
   BinaryOperatorKind op = bo->getOpcode();
   bool constant = constantContext || constexprBody;
 
+  // A converted function pointer compared with a function of plain
+  // signature (`hooks.alloc == malloc`): the function is named through the
+  // adapter that assigning it stored.
+  if ((op == BO_EQ || op == BO_NE) && !constant &&
+      lhs->getType()->isFunctionPointerType() &&
+      rhs->getType()->isFunctionPointerType()) {
+    auto storage = [&](const Expr *side) -> const ValueDecl * {
+      const Expr *s = side->IgnoreParenImpCasts();
+      const ValueDecl *d = nullptr;
+      if (const auto *member = dyn_cast<MemberExpr>(s))
+        d = member->getMemberDecl();
+      else if (const auto *ref = dyn_cast<DeclRefExpr>(s))
+        d = ref->getDecl();
+      if (!d || isa<FunctionDecl>(d) || isOutsideConvertedCode(d->getLocation()))
+        return nullptr;
+      if (const auto *var = dyn_cast<VarDecl>(d); var && isRawVariable(var))
+        return nullptr;
+      return d;
+    };
+    std::string spelling = BinaryOperator::getOpcodeStr(op).str();
+    if (storage(lhs))
+      if (std::string wrapper = proxyDroppingWrapperText(rhs, lhs->getType());
+          !wrapper.empty())
+        return exprText(lhs) + " " + spelling + " " + wrapper;
+    if (storage(rhs))
+      if (std::string wrapper = proxyDroppingWrapperText(lhs, rhs->getType());
+          !wrapper.empty())
+        return wrapper + " " + spelling + " " + exprText(rhs);
+  }
+
   if (op == BO_Assign) {
     const Expr *S = rhs->IgnoreParenImpCasts();
     QualType leftType = lhs->getType();

@@ -78,7 +78,12 @@ LiteralKind literalKind(const StringLiteral *literal, const ASTContext &context)
   case StringLiteralKind::UTF32:
     return {"U", "char32_t const"};
   case StringLiteralKind::UTF8:
-    return {"u8", context.getLangOpts().Char8 ? "char8_t const" : "char const"};
+    // Before C++20 a u8 literal is an array of char: printed without the
+    // prefix (its bytes escaped), it stays one where the output is built
+    // as C++20.
+    if (!context.getLangOpts().Char8)
+      return {"", "char const"};
+    return {"u8", "char8_t const"};
   default:
     return {"", "char const"};
   }
@@ -333,7 +338,8 @@ QualType parameterTypeAt(const FunctionDecl *fn, unsigned index,
 // expected: a captureless lambda with the target's converted parameters
 // that calls it with the arguments it takes (converted pointers become
 // raw) and converts a raw pointer it returns; the proxy the caller passes
-// serves as `__y` there.  Empty when the types do not allow it (variadic
+// serves as `__y` there.  The runtime keeps the first such lambda of each
+// function, so that every adapter of it is the same pointer.  Empty when the types do not allow it (variadic
 // functions and targets, mismatched parameter counts).
 static std::string plainFunctionAdapterText(Emitter &e, const DeclRefExpr *ref,
                                             const FunctionDecl *function,
@@ -361,7 +367,25 @@ static std::string plainFunctionAdapterText(Emitter &e, const DeclRefExpr *ref,
       e.isConvertedPointerType(result) &&
       function->getReturnType().getCanonicalType()->isPointerType())
     call = resultText + "{__y(), " + call + "}";
-  return "[](" + params + ") -> " + resultText + " { return " + call + "; }";
+  // The adapter of one function is one pointer, so that what was stored
+  // compares equal with the function again.
+  // The function is named by its address; an overloaded one through a
+  // cast to its own type, spelled as declared (`va_list` has no other
+  // spelling).
+  std::string key = "&" + e.exprText(ref);
+  unsigned overloads = 0;
+  for (const NamedDecl *found :
+       function->getDeclContext()->getRedeclContext()->lookup(
+           function->getDeclName()))
+    if (isa<FunctionDecl, FunctionTemplateDecl, UsingShadowDecl>(found))
+      ++overloads;
+  if (overloads != 1)
+    key = "static_cast<" +
+          e.context.getPointerType(function->getType())
+              .getAsString(e.context.getPrintingPolicy()) +
+          ">(" + key + ")";
+  return "::boost::plain_function_adapter<" + key + ">(+[](" + params +
+         ") -> " + resultText + " { return " + call + "; })";
 }
 
 // A function or lambda that keeps its written signature (code outside the
@@ -396,6 +420,16 @@ std::string Emitter::proxyDroppingWrapperText(const Expr *value,
       conversion && isa_and_nonnull<CXXConversionDecl>(conversion->getMethodDecl()))
     named = conversion->getImplicitObjectArgument()->IgnoreImplicit()
                 ->IgnoreParenImpCasts();
+  // `c ? hooks->release : free`: each branch as it is stored.
+  if (const auto *conditional = dyn_cast<ConditionalOperator>(named)) {
+    std::string yes = proxyDroppingWrapperText(conditional->getTrueExpr(), target);
+    std::string no = proxyDroppingWrapperText(conditional->getFalseExpr(), target);
+    if (yes.empty() && no.empty())
+      return std::string();
+    return "(" + exprText(conditional->getCond()) + " ? " +
+           (yes.empty() ? exprText(conditional->getTrueExpr()) : yes) + " : " +
+           (no.empty() ? exprText(conditional->getFalseExpr()) : no) + ")";
+  }
   std::string callable;
   const CXXRecordDecl *closure = named->getType()->getAsCXXRecordDecl();
   if (const auto *lambda = dyn_cast<LambdaExpr>(named)) {
@@ -546,6 +580,24 @@ std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
       return pointerSourceText(arg,
                                !pointee.isNull() && pointee.isConstQualified());
     }
+    // A converted `T *` for a parameter `const T *` that deduces T: the
+    // smart pointer to T deduces nothing from a smart pointer to const T,
+    // so the argument goes as a smart pointer to const, as the raw pointer
+    // converts.
+    if (!outside && !constant && isConvertedParam(callee, index) &&
+        convertedPointer(R)) {
+      QualType pointee = R.getCanonicalType()->getPointeeType();
+      QualType argType = stripped->getType().getNonReferenceType();
+      if (!pointee.isNull() && pointee.isConstQualified() &&
+          pointee->isDependentType() &&
+          argType.getCanonicalType()->isPointerType() &&
+          !argType.getCanonicalType()->getPointeeType().isConstQualified() &&
+          yieldsConvertedPointer(stripped)) {
+        std::string value = exprText(arg);
+        return "::boost::brelm_ptr<std::remove_reference_t<decltype(*(" +
+               value + "))> const>(" + value + ")";
+      }
+    }
     if (!outside && !constant && arg->isTypeDependent() &&
         !arg->getType()
              .getCanonicalType()
@@ -658,6 +710,17 @@ std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
     }
   }
   if (outside) {
+    // A raw pointer cast for a function outside the conversion
+    // (`strtod(s, (char **)&end)` with `end` kept raw): the raw cast, which
+    // the callee takes as it is.
+    if (const auto *cast = dyn_cast<CStyleCastExpr>(stripped);
+        cast && !constant && cast->getType()->isPointerType() &&
+        !cast->getType()->isDependentType() &&
+        cast->getSubExpr()->getType()->isPointerType() &&
+        !yieldsConvertedPointer(cast->getSubExpr()) &&
+        (!hasParam || R->isPointerType()))
+      return "(" + writtenCastTypeText(cast->getType()) + ")(" +
+             exprText(cast->getSubExpr()) + ")";
     std::string raw = systemArgumentText(callee, index, arg);
     if (!raw.empty())
       return raw;
@@ -771,6 +834,10 @@ std::string Emitter::rawPointerTargetText(QualType type) {
       break;
     sugar = next;
   }
+  // A class spelled as its scope wrote it (`CharReader *` inside namespace
+  // Json) is named in full where the argument is written.
+  if (!type->isDependentType() && (pointee->isRecordType() || pointee->isEnumeralType()))
+    return applyNameSubstitutions(plainTypeText(type->getPointeeType())) + " *";
   return type.getAsString(context.getPrintingPolicy());
 }
 

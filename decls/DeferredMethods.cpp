@@ -412,10 +412,11 @@ void Emitter::printDeferredMethod(const CXXMethodDecl *method) {
       // Called back through a declaration outside the conversion (an
       // override of a library's virtual): the type as written, like the
       // declaration in the class.
+      // Out of its class the type is spelled in full (`Value::Comments &`
+      // as written names nothing at namespace scope).
       text = function_heads::writtenDeducedReturnText(method);
       if (text.empty())
-        text = applyNameSubstitutions(
-            returnType.getAsString(context.getPrintingPolicy()));
+        text = applyNameSubstitutions(plainTypeText(returnType));
     } else {
       llvm::SaveAndRestore<const Decl *> restoreContext(pointerContext, method);
       if (!trailing) {
@@ -456,10 +457,17 @@ void Emitter::printDeferredMethod(const CXXMethodDecl *method) {
     *out << "operator " << target;
   } else {
     *out << calleeNameText(method);
-    if (memberSpec)
+    // `template <> bool V::is<bool>() const`, and a member template's
+    // specialisation instantiation mode defines as an explicit one: the
+    // arguments, which nothing in the signature may deduce.
+    bool explicitSpec =
+        method->getTemplateSpecializationKind() == TSK_ExplicitSpecialization &&
+        method->getPrimaryTemplate();
+    if (explicitSpec || memberSpec)
       if (const TemplateArgumentList *args =
               method->getTemplateSpecializationArgs();
-          args && args->size() && !hasPointerLikeTemplateArgs(args))
+          args && args->size() &&
+          (explicitSpec || !hasPointerLikeTemplateArgs(args)))
         *out << templateArgListText(*args, true);
   }
 

@@ -12,6 +12,8 @@
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/DeclTemplate.h"
 
+#include <functional>
+
 using namespace clang;
 
 static bool isBuiltinFunction(const Decl *d) {
@@ -309,12 +311,23 @@ void Emitter::printLinkageSpec(const LinkageSpecDecl *d) {
     return !isOutsideConvertedCode(member->getLocation()) &&
            !isBuiltinFunction(member);
   };
+  // A header included inside another header's `extern "C" {` brings its
+  // own block: its members are those of this one too.
+  std::function<void(const LinkageSpecDecl *,
+                     const std::function<void(const Decl *)> &)>
+      forEachMember = [&](const LinkageSpecDecl *block,
+                          const std::function<void(const Decl *)> &f) {
+        for (const Decl *member : block->decls()) {
+          if (const auto *inner = dyn_cast<LinkageSpecDecl>(member)) {
+            if (printable(inner))
+              forEachMember(inner, f);
+          } else {
+            f(member);
+          }
+        }
+      };
   bool any = false;
-  for (const Decl *member : d->decls())
-    if (printable(member)) {
-      any = true;
-      break;
-    }
+  forEachMember(d, [&](const Decl *member) { any = any || printable(member); });
   if (!any)
     return;
 
@@ -324,25 +337,37 @@ void Emitter::printLinkageSpec(const LinkageSpecDecl *d) {
   // definitions are declared ahead of the `extern "C"` block: inside it
   // they would take its language linkage, and ahead of a braceless one
   // they would come between it and its member.
-  for (const Decl *member : d->decls())
+  forEachMember(d, [&](const Decl *member) {
     if (const auto *fn = dyn_cast<FunctionDecl>(member))
       if (printable(fn) && !printedDecls.count(fn) &&
           fn->doesThisDeclarationHaveABody() && !fn->isDefaulted())
         forwardDeclareUsedVars(fn->getBody(), fn->getDeclContext());
-  *out << indentText()
-       << (d->getLanguage() == LinkageSpecLanguageIDs::C ? "extern \"C\" "
-                                                         : "extern \"C++\" ");
-  if (d->hasBraces())
-    *out << "{\n";
-  for (const Decl *member : d->decls()) {
-    if (!printable(member) || !printedDecls.insert(member).second)
-      continue;
-    const auto *fn = dyn_cast<FunctionDecl>(member);
-    if (!fn || !queueMemberDefinition(fn))
-      printDeclByKind(member);
-  }
-  if (d->hasBraces())
-    *out << indentText() << "}\n";
+  });
+  auto language = [](const LinkageSpecDecl *block) {
+    return block->getLanguage() == LinkageSpecLanguageIDs::C ? "extern \"C\" "
+                                                             : "extern \"C++\" ";
+  };
+  std::function<void(const LinkageSpecDecl *)> printBlock =
+      [&](const LinkageSpecDecl *block) {
+        *out << indentText() << language(block);
+        if (block->hasBraces())
+          *out << "{\n";
+        for (const Decl *member : block->decls()) {
+          if (const auto *inner = dyn_cast<LinkageSpecDecl>(member)) {
+            if (printable(inner) && printedDecls.insert(inner).second)
+              printBlock(inner);
+            continue;
+          }
+          if (!printable(member) || !printedDecls.insert(member).second)
+            continue;
+          const auto *fn = dyn_cast<FunctionDecl>(member);
+          if (!fn || !queueMemberDefinition(fn))
+            printDeclByKind(member);
+        }
+        if (block->hasBraces())
+          *out << indentText() << "}\n";
+      };
+  printBlock(d);
   closeNamespaces();
   if (!namespaceSwitchLock)
     openNamespacePath(saved);

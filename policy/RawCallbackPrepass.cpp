@@ -895,6 +895,15 @@ bool RawCallbackVisitor::VisitCallExpr(CallExpr *e) {
     if (!isPointerToPointer(callee->getParamDecl(i)->getType()))
       continue;
     const Expr *arg = stripped(e->getArg(i));
+    // `(char **)&end` with `unsigned char *end`: the callee still writes a
+    // raw pointer into the variable.
+    while (const auto *cast = dyn_cast_or_null<ExplicitCastExpr>(arg)) {
+      if (!cast->getType()->isPointerType() ||
+          !cast->getSubExpr()->IgnoreParenImpCasts()->getType()->isPointerType() ||
+          !isAddressOf(cast->getSubExpr()->IgnoreParenImpCasts()))
+        break;
+      arg = cast->getSubExpr()->IgnoreParenImpCasts();
+    }
     if (const auto *ref = dyn_cast_or_null<DeclRefExpr>(arg)) {
       // The enclosing function's own parameter is handed on: it stays raw.
       if (const auto *param = dyn_cast<ParmVarDecl>(ref->getDecl()))

@@ -503,7 +503,14 @@ bool Emitter::templateArgsHaveIncompleteClass(
     const CXXRecordDecl *record = arg.getAsType()->getAsCXXRecordDecl();
     if (!record)
       continue;
-    if (!record->isCompleteDefinition())
+    // A specialisation only named so far (`std::pair<const int, int>` in a
+    // map's iterator) is complete once used, as its template is defined.
+    const auto *named = dyn_cast<ClassTemplateSpecializationDecl>(record);
+    bool instantiable = named && !named->isExplicitSpecialization() &&
+                        named->getSpecializedTemplate()
+                            ->getTemplatedDecl()
+                            ->hasDefinition();
+    if (!record->isCompleteDefinition() && !instantiable)
       return true;
     if (templateArgsHaveIncompleteClass(
             dyn_cast<ClassTemplateSpecializationDecl>(record), depth + 1))

@@ -124,9 +124,13 @@ std::string Emitter::hiddenTagKeywordText(QualType type,
   else if (last != std::string::npos)
     namesTag = t.substr(last + name.size()).find_first_not_of(" &*") ==
                llvm::StringRef::npos;
-  if (!t.starts_with(keyword) && !t.starts_with("const ") &&
-      text.find('<') == std::string::npos && namesTag)
-    return keyword + text;
+  // `const stat` becomes `const struct stat`.
+  std::string qualifiers;
+  while (t.consume_front("const ") || t.consume_front("volatile "))
+    qualifiers = text.substr(0, text.size() - t.size());
+  if (!t.starts_with(keyword) && text.find('<') == std::string::npos &&
+      namesTag)
+    return qualifiers + keyword + t.str();
   return text;
 }
 

@@ -116,4 +116,15 @@ struct size_of_fn
 
 inline constexpr rt_detail::size_of_fn size_of{};
 
+// The adapter that lets a converted function pointer hold a function of
+// plain signature (`hooks.alloc = malloc`). One per function and pointer
+// type in the whole program, whichever adapter was seen first, so that the
+// stored pointer compares equal with the function again (`hooks.alloc ==
+// malloc`).
+template <auto Function, class Adapter> Adapter plain_function_adapter(Adapter adapter) noexcept
+{
+    static Adapter const first = adapter;
+    return first;
+}
+
 } // namespace boost

@@ -129,15 +129,31 @@ template <class T> struct make_at
 };
 
 // `::boost::operand<T>(__y(), a)`: a, when it already is a T (or derives
-// from T); otherwise make<T>()(proxy, a).
+// from T), or when no T is made from it (the call chooses another overload
+// for this argument, `parse(std::istream &)` beside `parse(const
+// std::string &)`); otherwise make<T>()(proxy, a).
 template <class T, class A> decltype(auto) operand(node_proxy const &proxy, A &&a)
 {
     using U = std::remove_cvref_t<T>;
     using D = std::remove_cvref_t<A>;
     if constexpr (std::is_same_v<U, D> || std::is_base_of_v<U, D>)
         return std::forward<A>(a);
+    else if constexpr (!std::is_invocable_v<make<T>, node_proxy const &, A &&>)
+        return std::forward<A>(a);
     else
         return make<T>()(proxy, std::forward<A>(a));
+}
+
+// `::boost::static_cast_value<T>(__y(), v)`: static_cast to a template
+// parameter that a class may stand for, whose constructors take the proxy:
+// such a class is made, anything else cast as written.
+template <class T, class X> T static_cast_value(node_proxy const &proxy, X &&x)
+{
+    if constexpr (std::is_class_v<T> && !std::is_same_v<std::remove_cvref_t<X>, T> &&
+                  std::is_invocable_v<make<T>, node_proxy const &, X &&>)
+        return make<T>()(proxy, std::forward<X>(x));
+    else
+        return static_cast<T>(std::forward<X>(x));
 }
 
 namespace rt_detail {
