@@ -150,6 +150,44 @@ bool meetsNullptrAsItself(ASTContext &context, const FunctionDecl *function,
   return false;
 }
 
+// The items of a std::initializer_list of pointers: an array (a string
+// literal above all) is a runtime array in the output, each of its own
+// length, where the list holds pointers.  Each such item is made the
+// list's pointer type, so that a deduced list (`for (const char *s :
+// {"ab", "c"})`, `auto l = {...}`) has one element type, the pointer.
+std::string initializerListText(Emitter &e,
+                                const CXXStdInitializerListExpr *list) {
+  const auto *items =
+      dyn_cast<InitListExpr>(list->getSubExpr()->IgnoreImplicit());
+  const auto *array = items ? e.context.getAsConstantArrayType(items->getType())
+                            : nullptr;
+  if (!array || e.constantContext || e.constexprBody || e.hasRawBody() ||
+      !e.isConvertedPointerType(array->getElementType()))
+    return e.exprText(list->getSubExpr());
+  bool decays = llvm::any_of(items->inits(), [](const Expr *item) {
+    const auto *cast = dyn_cast<ImplicitCastExpr>(item->IgnoreParens());
+    return cast && cast->getCastKind() == CK_ArrayToPointerDecay;
+  });
+  if (!decays)
+    return e.exprText(list->getSubExpr());
+  std::string pointer =
+      e.applyNameSubstitutions(e.pointerTypeText(array->getElementType()));
+  std::string text = "{";
+  for (unsigned i = 0; i < items->getNumInits(); ++i) {
+    const Expr *item = items->getInit(i);
+    const auto *cast = dyn_cast<ImplicitCastExpr>(item->IgnoreParens());
+    std::string itemText = e.applyNameSubstitutions(e.rewriteExpr(item));
+    // A literal left a literal (a pointer template of the user's) decays
+    // as written.
+    if (cast && cast->getCastKind() == CK_ArrayToPointerDecay &&
+        (!isa<StringLiteral>(cast->getSubExpr()->IgnoreParens()) ||
+         llvm::StringRef(itemText).starts_with("::boost::")))
+      itemText = pointer + "(" + itemText + ")";
+    text += (i ? ", " : "") + itemText;
+  }
+  return text + "}";
+}
+
 } // namespace
 
 std::string Emitter::prettyExprText(const Expr *e) {
@@ -297,7 +335,7 @@ std::string Emitter::rewriteExpr(const Expr *e) {
   case Stmt::ExprWithCleanupsClass:
     return exprText(cast<ExprWithCleanups>(e2)->getSubExpr());
   case Stmt::CXXStdInitializerListExprClass:
-    return exprText(cast<CXXStdInitializerListExpr>(e2)->getSubExpr());
+    return initializerListText(*this, cast<CXXStdInitializerListExpr>(e2));
   case Stmt::CXXBindTemporaryExprClass:
     return exprText(cast<CXXBindTemporaryExpr>(e2)->getSubExpr());
 

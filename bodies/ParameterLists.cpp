@@ -253,9 +253,15 @@ void Emitter::printParameterList(const FunctionDecl *fn, bool addProxy,
 
     if (printDefaults) {
       const Expr *defaultArg = nullptr;
-      if (param->hasUninstantiatedDefaultArg())
+      // A default that no call of this unit used is left uninstantiated:
+      // written in terms of the template's parameters, it is no default of
+      // a specialisation (nothing here calls it without the argument).
+      if (param->hasUninstantiatedDefaultArg()) {
         defaultArg = param->getUninstantiatedDefaultArg();
-      else if (param->hasDefaultArg() && !param->hasUnparsedDefaultArg())
+        if (defaultArg && defaultArg->isInstantiationDependent() &&
+            !fn->isDependentContext())
+          defaultArg = nullptr;
+      } else if (param->hasDefaultArg() && !param->hasUnparsedDefaultArg())
         defaultArg = param->getDefaultArg();
       if (defaultArg) {
         // A `std::nullptr_t` parameter holds no pointer: its null default

@@ -213,6 +213,34 @@ int main(int argc, const char **argv) {
     }
   }
 
+  // A database named with -p that cannot be loaded: the option parser would
+  // print its own "Running without flags." and go on, so the database is
+  // checked first.  The command line is parsed once with an empty "--"
+  // added, which keeps the parser from loading any database; the parse
+  // below starts afresh.
+  if (!flagsGiven) {
+    std::vector<const char *> probe(argv, argv + argc);
+    probe.push_back("--");
+    int probeCount = static_cast<int>(probe.size());
+    auto probed = CommonOptionsParser::create(probeCount, probe.data(),
+                                              ToolCategory,
+                                              llvm::cl::ZeroOrMore, nullptr);
+    if (!probed) {
+      llvm::errs() << probed.takeError();
+      return 1;
+    }
+    if (std::string buildPath = buildPathOption(); !buildPath.empty()) {
+      std::string reason = checkBuildPath(buildPath);
+      if (!reason.empty()) {
+        llvm::StringRef text = llvm::StringRef(reason).rtrim();
+        llvm::errs() << "Error: cannot use the compilation database given "
+                        "with -p '"
+                     << buildPath << "': " << text << "\n";
+        return 1;
+      }
+    }
+  }
+
   auto parser = CommonOptionsParser::create(argc, argv, ToolCategory,
                                             llvm::cl::ZeroOrMore, nullptr);
   if (!parser) {
@@ -233,18 +261,6 @@ int main(int argc, const char **argv) {
   if (sources.empty()) {
     llvm::errs() << "Error: no input files.\n";
     return 1;
-  }
-
-  if (std::string buildPath = buildPathOption();
-      !flagsGiven && !buildPath.empty()) {
-    std::string reason = checkBuildPath(buildPath);
-    if (!reason.empty()) {
-      llvm::StringRef text = llvm::StringRef(reason).rtrim();
-      llvm::errs() << "Error: cannot use the compilation database given with "
-                      "-p '"
-                   << buildPath << "': " << text << "\n";
-      return 1;
-    }
   }
 
   // -o: the text goes to a temporary file beside the target, which replaces

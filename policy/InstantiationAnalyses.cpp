@@ -9,7 +9,9 @@
 // instantiations of the function being printed, finds the node written at
 // the same location in each instantiated body, and looks at it there.
 //
-// Nothing is cached: every question rebuilds the list and walks the bodies.
+// The questions about operators look the nodes up in an index of the
+// operator nodes by place, built once per function (walkOperatorsAt); the
+// others rebuild the list and walk the bodies.
 
 #include "emitter/Emitter.h"
 
@@ -107,8 +109,10 @@ struct WalkOptions {
   bool genericLambdaBodies = false;
 };
 
-// Pre-order walk of `s`; true when the visitor stopped it.
-bool walkStmt(const Stmt *s, Visitor visit, const WalkOptions &options) {
+// Pre-order walk of `s`; true when the visitor stopped it.  `leave`, when
+// given, is handed each node whose children were walked, after them.
+bool walkStmt(const Stmt *s, Visitor visit, const WalkOptions &options,
+              llvm::function_ref<void(const Stmt *)> leave = {}) {
   if (!s)
     return false;
   switch (visit(s)) {
@@ -124,37 +128,41 @@ bool walkStmt(const Stmt *s, Visitor visit, const WalkOptions &options) {
       if (const FunctionTemplateDecl *generic =
               lambda->getCallOperator()->getDescribedFunctionTemplate())
         for (const FunctionDecl *spec : generic->specializations())
-          if (walkStmt(spec->getBody(), visit, options))
+          if (walkStmt(spec->getBody(), visit, options, leave))
             return true;
   // A user-defined conversion calls its conversion function implicitly,
   // at the end of the converted expression: that call was not written, so
   // it answers for nothing written there (`take(wrap(x))` converting the
   // result of wrap(x) is not a call at wrap's parentheses).
+  const Stmt *parent = s;
   if (const auto *cast = dyn_cast<ImplicitCastExpr>(s);
       cast && cast->getCastKind() == CK_UserDefinedConversion)
     if (const auto *conversion = dyn_cast<CXXMemberCallExpr>(cast->getSubExpr());
         conversion && isa_and_nonnull<CXXConversionDecl>(conversion->getMethodDecl()))
-      s = conversion;
-  for (const Stmt *child : s->children())
-    if (walkStmt(child, visit, options))
+      parent = conversion;
+  for (const Stmt *child : parent->children())
+    if (walkStmt(child, visit, options, leave))
       return true;
+  if (leave)
+    leave(s);
   return false;
 }
 
 // Walks every instantiation that has a body, in list order; true when the
 // visitor stopped the walk.
 bool walkInstantiations(const Instantiations &instantiations, Visitor visit,
-                        const WalkOptions &options = {}) {
+                        const WalkOptions &options = {},
+                        llvm::function_ref<void(const Stmt *)> leave = {}) {
   for (const FunctionDecl *instantiation : instantiations) {
     const FunctionDecl *definition = nullptr;
     if (!instantiation->hasBody(definition) || !definition)
       continue;
-    if (walkStmt(definition->getBody(), visit, options))
+    if (walkStmt(definition->getBody(), visit, options, leave))
       return true;
     if (options.constructorInitializers)
       if (const auto *ctor = dyn_cast<CXXConstructorDecl>(definition))
         for (const CXXCtorInitializer *init : ctor->inits())
-          if (walkStmt(init->getInit(), visit, options))
+          if (walkStmt(init->getInit(), visit, options, leave))
             return true;
   }
   return false;
@@ -168,6 +176,124 @@ size_t walkInstantiationsOf(const FunctionDecl *fn, Visitor visit,
   collectFunctionInstantiations(fn, instantiations);
   walkInstantiations(instantiations, visit, options);
   return instantiations.size();
+}
+
+// The place an operator node answers for: its operator's location, the
+// place every operator question below compares.  Invalid for other nodes.
+SourceLocation operatorPlace(const Stmt *s) {
+  if (const auto *rewritten = dyn_cast<CXXRewrittenBinaryOperator>(s))
+    return rewritten->getOperatorLoc();
+  if (const auto *call = dyn_cast<CXXOperatorCallExpr>(s))
+    return call->getOperatorLoc();
+  if (const auto *binary = dyn_cast<BinaryOperator>(s))
+    return binary->getOperatorLoc();
+  if (const auto *unary = dyn_cast<UnaryOperator>(s))
+    return unary->getOperatorLoc();
+  return SourceLocation();
+}
+
+} // namespace
+
+// The operator nodes of the instantiations of one function, by operator
+// place, in the order a walk of the instantiations meets them.  A question
+// about one operator then looks at the few nodes written at its place
+// instead of walking every body: a template holding a chain of thousands
+// of operators asks once per operator.  Each node keeps the span of walk
+// positions its children take, so that a visitor that skips the children
+// of a node skips the nodes inside it, as the walk would.
+struct Emitter::InstantiationOperatorIndex {
+  struct Entry {
+    const Stmt *node;
+    unsigned position; // in the walk, counting every node
+    unsigned end;      // the last position inside the node
+  };
+  struct ForFunction {
+    bool built = false;
+    Instantiations instantiations; // the list the index was built from
+    llvm::DenseMap<SourceLocation, std::vector<Entry>> at;
+  };
+  // By function and by walk options (generic lambda bodies, constructor
+  // initialisers).
+  std::map<std::pair<const FunctionDecl *, unsigned>, ForFunction> functions;
+};
+
+namespace {
+
+using OperatorIndex = Emitter::InstantiationOperatorIndex;
+
+// The index for `fn`, built on the first question about it and rebuilt
+// when its instantiations are no longer the ones it was built from.
+const OperatorIndex::ForFunction &
+operatorIndexOf(Emitter &emitter, const FunctionDecl *fn,
+                const WalkOptions &options) {
+  if (!emitter.instantiationOperatorIndex)
+    emitter.instantiationOperatorIndex =
+        std::make_shared<OperatorIndex>();
+  Instantiations instantiations;
+  collectFunctionInstantiations(fn, instantiations);
+  OperatorIndex::ForFunction &index =
+      emitter.instantiationOperatorIndex
+          ->functions[{fn, (options.genericLambdaBodies ? 1u : 0u) |
+                               (options.constructorInitializers ? 2u : 0u)}];
+  if (index.built && index.instantiations == instantiations)
+    return index;
+  index.built = true;
+  index.at.clear();
+  index.instantiations = instantiations;
+  unsigned position = 0;
+  walkInstantiations(
+      instantiations,
+      [&](const Stmt *s) {
+        ++position;
+        SourceLocation place = operatorPlace(s);
+        if (place.isValid()) {
+          std::vector<OperatorIndex::Entry> &entries = index.at[place];
+          entries.push_back({s, position, position});
+        }
+        return Visit::Descend;
+      },
+      options,
+      [&](const Stmt *s) {
+        SourceLocation place = operatorPlace(s);
+        if (place.isInvalid())
+          return;
+        // Its entry is the last one of the node at its place: what
+        // follows it there was met inside it.
+        std::vector<OperatorIndex::Entry> &entries = index.at[place];
+        for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+          if (it->node == s) {
+            it->end = position;
+            break;
+          }
+      });
+  return index;
+}
+
+// Walks the operator nodes of the instantiations of `fn` written at
+// `place`, as walkInstantiationsOf would meet them, with the same options.
+// The visitor must descend from every node not at `place`.
+void walkOperatorsAt(Emitter &emitter, const FunctionDecl *fn,
+                     SourceLocation place, Visitor visit,
+                     const WalkOptions &options = {}) {
+  const OperatorIndex::ForFunction &index =
+      operatorIndexOf(emitter, fn, options);
+  auto found = index.at.find(place);
+  if (found == index.at.end())
+    return;
+  unsigned skipThrough = 0;
+  for (const OperatorIndex::Entry &entry : found->second) {
+    if (entry.position <= skipThrough)
+      continue;
+    switch (visit(entry.node)) {
+    case Visit::Stop:
+      return;
+    case Visit::SkipChildren:
+      skipThrough = entry.end;
+      break;
+    case Visit::Descend:
+      break;
+    }
+  }
 }
 
 // Whether the call found in an instantiation stands where `call` stands in
@@ -395,7 +521,7 @@ Emitter::proxyOperatorCalleeInInstantiations(SourceLocation loc) {
   if (!currentFunction || loc.isInvalid())
     return nullptr;
   const FunctionDecl *answer = nullptr;
-  walkInstantiationsOf(currentFunction, [&](const Stmt *s) {
+  walkOperatorsAt(*this, currentFunction, loc, [&](const Stmt *s) {
     const auto *node = dyn_cast<CXXOperatorCallExpr>(s);
     if (!node || node->getOperatorLoc() != loc)
       return Visit::Descend;
@@ -418,7 +544,7 @@ bool Emitter::plainOperatorInInstantiations(SourceLocation loc) {
   if (!currentFunction || loc.isInvalid())
     return false;
   bool answer = false;
-  walkInstantiationsOf(currentFunction, [&](const Stmt *s) {
+  walkOperatorsAt(*this, currentFunction, loc, [&](const Stmt *s) {
     if (const auto *binary = dyn_cast<BinaryOperator>(s))
       answer = binary->getOperatorLoc() == loc;
     else if (const auto *unary = dyn_cast<UnaryOperator>(s))
@@ -494,7 +620,7 @@ Emitter::rawOperandTypesInInstantiations(SourceLocation loc) {
   bool seen = false;
   WalkOptions options;
   options.genericLambdaBodies = true;
-  walkInstantiationsOf(function,
+  walkOperatorsAt(*this, function, loc,
       [&](const Stmt *s) {
         // The operands as written, and the call the operator stands for: a
         // comparison rewritten from another (`a == b` as `b == a`) takes
@@ -571,7 +697,7 @@ Emitter::operandConversionsInInstantiations(const CXXOperatorCallExpr *call) {
 
   WalkOptions options;
   options.genericLambdaBodies = true;
-  walkInstantiationsOf(function,
+  walkOperatorsAt(*this, function, loc,
       [&](const Stmt *s) {
         const auto *node = dyn_cast<CXXOperatorCallExpr>(s);
         if (!node || node->getNumArgs() != 2 || node->getOperatorLoc() != loc)

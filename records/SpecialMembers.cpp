@@ -572,6 +572,18 @@ void Emitter::printSpecialMembers(const CXXRecordDecl *record) {
   }
 
   if (copyBlocked) {
+    // A defaulted move assignment is the user's: it stays beside a move
+    // constructor of any kind (without it a class whose copy is blocked
+    // cannot be assigned at all).
+    if (!hasDefaultedMoveCtor)
+      for (const CXXMethodDecl *method : record->methods())
+        if (method->isMoveAssignmentOperator() && method->isDefaulted() &&
+            !method->isImplicit() && !method->isDeleted() &&
+            !has(SpecialMemberKind::MoveAssignment)) {
+          add(SpecialMemberKind::MoveAssignment);
+          *out << "\n" << ind << x << " & operator = (" << x
+               << " && __o) = default;\n";
+        }
     if (hasDefaultedMoveCtor) {
       if (!moveProxy && !has(SpecialMemberKind::ProxyMoveConstructor)) {
         add(SpecialMemberKind::ProxyMoveConstructor);
@@ -626,8 +638,20 @@ void Emitter::printSpecialMembers(const CXXRecordDecl *record) {
                          .isConstQualified() &&
                      !has(SpecialMemberKind::ProxyCopyConstructor)) {
             add(SpecialMemberKind::ProxyCopyConstructor);
-            *out << "\n" << ind << x << "(::boost::node_proxy const & __y, "
-                 << x << " const & __o)\n"
+            // The implicit copy constructor is declared, but defining it
+            // fails where a member copies elements that do not copy (a
+            // std::map of std::unique_ptr): the proxy form is then a
+            // template, defined only when a copy is made.
+            bool lazy = llvm::any_of(record->fields(), [](const FieldDecl *f) {
+              return fieldHoldsUncopyableArgument(f);
+            });
+            *out << "\n" << ind;
+            if (lazy)
+              *out << "template <typename __lazy = void>\n" << ind;
+            *out << x << "(::boost::node_proxy const & __y, "
+                 << (lazy ? "::std::conditional_t<true, " + x + ", __lazy>"
+                          : x)
+                 << " const & __o)\n"
                  << ind << ": " << x << "(__o)\n"
                  << ind << "{\n" << ind << "}\n";
           }
