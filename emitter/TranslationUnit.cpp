@@ -56,14 +56,16 @@ inSourceOrder(const std::set<const DeclT *> &decls, const SourceManager &sm) {
 
 // Whether the capture pass has gathered nothing that the real printing
 // reads: the real printing would then start from the same state and print
-// the same text.
+// the same text.  The lowered unions' numbers and keys, which it keeps,
+// are the ones the capture pass printed; they change nothing unless a
+// question that found nothing during the capture pass would now find
+// something (a member assigned before its union was printed).
 static bool gatheredNothing(const Emitter &e) {
   return e.preludeDecls.empty() && e.preludeRecords.empty() &&
          e.preludeFunctionTemplates.empty() && e.preludeListed.empty() &&
          e.earlyDeclarations.empty() && e.earlyDeclaredTemplates.empty() &&
          e.latePrintedRecords.empty() && e.pendingMemberTemplates.empty() &&
-         e.unionMemberFields.empty() && e.unionMemberWrappers.empty() &&
-         e.unionCounter == 0 && e.demandInProgress.empty();
+         !unionAnswersChanged(e) && e.demandInProgress.empty();
 }
 
 void Emitter::emitTranslationUnit() {
