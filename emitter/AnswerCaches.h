@@ -36,6 +36,9 @@ struct AnswerCaches {
   // Canonical templated functions (patterns) of the raw callbacks that are
   // template instantiations, kept with the answers above.
   llvm::DenseSet<const clang::FunctionDecl *> rawCallbackPatterns;
+  // Whether each function jumps through a label address (`goto *p`), asked
+  // for every block of its body.
+  llvm::DenseMap<const clang::FunctionDecl *, bool> indirectGotoFunctions;
   // Whether each function takes the proxy, valid for the raw-callback and
   // system-called closure sets of the given sizes.
   llvm::DenseMap<const clang::FunctionDecl *, bool> proxyAnswers;
