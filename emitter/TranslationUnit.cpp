@@ -72,12 +72,22 @@ void Emitter::emitTranslationUnit() {
   // The text is finished before it is written: only then is it known where
   // the lines of bodies drift from their source.
   std::string text;
-  // Room for the whole text at once: growing it step by step would copy it
-  // each time and, while copying, hold it twice.  Room never written to
-  // costs no memory.
+  // Room for the whole text at once: a string that outgrows its room is
+  // copied into one twice as large, and holds the text twice meanwhile.
+  // The text runs to about ten times the converted sources (the main file
+  // and the headers converted with it); room never written to costs no
+  // memory.
+  const SourceManager &sm = sourceManager();
+  size_t sources = 0;
   if (std::optional<llvm::MemoryBufferRef> main =
-          sourceManager().getBufferOrNone(sourceManager().getMainFileID()))
-    text.reserve(8 * main->getBufferSize() + (1u << 20));
+          sm.getBufferOrNone(sm.getMainFileID()))
+    sources += main->getBufferSize();
+  if (convertedFiles)
+    for (const std::string &name : *convertedFiles)
+      if (OptionalFileEntryRef file =
+              sm.getFileManager().getOptionalFileRef(name))
+        sources += file->getSize();
+  text.reserve(16 * sources + (1u << 20));
   // The printers write in small pieces: they are gathered in a buffer of
   // the stream's own and reach the text in large ones, so the text is only
   // read after a flush.
