@@ -6,6 +6,7 @@
 // bridge raw and smart pointers and store into members of lowered unions.
 
 #include "bodies/OperatorTable.h"
+#include "emitter/AnswerCaches.h"
 #include "emitter/Emitter.h"
 
 #include "clang/AST/DeclCXX.h"
@@ -490,11 +491,14 @@ std::string Emitter::rewriteBinaryOperator(const BinaryOperator *bo) {
   }
   std::string O = exprText(B) + (arrow ? "->" : ".");
 
-  bool keyed = unionMemberFields.count(field) != 0;
+  bool keyed = askedOfUnions(*this, UnionQuestion::MemberKey, field,
+                             unionMemberFields.count(field) != 0);
   bool live;
   if (!keyed)
     live = false;
-  else if (unionMemberWrappers.count(field) || field->isBitField())
+  else if (askedOfUnions(*this, UnionQuestion::MemberWrapper, field,
+                         unionMemberWrappers.count(field) != 0) ||
+           field->isBitField())
     live = true; // a bit-field has no address to store through
   else
     live = found && found != bo->getLHS()->IgnoreParenImpCasts();

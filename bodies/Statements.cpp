@@ -3,6 +3,7 @@
 // becomes an empty statement, and `return` converts its value to the
 // function's smart-pointer return type.
 
+#include "emitter/AnswerCaches.h"
 #include "emitter/Emitter.h"
 #include "policy/StatementSearch.h"
 #include "emitter/NodeParents.h"
@@ -109,12 +110,18 @@ static bool holdsJumpTarget(const Stmt *s, bool inNestedSwitch) {
 
 // Whether the function jumps through label addresses (`goto *p`, GNU): such
 // a jump may not leave a scope whose objects have destructors, so no block
-// of the function holds a proxy of its own.
-static bool usesIndirectGoto(const FunctionDecl *fn) {
-  return fn && fn->getBody() &&
-         anyStatementUnder(fn->getBody(), [](const Stmt *s) {
-           return isa<IndirectGotoStmt>(s);
-         });
+// of the function holds a proxy of its own.  Each block asks: the answer is
+// kept, a walk of the whole body per block would grow with the square of
+// its length.
+static bool usesIndirectGoto(const Emitter &e, const FunctionDecl *fn) {
+  if (!fn || !fn->getBody())
+    return false;
+  auto known = answerCachesOf(e).indirectGotoFunctions.try_emplace(fn, false);
+  if (known.second)
+    known.first->second = anyStatementUnder(fn->getBody(), [](const Stmt *s) {
+      return isa<IndirectGotoStmt>(s);
+    });
+  return known.first->second;
 }
 
 void Emitter::printStmt(const Stmt *s) {
@@ -229,7 +236,7 @@ void Emitter::printStmt(const Stmt *s) {
   case Stmt::CompoundStmtClass:
     printCompoundStmt(cast<CompoundStmt>(s),
                       holdsJumpTarget(cast<CompoundStmt>(s), false) ||
-                          usesIndirectGoto(currentFunction));
+                          usesIndirectGoto(*this, currentFunction));
     return;
   case Stmt::CXXTryStmtClass:
     printTryStmt(cast<CXXTryStmt>(s));

@@ -7,6 +7,7 @@
 #include "clang/AST/Expr.h"
 #include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/DenseSet.h"
+#include "llvm/ADT/StringSet.h"
 #include "llvm/Support/raw_ostream.h"
 
 #include <cstddef>
@@ -35,6 +36,9 @@ struct AnswerCaches {
   // Canonical templated functions (patterns) of the raw callbacks that are
   // template instantiations, kept with the answers above.
   llvm::DenseSet<const clang::FunctionDecl *> rawCallbackPatterns;
+  // Whether each function jumps through a label address (`goto *p`), asked
+  // for every block of its body.
+  llvm::DenseMap<const clang::FunctionDecl *, bool> indirectGotoFunctions;
   // Whether each function takes the proxy, valid for the raw-callback and
   // system-called closure sets of the given sizes.
   llvm::DenseMap<const clang::FunctionDecl *, bool> proxyAnswers;
@@ -50,8 +54,32 @@ struct AnswerCaches {
   // The capture pass's stream, which nobody reads: text that would only be
   // written straight into it need not be formatted.
   llvm::raw_ostream *discardedOutput = nullptr;
+  // The union lowering's state is not reset between the capture pass and
+  // the real printing.  Questions that the capture pass asked of it and
+  // that found nothing: members without an activation key, members not
+  // reached through a wrapper, wrappers without value-initialising lines;
+  // and whether one of them has been answered since.
+  llvm::DenseSet<const clang::Decl *> capturedKeyMisses;
+  llvm::DenseSet<const clang::Decl *> capturedWrapperMisses;
+  llvm::StringSet<> capturedValueInitMisses;
+  bool capturedMissAnswered = false;
 };
 
 AnswerCaches &answerCachesOf(const Emitter &emitter);
+
+// The union lowering's questions, which return `found` and remember, in
+// the capture pass, the ones that found nothing; and its answers, told
+// as they are stored.
+enum class UnionQuestion { MemberKey, MemberWrapper };
+bool askedOfUnions(const Emitter &emitter, UnionQuestion question,
+                   const clang::Decl *member, bool found);
+bool askedOfUnions(const Emitter &emitter, llvm::StringRef wrapper, bool found);
+void answeredByUnions(const Emitter &emitter, UnionQuestion question,
+                      const clang::Decl *member);
+void answeredByUnions(const Emitter &emitter, llvm::StringRef wrapper);
+// Whether the union lowering's state would answer a question that the
+// capture pass asked otherwise than it did: the real printing, which
+// starts with that state, would then print something else.
+bool unionAnswersChanged(const Emitter &emitter);
 // Whether the emitter's current stream is the capture pass's discarded one.
 bool outputDiscarded(const Emitter &emitter);

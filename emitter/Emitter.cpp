@@ -24,6 +24,47 @@ AnswerCaches &answerCachesOf(const Emitter &emitter) {
   return *emitter.answerCaches;
 }
 
+bool askedOfUnions(const Emitter &emitter, UnionQuestion question,
+                   const Decl *member, bool found) {
+  if (!found && emitter.capturePass) {
+    AnswerCaches &caches = answerCachesOf(emitter);
+    (question == UnionQuestion::MemberKey ? caches.capturedKeyMisses
+                                          : caches.capturedWrapperMisses)
+        .insert(member);
+  }
+  return found;
+}
+
+bool askedOfUnions(const Emitter &emitter, llvm::StringRef wrapper,
+                   bool found) {
+  if (!found && emitter.capturePass)
+    answerCachesOf(emitter).capturedValueInitMisses.insert(wrapper);
+  return found;
+}
+
+void answeredByUnions(const Emitter &emitter, UnionQuestion question,
+                      const Decl *member) {
+  if (!emitter.capturePass)
+    return;
+  AnswerCaches &caches = answerCachesOf(emitter);
+  if ((question == UnionQuestion::MemberKey ? caches.capturedKeyMisses
+                                            : caches.capturedWrapperMisses)
+          .count(member))
+    caches.capturedMissAnswered = true;
+}
+
+void answeredByUnions(const Emitter &emitter, llvm::StringRef wrapper) {
+  if (!emitter.capturePass)
+    return;
+  AnswerCaches &caches = answerCachesOf(emitter);
+  if (caches.capturedValueInitMisses.count(wrapper))
+    caches.capturedMissAnswered = true;
+}
+
+bool unionAnswersChanged(const Emitter &emitter) {
+  return answerCachesOf(emitter).capturedMissAnswered;
+}
+
 bool outputDiscarded(const Emitter &emitter) {
   const AnswerCaches &caches = answerCachesOf(emitter);
   return emitter.out && emitter.out == caches.discardedOutput;

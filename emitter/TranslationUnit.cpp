@@ -56,26 +56,38 @@ inSourceOrder(const std::set<const DeclT *> &decls, const SourceManager &sm) {
 
 // Whether the capture pass has gathered nothing that the real printing
 // reads: the real printing would then start from the same state and print
-// the same text.
+// the same text.  The lowered unions' numbers and keys, which it keeps,
+// are the ones the capture pass printed; they change nothing unless a
+// question that found nothing during the capture pass would now find
+// something (a member assigned before its union was printed).
 static bool gatheredNothing(const Emitter &e) {
   return e.preludeDecls.empty() && e.preludeRecords.empty() &&
          e.preludeFunctionTemplates.empty() && e.preludeListed.empty() &&
          e.earlyDeclarations.empty() && e.earlyDeclaredTemplates.empty() &&
          e.latePrintedRecords.empty() && e.pendingMemberTemplates.empty() &&
-         e.unionMemberFields.empty() && e.unionMemberWrappers.empty() &&
-         e.unionCounter == 0 && e.demandInProgress.empty();
+         !unionAnswersChanged(e) && e.demandInProgress.empty();
 }
 
 void Emitter::emitTranslationUnit() {
   // The text is finished before it is written: only then is it known where
   // the lines of bodies drift from their source.
   std::string text;
-  // Room for the whole text at once: growing it step by step would copy it
-  // each time and, while copying, hold it twice.  Room never written to
-  // costs no memory.
+  // Room for the whole text at once: a string that outgrows its room is
+  // copied into one twice as large, and holds the text twice meanwhile.
+  // The text runs to about ten times the converted sources (the main file
+  // and the headers converted with it); room never written to costs no
+  // memory.
+  const SourceManager &sm = sourceManager();
+  size_t sources = 0;
   if (std::optional<llvm::MemoryBufferRef> main =
-          sourceManager().getBufferOrNone(sourceManager().getMainFileID()))
-    text.reserve(8 * main->getBufferSize() + (1u << 20));
+          sm.getBufferOrNone(sm.getMainFileID()))
+    sources += main->getBufferSize();
+  if (convertedFiles)
+    for (const std::string &name : *convertedFiles)
+      if (OptionalFileEntryRef file =
+              sm.getFileManager().getOptionalFileRef(name))
+        sources += file->getSize();
+  text.reserve(16 * sources + (1u << 20));
   // The printers write in small pieces: they are gathered in a buffer of
   // the stream's own and reach the text in large ones, so the text is only
   // read after a flush.

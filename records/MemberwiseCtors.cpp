@@ -6,6 +6,7 @@
 // wrappers.
 
 #include "decls/KeptAttributes.h"
+#include "emitter/AnswerCaches.h"
 #include "emitter/DeclHelpers.h"
 #include "emitter/Emitter.h"
 
@@ -419,7 +420,7 @@ void Emitter::printSpecialConstructor(const CXXRecordDecl *record,
   if (withProxy && !copy && !move) {
     for (const std::string &wrapper : unionWrapperNames) {
       auto lines = unionValueInits.find(wrapper);
-      if (lines != unionValueInits.end())
+      if (askedOfUnions(*this, wrapper, lines != unionValueInits.end()))
         for (const std::string &line : lines->second)
           *out << ind << "    " << line << "\n";
     }

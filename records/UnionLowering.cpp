@@ -7,6 +7,7 @@
 // constructor and special-member printers where a lowered member lives and
 // how it is activated.
 
+#include "emitter/AnswerCaches.h"
 #include "emitter/DeclHelpers.h"
 #include "emitter/Emitter.h"
 
@@ -178,6 +179,8 @@ void Emitter::mapUnionMemberFields(const RecordDecl *record,
     }
     unionMemberFields[field] = key;
     unionMemberWrappers.insert(field);
+    answeredByUnions(*this, UnionQuestion::MemberKey, field);
+    answeredByUnions(*this, UnionQuestion::MemberWrapper, field);
   }
   if (instantiationsDisabled())
     for (const RecordDecl *instantiated : instantiatedRecords(record))
@@ -424,12 +427,15 @@ void Emitter::printUnionWrapper(const RecordDecl *unionDecl,
         mapUnionMemberFields(field->getType()->getAsRecordDecl(), key);
       else {
         unionMemberFields[field] = key;
+        answeredByUnions(*this, UnionQuestion::MemberKey, field);
         if (instantiationsDisabled())
           for (const RecordDecl *instantiated :
                instantiatedRecords(unionDecl))
             if (const FieldDecl *same =
-                    fieldAt(instantiated, field->getFieldIndex()))
+                    fieldAt(instantiated, field->getFieldIndex())) {
               unionMemberFields[same] = key;
+              answeredByUnions(*this, UnionQuestion::MemberKey, same);
+            }
       }
       // Value-initialising the union value-initialises its first member:
       // activated, and zeroed where activation keeps the bytes (scalars,
@@ -438,6 +444,7 @@ void Emitter::printUnionWrapper(const RecordDecl *unionDecl,
         // A wrapper printed again (a specialisation reusing its pattern's
         // name) states them afresh.
         std::vector<std::string> &lines = unionValueInits[u];
+        answeredByUnions(*this, u);
         lines.clear();
         lines.push_back("this->" + u + "_live_" + key + "(__y);");
         std::vector<std::pair<std::string, QualType>> leaves;
@@ -565,7 +572,8 @@ void Emitter::printUnionActivations() {
     std::string u = p.substr(0, p.size() - 1);
     std::string type = applyNameSubstitutions(typeText(field->getType()));
     std::string member = "this->" + p + "." + field->getName().str();
-    bool lowered = unionMemberWrappers.count(field) != 0;
+    bool lowered = askedOfUnions(*this, UnionQuestion::MemberWrapper, field,
+                                 unionMemberWrappers.count(field) != 0);
     if (lowered) {
       *out << ind << "this->" << u << "_live_" << unionMemberFields[field]
            << "(__y());\n";
