@@ -40,6 +40,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from user_units import pieces_until  # noqa: E402
+
 HEADERS = ["<cstdio>", "<cstring>", "<string>", "<vector>"]
 TEMPLATE_HEADERS = ["<algorithm>", "<cstdio>", "<functional>", "<iterator>",
                     "<map>", "<memory>", "<string>", "<vector>"]
@@ -119,13 +122,8 @@ int ns{i % 7}::work_{i}(int n) {{
 
 def generate(path, target_lines):
     parts = [f"#include {h}\n" for h in HEADERS]
-    lines = len(parts)
-    i = 0
-    while lines < target_lines:
-        text = unit_text(i)
-        parts.append(text)
-        lines += text.count("\n")
-        i += 1
+    pieces, i = pieces_until(target_lines, unit_text, len(parts))
+    parts += pieces
     last = i - 1
     parts.append(f"""
 int main() {{
@@ -203,13 +201,8 @@ int run_{i}(int n) {{
 
 def generate_templates(path, target_lines):
     parts = [f"#include {h}\n" for h in TEMPLATE_HEADERS]
-    lines = len(parts)
-    i = 0
-    while lines < target_lines:
-        text = template_unit_text(i)
-        parts.append(text)
-        lines += text.count("\n")
-        i += 1
+    pieces, i = pieces_until(target_lines, template_unit_text, len(parts))
+    parts += pieces
     calls = "".join(f"  s += tns{k % 5}::run_{k}({k % 11});\n" for k in range(i))
     parts.append(f"""
 int main() {{

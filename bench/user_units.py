@@ -153,14 +153,22 @@ int run_{i}(int n) {{
 """
 
 
-def gen_units(target):
-    parts = [f"#include {h}\n" for h in HEADERS]
-    lines, i = len(parts), 0
+def pieces_until(target, make, lines=0):
+    """make(0), make(1), ... until their lines take the count from `lines`
+    to `target` or more; returns the pieces and how many there are."""
+    pieces, i = [], 0
     while lines < target:
-        text = unit(i)
-        parts.append(text)
+        text = make(i)
+        pieces.append(text)
         lines += text.count("\n")
         i += 1
+    return pieces, i
+
+
+def gen_units(target):
+    parts = [f"#include {h}\n" for h in HEADERS]
+    pieces, i = pieces_until(target, unit, len(parts))
+    parts += pieces
     table = ",\n  ".join(f"run_{k}" for k in range(i))
     parts.append(f"""
 int (*const table[])(int) = {{
@@ -183,10 +191,9 @@ struct Cell { int v; Cell *next; const char *tag; };
 int big(int n) {
   int total = 0;
 """
-    body, i = [], 0
-    lines = head.count("\n")
-    while lines < target:
-        stmt = f"""  {{
+
+    def block(i):
+        return f"""  {{
     Cell *c{i} = new Cell{{n + {i}, nullptr, "cell {i}"}};
     int a{i}[4] = {{{i}, n, {i} + n, 1}};
     for (int k = 0; k < 4; ++k)
@@ -196,9 +203,7 @@ int big(int n) {
     delete c{i};
   }}
 """
-        body.append(stmt)
-        lines += stmt.count("\n")
-        i += 1
+    body, i = pieces_until(target, block, head.count("\n"))
     tail = """  return total;
 }
 int main() { std::printf("%d\\n", big(3)); return 0; }
