@@ -33,8 +33,12 @@ cmake -S "$root" -B "$build" -G Ninja \
 cmake --build "$build" -j "$jobs" --target vultix-convert vultix-unittests
 
 # Leaks are not reported: the front end keeps some of its memory to the end
-# of the process on purpose.  The lit configuration sets the same options.
-ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+# of the process on purpose.  Manual poisoning is off: LLVM's bump allocator,
+# inlined into our instrumented code, poisons each new slab it starts, and
+# the uninstrumented Clang libraries then hand out pieces of that slab
+# without unpoisoning them, which reads as use-after-poison in AST nodes
+# that are perfectly alive.  The lit configuration sets the same options.
+ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:allow_user_poisoning=0}
 UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 export ASAN_OPTIONS UBSAN_OPTIONS
 

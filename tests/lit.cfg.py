@@ -28,7 +28,8 @@ config.test_exec_root = os.path.join(config.vultix_obj_root, "tests")
 # FileCheck, not and count come with the LLVM tools.
 config.environment["PATH"] = os.pathsep.join(
     [config.llvm_tools_dir, config.environment.get("PATH", os.environ.get("PATH", ""))])
-config.environment["ASAN_OPTIONS"] = "detect_leaks=0"
+# Same options as scripts/sanitize.sh (see there why poisoning is off).
+config.environment["ASAN_OPTIONS"] = "detect_leaks=0:allow_user_poisoning=0"
 config.environment["UBSAN_OPTIONS"] = "print_stacktrace=1"
 
 runtime = os.path.join(config.test_source_root, "runtime", "runtime.hpp")
