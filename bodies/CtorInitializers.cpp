@@ -8,6 +8,7 @@
 
 #include "emitter/DeclHelpers.h"
 #include "emitter/Emitter.h"
+#include "policy/BaseInitProxy.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/ExprCXX.h"
@@ -29,9 +30,6 @@ static bool isWrittenEmpty(const InitListExpr *list) {
 
 std::string delegatingInitializerText(Emitter &e, const CXXCtorInitializer *init,
                                       const CXXConstructorDecl *ctor);
-enum class BaseInitProxy { Unknown, Proxy, NoProxy, Disagree };
-BaseInitProxy baseInitTakesProxyInInstantiations(
-    Emitter &e, const CXXConstructorDecl *ctor, const CXXCtorInitializer *init);
 
 // Whether an argument of the construction converts between arithmetic
 // types (`A a(d)` of an `A(int)` with a double): a conversion that braces

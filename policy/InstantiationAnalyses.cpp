@@ -14,6 +14,7 @@
 // others rebuild the list and walk the bodies.
 
 #include "emitter/Emitter.h"
+#include "policy/BaseInitProxy.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/DeclTemplate.h"
@@ -714,13 +715,8 @@ Emitter::operandConversionsInInstantiations(const CXXOperatorCallExpr *call) {
   return answer;
 }
 
-enum class BaseInitProxy { Unknown, Proxy, NoProxy, Disagree };
-
-// Whether the constructor that builds the base initialised by `init`, a
-// base initialiser of a constructor of a class template whose arguments
-// are dependent, takes the proxy: first whether the instantiations decide
-// (they have one and agree), and the answer.  A constructor inherited
-// from a further base answers through the one it inherits.
+// A constructor inherited from a further base answers through the one it
+// inherits.
 BaseInitProxy baseInitTakesProxyInInstantiations(
     Emitter &e, const CXXConstructorDecl *ctor, const CXXCtorInitializer *init) {
   Instantiations instantiations;
