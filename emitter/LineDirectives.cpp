@@ -2,12 +2,18 @@
 // marks in front of the statements of bodies, which keep the lines of a body
 // pointing at their source however many lines the conversion adds.
 
+#include "emitter/LineDirectives.h"
+
 #include "emitter/AnswerCaches.h"
 #include "emitter/Emitter.h"
 
 #include "clang/AST/Stmt.h"
 #include "clang/Basic/SourceManager.h"
+#include "llvm/Support/Compression.h"
+#include "llvm/Support/Error.h"
+#include "llvm/Support/ErrorHandling.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -100,88 +106,190 @@ std::optional<LinePlace> parseDirective(llvm::StringRef line) {
 
 } // namespace
 
-// Marks stand at the start of lines; one that text before it on its line
-// leaves in the middle goes with its line break, and the line goes on as
-// printed.
-// The text is compacted in place: what is kept only ever moves towards the
-// front.
-static void dropMidLineMarks(std::string &buffer) {
-  llvm::StringRef text = buffer;
-  size_t kept = 0;
-  size_t from = 0;
-  auto keep = [&](size_t begin, size_t end) {
-    if (kept != begin)
-      std::memmove(&buffer[kept], &buffer[begin], end - begin);
-    kept += end - begin;
-  };
-  for (size_t mark = text.find(Mark); mark != llvm::StringRef::npos;
-       mark = text.find(Mark, mark + 1)) {
-    size_t lineStart = text.rfind('\n', mark);
-    lineStart = lineStart == llvm::StringRef::npos ? 0 : lineStart + 1;
-    if (text.slice(lineStart, mark).trim().empty())
-      continue;
-    size_t end = text.find('\n', mark);
-    end = end == llvm::StringRef::npos ? text.size() : end + 1;
-    keep(from, mark);
-    from = end;
-  }
-  keep(from, text.size());
-  buffer.resize(kept);
-}
+BodyLineWriter::BodyLineWriter(llvm::raw_ostream &target) : target(target) {}
 
-void Emitter::writeKeepingBodyLines(std::string &source,
-                                    llvm::raw_ostream &os) {
-  dropMidLineMarks(source);
-  llvm::StringRef text = source;
-  // Where the next line of the output is, as the compiler will count it:
-  // unknown until the first directive.
-  std::optional<LinePlace> current;
-  // A mark waits for the next line that is not blank: a directive there
-  // replaces it, and blank lines before that line are written first.
-  std::optional<LinePlace> pending;
-  unsigned pendingBlanks = 0;
-  auto flushBlanks = [&] {
-    for (; pendingBlanks; --pendingBlanks) {
-      os << "\n";
-      if (current)
-        ++current->line;
-    }
-  };
+BodyLineWriter::~BodyLineWriter() { flush(); }
 
+void BodyLineWriter::write_impl(const char *ptr, size_t size) {
+  written += size;
+  llvm::StringRef text(ptr, size);
   while (!text.empty()) {
     size_t end = text.find('\n');
-    llvm::StringRef line = text.substr(0, end);
-    bool newline = end != llvm::StringRef::npos;
-    text = newline ? text.substr(end + 1) : llvm::StringRef();
+    if (end == llvm::StringRef::npos) {
+      partial.append(text.data(), text.size());
+      return;
+    }
+    if (partial.empty()) {
+      takeLine(text.substr(0, end), true);
+    } else {
+      partial.append(text.data(), end);
+      takeLine(partial, true);
+      partial.clear();
+    }
+    text = text.substr(end + 1);
+  }
+}
 
-    if (size_t mark = line.find(Mark); mark != llvm::StringRef::npos) {
-      pending = parseDirective(line.substr(mark + 1));
-      continue;
+// Marks stand at the start of lines; one that text before it on its line
+// leaves in the middle goes with its line break, and the line goes on as
+// printed: it joins the next one.
+void BodyLineWriter::takeLine(llvm::StringRef line, bool newline) {
+  for (size_t mark = line.find(Mark); mark != llvm::StringRef::npos;
+       mark = line.find(Mark, mark + 1))
+    if (!line.substr(0, mark).trim().empty()) {
+      joined.append(line.data(), mark);
+      joining = true;
+      return;
     }
-    if (pending && line.trim().empty() && newline) {
-      ++pendingBlanks;
-      continue;
-    }
-    if (std::optional<LinePlace> directive = parseDirective(line)) {
-      pending.reset();
-      flushBlanks();
-      os << line << "\n";
-      current = directive;
-      continue;
-    }
-    if (pending) {
-      flushBlanks();
-      if (!current || current->line != pending->line ||
-          current->file != pending->file) {
-        os << "#line " << pending->line << " \"" << pending->file << "\"\n";
-        current = pending;
-      }
-      pending.reset();
-    }
-    // The line's break follows it in the text: both go out in one write.
-    os.write(line.data(), line.size() + (newline ? 1 : 0));
-    if (newline && current)
+  if (!joining) {
+    writeLine(line, newline);
+    return;
+  }
+  joined.append(line.data(), line.size());
+  joining = false;
+  writeLine(joined, newline);
+  joined.clear();
+}
+
+void BodyLineWriter::flushBlanks() {
+  for (; pendingBlanks; --pendingBlanks) {
+    target << "\n";
+    if (current)
       ++current->line;
   }
+}
+
+void BodyLineWriter::writeLine(llvm::StringRef line, bool newline) {
+  // Text ends here: no line is left.
+  if (line.empty() && !newline)
+    return;
+  if (size_t mark = line.find(Mark); mark != llvm::StringRef::npos) {
+    if (std::optional<LinePlace> place = parseDirective(line.substr(mark + 1))) {
+      if (!pending)
+        pending.emplace();
+      pending->line = place->line;
+      pending->file.assign(place->file.data(), place->file.size());
+    } else {
+      pending.reset();
+    }
+    return;
+  }
+  if (pending && newline && line.trim().empty()) {
+    ++pendingBlanks;
+    return;
+  }
+  if (std::optional<LinePlace> directive = parseDirective(line)) {
+    pending.reset();
+    flushBlanks();
+    target << line << "\n";
+    if (!current)
+      current.emplace();
+    current->line = directive->line;
+    current->file.assign(directive->file.data(), directive->file.size());
+    return;
+  }
+  if (pending) {
+    flushBlanks();
+    if (!current || current->line != pending->line ||
+        current->file != pending->file) {
+      target << "#line " << pending->line << " \"" << pending->file << "\"\n";
+      current = pending;
+    }
+    pending.reset();
+  }
+  target << line;
+  if (newline) {
+    target << '\n';
+    if (current)
+      ++current->line;
+  }
+}
+
+void BodyLineWriter::finish() {
+  flush();
+  if (!partial.empty()) {
+    std::string last = std::move(partial);
+    partial.clear();
+    takeLine(last, false);
+  }
+  if (joining) {
+    joining = false;
+    writeLine(joined, false);
+    joined.clear();
+  }
   flushBlanks();
+}
+
+// Pieces are compressed one by one as they fill: a piece is a small part of
+// a unit's text, and the compressor's tables for it stay small.
+static constexpr size_t HeldPieceSize = 256 * 1024;
+
+HeldText::HeldText() { open.reserve(HeldPieceSize); }
+
+HeldText::~HeldText() { flush(); }
+
+void HeldText::write_impl(const char *ptr, size_t size) {
+  written += size;
+  while (size) {
+    size_t room = HeldPieceSize - open.size();
+    size_t taken = std::min(room, size);
+    open.append(ptr, taken);
+    ptr += taken;
+    size -= taken;
+    if (open.size() == HeldPieceSize)
+      seal();
+  }
+}
+
+void HeldText::seal() {
+  Piece piece;
+  llvm::ArrayRef<uint8_t> bytes(
+      reinterpret_cast<const uint8_t *>(open.data()), open.size());
+  if (llvm::compression::zstd::isAvailable()) {
+    // The compressor writes into room for the worst case: the piece keeps
+    // only what it wrote.
+    llvm::compression::zstd::compress(
+        bytes, scratch, llvm::compression::zstd::BestSpeedCompression);
+    piece.bytes.assign(scratch.begin(), scratch.end());
+    scratch.clear();
+    piece.size = open.size();
+  } else {
+    piece.bytes.assign(bytes.begin(), bytes.end());
+  }
+  pieces.push_back(std::move(piece));
+  open.clear();
+}
+
+void HeldText::writeTo(llvm::raw_ostream &os) {
+  flush();
+  std::string text;
+  for (Piece &piece : pieces) {
+    if (!piece.size) {
+      os.write(reinterpret_cast<const char *>(piece.bytes.data()),
+               piece.bytes.size());
+      continue;
+    }
+    text.resize(piece.size);
+    size_t size = piece.size;
+    if (llvm::Error error = llvm::compression::zstd::decompress(
+            piece.bytes, reinterpret_cast<uint8_t *>(text.data()), size))
+      llvm::report_fatal_error(std::move(error));
+    os.write(text.data(), size);
+    piece.bytes = {};
+  }
+  os << open;
+  discard();
+}
+
+void HeldText::discard() {
+  flush();
+  pieces.clear();
+  open.clear();
+}
+
+// The same for a whole text at once.
+void Emitter::writeKeepingBodyLines(std::string &text, llvm::raw_ostream &os) {
+  BodyLineWriter lines(os);
+  lines << text;
+  lines.finish();
 }

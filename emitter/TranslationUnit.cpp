@@ -3,12 +3,12 @@
 
 #include "emitter/AnswerCaches.h"
 #include "emitter/Emitter.h"
+#include "emitter/LineDirectives.h"
 #include "emitter/Switches.h"
 
 #include "clang/Basic/SourceManager.h"
 
 #include <algorithm>
-#include <optional>
 
 using namespace clang;
 
@@ -69,42 +69,26 @@ static bool gatheredNothing(const Emitter &e) {
 }
 
 void Emitter::emitTranslationUnit() {
-  // The text is finished before it is written: only then is it known where
-  // the lines of bodies drift from their source.
-  std::string text;
-  // Room for the whole text at once: a string that outgrows its room is
-  // copied into one twice as large, and holds the text twice meanwhile.
-  // The text runs to about ten times the converted sources (the main file
-  // and the headers converted with it); room never written to costs no
-  // memory.
-  const SourceManager &sm = sourceManager();
-  size_t sources = 0;
-  if (std::optional<llvm::MemoryBufferRef> main =
-          sm.getBufferOrNone(sm.getMainFileID()))
-    sources += main->getBufferSize();
-  if (convertedFiles)
-    for (const std::string &name : *convertedFiles)
-      if (OptionalFileEntryRef file =
-              sm.getFileManager().getOptionalFileRef(name))
-        sources += file->getSize();
-  text.reserve(16 * sources + (1u << 20));
-  // The printers write in small pieces: they are gathered in a buffer of
-  // the stream's own and reach the text in large ones, so the text is only
-  // read after a flush.
-  llvm::raw_string_ostream buffer(text);
-  buffer.SetBufferSize(1 << 16);
+  // The text goes out line by line as it is printed: a mark in front of a
+  // statement becomes a #line directive where the printed lines have
+  // drifted from their source.  The printers write in small pieces: they
+  // are gathered in a buffer of the stream's own and reach the lines in
+  // large ones.
+  BodyLineWriter lines(*out);
+  lines.SetBufferSize(1 << 16);
   llvm::raw_ostream *target = out;
-  out = &buffer;
+  out = &lines;
   markStatementLines = true;
-  emitTranslationUnitText(text);
+  std::string unused;
+  emitTranslationUnitText(unused);
   markStatementLines = false;
-  buffer.flush();
+  lines.finish();
   out = target;
-  writeKeepingBodyLines(text, *out);
 }
 
-// `text` is the string that `out` appends to, once `out` is flushed.
-void Emitter::emitTranslationUnitText(std::string &text) {
+// The parameter is left from when the whole text was gathered in a string
+// before it was written; nothing is put in it now.
+void Emitter::emitTranslationUnitText(std::string &) {
   *out << Banner;
   emitIncludeBlock();
 
@@ -140,18 +124,18 @@ void Emitter::emitTranslationUnitText(std::string &text) {
   // does, so that when it learns nothing that the real printing would use
   // (nothing for the prelude, no early declaration, no lowered union whose
   // numbering would continue), its text is the real printing's text and is
-  // written as it stands instead of printing everything a second time.  Once
-  // it has learnt something, its text so far is taken back and the rest is
-  // thrown away unformatted.
+  // written as it stands instead of printing everything a second time.  Its
+  // text is held until that is known; once it has learnt something, the
+  // text is let go and the rest is thrown away unformatted.
   bool capturedIsFinal = !debugTraceRequested();
   {
     out->flush();
-    size_t captureStart = text.size();
+    HeldText held;
+    held.SetBufferSize(1 << 16);
     llvm::raw_null_ostream discarded;
     llvm::raw_ostream *saved = out;
     capturePass = true;
-    if (!capturedIsFinal)
-      out = &discarded;
+    out = capturedIsFinal ? static_cast<llvm::raw_ostream *>(&held) : &discarded;
     answerCachesOf(*this).discardedOutput = &discarded;
     for (const Decl *d : tu->decls()) {
       printDecl(d);
@@ -159,8 +143,7 @@ void Emitter::emitTranslationUnitText(std::string &text) {
       flushDeferred();
       if (capturedIsFinal && !gatheredNothing(*this)) {
         capturedIsFinal = false;
-        out->flush();
-        text.resize(captureStart);
+        held.discard();
         out = &discarded;
       }
     }
@@ -170,10 +153,10 @@ void Emitter::emitTranslationUnitText(std::string &text) {
     capturePass = false;
     answerCachesOf(*this).discardedOutput = nullptr;
     out = saved;
-    if (capturedIsFinal && !gatheredNothing(*this)) {
+    if (capturedIsFinal && !gatheredNothing(*this))
       capturedIsFinal = false;
-      text.resize(captureStart);
-    }
+    if (capturedIsFinal)
+      held.writeTo(*out);
   }
   if (capturedIsFinal)
     return;
