@@ -10,11 +10,19 @@
 // out-of-line member of a template shares nodes with other declarations:
 // for those the scope is every top-level declaration outside system
 // headers.
+//
+// Before any map is built, a node is looked for under the smallest
+// statement of a body (or member of a class or namespace) that holds it,
+// walked as the maps walk: most questions are about nodes of the statement
+// being printed, and a map of a long function or a large class costs more
+// than the rest of its printing.  Only declarations whose statements no
+// other declaration shares are looked into: no template, no instantiation.
 
 #include "emitter/NodeParents.h"
 
 #include "clang/AST/Decl.h"
 #include "clang/AST/DeclTemplate.h"
+#include "clang/AST/RecursiveASTVisitor.h"
 #include "clang/Basic/SourceManager.h"
 
 #include <algorithm>
@@ -25,9 +33,86 @@ using namespace clang;
 
 namespace {
 
+// The first parents of the statements under one root, a statement or a
+// declaration, met as the front end's map meets them: the same traversal,
+// and the same node kinds on the path.  The expressions of default
+// arguments and default member initialisers are shared with the
+// declaration that holds them and are left out; a node not met here is
+// asked of the maps below.
+class LocalParents : public RecursiveASTVisitor<LocalParents> {
+public:
+  using Base = RecursiveASTVisitor<LocalParents>;
+  bool shouldVisitTemplateInstantiations() const { return true; }
+  bool shouldVisitImplicitCode() const { return true; }
+
+  void build(const DynTypedNode &root) {
+    parents.clear();
+    stack.clear();
+    if (const auto *d = root.get<Decl>())
+      TraverseDecl(const_cast<Decl *>(d));
+    else if (const auto *st = root.get<Stmt>())
+      TraverseStmt(const_cast<Stmt *>(st));
+  }
+  const DynTypedNode *parentOf(const Stmt *s) const {
+    auto found = parents.find(s);
+    return found == parents.end() ? nullptr : &found->second;
+  }
+
+  bool TraverseDecl(Decl *d) {
+    return around(d, DynTypedNode::create(*d), [&] { return Base::TraverseDecl(d); });
+  }
+  bool TraverseTypeLoc(TypeLoc loc, bool traverseQualifier = true) {
+    return around(!loc.isNull(), DynTypedNode::create(loc), [&] {
+      return Base::TraverseTypeLoc(loc, traverseQualifier);
+    });
+  }
+  bool TraverseNestedNameSpecifierLoc(NestedNameSpecifierLoc loc) {
+    return around(bool(loc), DynTypedNode::create(loc),
+                  [&] { return Base::TraverseNestedNameSpecifierLoc(loc); });
+  }
+  bool TraverseAttr(Attr *attr) {
+    return around(attr, DynTypedNode::create(*attr),
+                  [&] { return Base::TraverseAttr(attr); });
+  }
+  bool TraverseConceptReference(ConceptReference *ref) {
+    return around(ref, DynTypedNode::create(*ref),
+                  [&] { return Base::TraverseConceptReference(ref); });
+  }
+  bool dataTraverseStmtPre(Stmt *s) {
+    parents.try_emplace(s, stack.empty() ? DynTypedNode() : stack.back());
+    stack.push_back(DynTypedNode::create(*s));
+    return true;
+  }
+  bool dataTraverseStmtPost(Stmt *) {
+    stack.pop_back();
+    return true;
+  }
+  bool TraverseCXXDefaultArgExpr(CXXDefaultArgExpr *, DataRecursionQueue * = nullptr) {
+    return true;
+  }
+  bool TraverseCXXDefaultInitExpr(CXXDefaultInitExpr *, DataRecursionQueue * = nullptr) {
+    return true;
+  }
+
+private:
+  template <typename F>
+  bool around(bool present, const DynTypedNode &node, F traverse) {
+    if (!present)
+      return true;
+    stack.push_back(node);
+    bool result = traverse();
+    stack.pop_back();
+    return result;
+  }
+
+  llvm::DenseMap<const Stmt *, DynTypedNode> parents;
+  llvm::SmallVector<DynTypedNode, 16> stack;
+};
+
 struct UnitParents {
   explicit UnitParents(ASTContext &context);
   DynTypedNodeList parentsOf(const DynTypedNode &node);
+  const SourceManager &sm() const { return context.getSourceManager(); }
 
   ASTContext &context;
   // Top-level declarations outside system headers, in the unit's order.
@@ -36,11 +121,24 @@ struct UnitParents {
   // The map of the last top-level declaration asked about.
   const Decl *singleDecl = nullptr;
   std::unique_ptr<ParentMapContext> single;
+  // The parents under the last root asked about.
+  DynTypedNode localRoot;
+  LocalParents local;
 
 private:
   std::unique_ptr<ParentMapContext> build(const std::vector<Decl *> &scope,
                                           const DynTypedNode &node);
   const Decl *topLevelDeclOf(const DynTypedNode &node) const;
+  DynTypedNode rootOf(const Decl *top, SourceLocation loc);
+  const std::vector<const Decl *> &membersOf(const DeclContext *dc);
+  bool shares(const Decl *top);
+  DynTypedNodeList mapParentsOf(const DynTypedNode &node, const Decl *top);
+  // The members, in the unit's order, of the classes and namespaces
+  // looked into, and whether the last top-level declaration asked about
+  // shares its nodes.
+  llvm::DenseMap<const DeclContext *, std::vector<const Decl *>> members;
+  const Decl *sharesFor = nullptr;
+  bool sharesAnswer = false;
 };
 
 // Whether a declaration, or one inside it, shares its nodes with
@@ -109,9 +207,118 @@ const Decl *UnitParents::topLevelDeclOf(const DynTypedNode &node) const {
   return d;
 }
 
+// Whether the statements of a declaration are its own: not those of a
+// template, whose instantiations share its leaves (literals, above all),
+// nor of an instantiation.
+static bool ownsItsStatements(const Decl *d) {
+  if (d->isTemplated())
+    return false;
+  if (const auto *fn = dyn_cast<FunctionDecl>(d))
+    return !fn->getTemplateInstantiationPattern();
+  if (const auto *record = dyn_cast<CXXRecordDecl>(d))
+    return !isa<ClassTemplateSpecializationDecl>(record) &&
+           !record->getTemplateInstantiationPattern();
+  if (const auto *var = dyn_cast<VarDecl>(d))
+    return !isa<VarTemplateSpecializationDecl>(var) &&
+           !var->getTemplateInstantiationPattern();
+  return true;
+}
+
+const std::vector<const Decl *> &UnitParents::membersOf(const DeclContext *dc) {
+  auto [entry, added] = members.try_emplace(dc);
+  if (added)
+    for (const Decl *member : dc->decls())
+      if (!member->isImplicit() && member->getBeginLoc().isValid())
+        entry->second.push_back(member);
+  return entry->second;
+}
+
+bool UnitParents::shares(const Decl *top) {
+  if (top != sharesFor) {
+    sharesFor = top;
+    sharesAnswer = sharesWithOtherDecls(top);
+  }
+  return sharesAnswer;
+}
+
+// The smallest statement of a body, or member of a class or namespace,
+// whose text holds the location, under the top-level declaration; null
+// where there is none or where its statements may be shared.
+DynTypedNode UnitParents::rootOf(const Decl *top, SourceLocation loc) {
+  const SourceManager &sm = context.getSourceManager();
+  auto holds = [&](SourceRange range) {
+    if (range.isInvalid())
+      return false;
+    SourceLocation begin = sm.getExpansionLoc(range.getBegin());
+    SourceLocation end = sm.getExpansionLoc(range.getEnd());
+    return begin.isValid() && end.isValid() &&
+           !sm.isBeforeInTranslationUnit(loc, begin) &&
+           !sm.isBeforeInTranslationUnit(end, loc);
+  };
+  const Decl *d = top;
+  for (int depth = 0; depth < 32; ++depth) {
+    if (!d || d->isImplicit() || !ownsItsStatements(d) || !holds(d->getSourceRange()))
+      return DynTypedNode();
+    if (isa<NamespaceDecl, LinkageSpecDecl, CXXRecordDecl>(d)) {
+      // The last member that begins at or before the location.
+      const std::vector<const Decl *> &members = membersOf(cast<DeclContext>(d));
+      auto after = std::upper_bound(
+          members.begin(), members.end(), loc, [&](SourceLocation l, const Decl *m) {
+            return sm.isBeforeInTranslationUnit(l, sm.getExpansionLoc(m->getBeginLoc()));
+          });
+      d = after == members.begin() ? nullptr : *(after - 1);
+      continue;
+    }
+    if (isa<FieldDecl>(d) || (isa<VarDecl>(d) && !isa<ParmVarDecl>(d)))
+      return DynTypedNode::create(*d);
+    const auto *fn = dyn_cast<FunctionDecl>(d);
+    if (!fn || !fn->doesThisDeclarationHaveABody())
+      return DynTypedNode();
+    const auto *block = dyn_cast_or_null<CompoundStmt>(fn->getBody());
+    while (block) {
+      llvm::ArrayRef<Stmt *> items(block->body_begin(), block->body_end());
+      // The last item that begins at or before the location.
+      auto after = std::upper_bound(
+          items.begin(), items.end(), loc, [&](SourceLocation l, const Stmt *s) {
+            return sm.isBeforeInTranslationUnit(l, sm.getExpansionLoc(s->getBeginLoc()));
+          });
+      if (after == items.begin() || !holds((*(after - 1))->getSourceRange()))
+        return DynTypedNode();
+      const Stmt *item = *(after - 1);
+      if (const auto *inner = dyn_cast<CompoundStmt>(item)) {
+        block = inner;
+        continue;
+      }
+      return DynTypedNode::create(*item);
+    }
+    return DynTypedNode();
+  }
+  return DynTypedNode();
+}
+
 DynTypedNodeList UnitParents::parentsOf(const DynTypedNode &node) {
   const Decl *top = topLevelDeclOf(node);
-  if (top && top != singleDecl && !sharesWithOtherDecls(top)) {
+  if (const Stmt *s = node.get<Stmt>(); s && top && !shares(top)) {
+    SourceLocation loc = sm().getExpansionLoc(node.getSourceRange().getBegin());
+    DynTypedNode root = rootOf(top, loc);
+    if (!root.getNodeKind().isNone()) {
+      if (!(root == localRoot)) {
+        local.build(root);
+        localRoot = root;
+      }
+      const DynTypedNode *parent = local.parentOf(s);
+      // The initialiser of a member is shared with the constructors that
+      // leave the member to it, which may be met first.
+      if (parent && !parent->getNodeKind().isNone() &&
+          !(root.get<FieldDecl>() && *parent == root))
+        return DynTypedNodeList(*parent);
+    }
+  }
+  return mapParentsOf(node, top);
+}
+
+DynTypedNodeList UnitParents::mapParentsOf(const DynTypedNode &node, const Decl *top) {
+  if (top && top != singleDecl && !shares(top)) {
     single.reset();
     single = build({const_cast<Decl *>(top)}, node);
     singleDecl = top;
