@@ -8,6 +8,7 @@
 // where a template left it implicit.
 
 #include "emitter/Emitter.h"
+#include "types/RuntimeTraits.h"
 #include "emitter/NodeParents.h"
 
 #include "clang/AST/DeclCXX.h"
@@ -360,6 +361,12 @@ std::string Emitter::rewriteUnresolvedLookup(const UnresolvedLookupExpr *e) {
                                       recordPathText(record)) +
                "::";
   std::string text = prefix + e->getNameInfo().getAsString();
+  // `std::is_pointer_v<T>` asks the runtime's trait, which answers for its
+  // pointer class as for a raw pointer.
+  if (e->getNumDecls() == 1)
+    if (llvm::StringRef trait = runtimePointerTraitName(*e->decls_begin());
+        !trait.empty())
+      text = trait.str();
   if (e->hasExplicitTemplateArgs()) {
     bool all = true;
     for (const NamedDecl *candidate : e->decls())

@@ -278,6 +278,15 @@ public:
         return p_;
     }
 
+    // What std::pointer_traits<brelm_ptr<T>>::pointer_to calls: the
+    // converted `&r`.
+    template <class U = T>
+        requires(!std::is_void_v<U>)
+    static constexpr brelm_ptr pointer_to(U &r) noexcept
+    {
+        return brelm_ptr(std::addressof(r));
+    }
+
     template <rt_detail::index_like I, class U = T>
         requires(!std::is_void_v<U>)
     constexpr U &operator[](I i) const
@@ -457,6 +466,50 @@ struct shared_node_base
 };
 
 template <class T> using shared_node_ptr = brelm_ptr<T>;
+
+// The pointer questions of <type_traits>, answered for converted pointers
+// as for the raw pointers they stand for. The output names these where the
+// source names std::is_pointer, std::is_pointer_v, std::remove_pointer and
+// std::remove_pointer_t; for every other type they answer as the standard
+// traits do. The null object stands for nullptr, which is no pointer.
+template <class T> struct proxy_is_pointer : std::is_pointer<T>
+{
+};
+template <class T> struct proxy_is_pointer<brelm_ptr<T>> : std::true_type
+{
+};
+template <> struct proxy_is_pointer<brelm_ptr<std::nullptr_t>> : std::false_type
+{
+};
+template <class T> struct proxy_is_pointer<T const> : proxy_is_pointer<T>
+{
+};
+template <class T> struct proxy_is_pointer<T volatile> : proxy_is_pointer<T>
+{
+};
+template <class T> struct proxy_is_pointer<T const volatile> : proxy_is_pointer<T>
+{
+};
+template <class T> inline constexpr bool proxy_is_pointer_v = proxy_is_pointer<T>::value;
+
+namespace rt_detail {
+template <class T, class U = std::remove_cv_t<T>> struct remove_brelm_ptr : std::remove_pointer<T>
+{
+};
+template <class T, class E> struct remove_brelm_ptr<T, brelm_ptr<E>>
+{
+    using type = E;
+};
+template <class T> struct remove_brelm_ptr<T, brelm_ptr<std::nullptr_t>>
+{
+    using type = T;
+};
+} // namespace rt_detail
+
+template <class T> struct proxy_remove_pointer : rt_detail::remove_brelm_ptr<T>
+{
+};
+template <class T> using proxy_remove_pointer_t = typename proxy_remove_pointer<T>::type;
 
 } // namespace boost
 
