@@ -104,6 +104,19 @@ bool returnsOwnClass(const CXXMethodDecl *method) {
   return returned && returned->getCanonicalDecl() == record->getCanonicalDecl();
 }
 
+// Whether `type`, or what it refers or points to, is a specialisation of a
+// class template of the converted code (`iterator &` returned by a member of
+// `iterator<const char *>`): the output declares that class with its
+// arguments converted, so a plain signature must name it that way too.
+bool namesConvertedSpecialization(Emitter &e, QualType type) {
+  QualType inner = type.getNonReferenceType();
+  while (inner->isPointerType())
+    inner = inner->getPointeeType();
+  const auto *spec = dyn_cast_or_null<ClassTemplateSpecializationDecl>(
+      inner->getAsCXXRecordDecl());
+  return spec && !e.isOutsideConvertedCode(spec->getLocation());
+}
+
 } // namespace
 
 // The exception specification the source wrote.  It stays: a replaceable
@@ -421,6 +434,8 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
 
     if (plain) {
       returnText = function_heads::writtenDeducedReturnText(fn);
+      if (returnText.empty() && namesConvertedSpecialization(*this, returnType))
+        returnText = applyNameSubstitutions(plainTypeText(returnType));
       if (returnText.empty())
         returnText = applyNameSubstitutions(
             returnType.getAsString(context.getPrintingPolicy()));
