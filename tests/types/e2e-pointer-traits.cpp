@@ -7,11 +7,13 @@
 // is_pointer<T>::value, remove_pointer(_t) as return and variable types,
 // user partial specialisations on T*, iterator_traits, pointer_traits
 // (pointer_to included), tag dispatch on the trait object, unqualified
-// names under `using namespace std`, and the null pointer (no pointer).
-// RUN: %vultix %s -- -std=c++17 -w | FileCheck %s
+// names under `using namespace std`, the null pointer (no pointer), and a
+// concept built from the traits, asked in `if constexpr`.
+// RUN: %vultix %s -- -std=c++20 -w | FileCheck %s
 // RUN: %e2e %s
 // CHECK: struct is_ptr : public ::boost::proxy_is_pointer<__TTP_0_0>
 // CHECK: ::boost::proxy_remove_pointer_t<__TTP_0_0> deref2(
+// CHECK: concept Pointerish = ::boost::proxy_is_pointer_v<T>
 
 #include <cstdio>
 #include <iterator>
@@ -85,6 +87,15 @@ using namespace std;
 template <class T> int unqualified(T) { return is_pointer_v<T> + is_pointer<T>::value; }
 } // namespace plain
 
+template <class T>
+concept Pointerish = std::is_pointer_v<T> && !std::is_pointer<std::remove_pointer_t<T>>::value;
+template <class T> int concept_question(T t) {
+  if constexpr (Pointerish<T>)
+    return *t;
+  else
+    return t + 100;
+}
+
 int main() {
   int v[4] = {1, 2, 3, 4};
   lib::Span s(v, v + 4), t(3L);
@@ -98,5 +109,6 @@ int main() {
   std::printf("traits %d %d\n", sum(v, v + 4), via_pointer_traits(p));
   std::printf("dispatch %d %d null %d\n", dispatch(p), dispatch(5), null_question(nullptr));
   std::printf("unqualified %d %d\n", plain::unqualified(p), plain::unqualified(1));
+  std::printf("concept %d %d\n", concept_question(p), concept_question(1));
   return 0;
 }
