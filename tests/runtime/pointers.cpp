@@ -49,6 +49,7 @@ static_assert(std::is_same_v<::boost::proxy_remove_pointer_t<::boost::brelm_ptr<
 static_assert(std::is_same_v<std::pointer_traits<::boost::brelm_ptr<List>>::element_type, List>);
 static_assert(std::is_same_v<std::pointer_traits<::boost::brelm_ptr<List>>::rebind<int>, ::boost::brelm_ptr<int>>);
 static_assert(std::is_same_v<std::pointer_traits<::boost::brelm_ptr<void>>::element_type, void>);
+static_assert(std::contiguous_iterator<::boost::brelm_ptr<const int>>);
 
 static_assert(std::is_trivially_copy_assignable_v<::boost::brelm_ptr<int>> && std::is_trivially_move_assignable_v<::boost::brelm_ptr<int>>);
 

@@ -8,7 +8,8 @@
 // user partial specialisations on T*, iterator_traits, pointer_traits
 // (pointer_to included), tag dispatch on the trait object, unqualified
 // names under `using namespace std`, the null pointer (no pointer), and a
-// concept built from the traits, asked in `if constexpr`.
+// concept built from the traits, asked in `if constexpr`; the iterator
+// concepts and std::to_address of a null pointer.
 // RUN: %vultix %s -- -std=c++20 -w | FileCheck %s
 // RUN: %e2e %s
 // CHECK: struct is_ptr : public ::boost::proxy_is_pointer<__TTP_0_0>
@@ -96,6 +97,11 @@ template <class T> int concept_question(T t) {
     return t + 100;
 }
 
+template <class It> int iterator_concepts(It p) {
+  return std::contiguous_iterator<It> * 10 + std::random_access_iterator<It> +
+         (std::to_address(p) == nullptr ? 100 : 0);
+}
+
 int main() {
   int v[4] = {1, 2, 3, 4};
   lib::Span s(v, v + 4), t(3L);
@@ -110,5 +116,7 @@ int main() {
   std::printf("dispatch %d %d null %d\n", dispatch(p), dispatch(5), null_question(nullptr));
   std::printf("unqualified %d %d\n", plain::unqualified(p), plain::unqualified(1));
   std::printf("concept %d %d\n", concept_question(p), concept_question(1));
+  int *none = nullptr;
+  std::printf("iterator concepts %d %d\n", iterator_concepts(p), iterator_concepts(none));
   return 0;
 }

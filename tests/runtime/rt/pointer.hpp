@@ -145,6 +145,9 @@ public:
     using pointer = T *;
     using reference = std::add_lvalue_reference_t<T>;
     using iterator_category = std::random_access_iterator_tag;
+    // A raw pointer is a contiguous iterator (std::contiguous_iterator,
+    // std::span and the ranges algorithms ask).
+    using iterator_concept = std::contiguous_iterator_tag;
 
     brelm_ptr() = default;
     constexpr brelm_ptr(std::nullptr_t) noexcept {}
@@ -512,6 +515,26 @@ template <class T> struct proxy_remove_pointer : rt_detail::remove_brelm_ptr<T>
 template <class T> using proxy_remove_pointer_t = typename proxy_remove_pointer<T>::type;
 
 } // namespace boost
+
+// std::to_address of a converted pointer is its address, null included, as
+// for a raw pointer (the generic form would go through operator->, which
+// checks).
+template <class T> struct std::pointer_traits<::boost::brelm_ptr<T>>
+{
+    using pointer = ::boost::brelm_ptr<T>;
+    using element_type = T;
+    using difference_type = std::ptrdiff_t;
+    template <class U> using rebind = ::boost::brelm_ptr<U>;
+
+    template <class U = T>
+        requires(!std::is_void_v<U>)
+    static constexpr pointer pointer_to(U &r) noexcept
+    {
+        return pointer::pointer_to(r);
+    }
+
+    static constexpr T *to_address(pointer p) noexcept { return p.get(); }
+};
 
 template <class T> struct std::hash<::boost::brelm_ptr<T>>
 {
