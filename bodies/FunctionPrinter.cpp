@@ -21,6 +21,7 @@
 #include "bodies/FunctionTryBlocks.h"
 #include "bodies/ParamListFlags.h"
 #include "emitter/Emitter.h"
+#include "records/TemplateConstraints.h"
 #include "decls/FunctionHeads.h"
 #include "emitter/NodeParents.h"
 #include "policy/FunctionKinds.h"
@@ -196,7 +197,10 @@ std::string Emitter::signatureKeyText(const FunctionDecl *fn) {
         key += "...";
     }
     key += ">";
+    // Overloads that differ in their constraints only are two templates.
+    key += templateConstraintsText(*this, tmpl->getTemplateParameters());
   }
+  key += trailingConstraintText(*this, fn);
   return key;
 }
 
@@ -498,6 +502,7 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
   }
   if (trailing)
     *out << " -> " << returnText;
+  *out << trailingConstraintText(*this, fn);
 
   // 13. Declaration only.
   if (declarationOnly || !hasBody) {

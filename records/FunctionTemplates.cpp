@@ -19,6 +19,7 @@
 
 #include "emitter/DeclHelpers.h"
 #include "emitter/Emitter.h"
+#include "records/TemplateConstraints.h"
 #include "emitter/Switches.h"
 #include "records/TemplatePrinting.h"
 
@@ -134,7 +135,10 @@ void Emitter::printFunctionTemplate(const FunctionTemplateDecl *tmpl,
     std::string head = indentText() + "template <" +
                        templateParamListText(tmpl->getTemplateParameters(),
                                              defaults ? tmpl : nullptr) +
-                       "> \n";
+                       ">" +
+                       templateConstraintsText(*this,
+                                               tmpl->getTemplateParameters()) +
+                       " \n";
     bool withBody = fn->doesThisDeclarationHaveABody() &&
                     (declaresDeducedAuto(fn) || fromPrelude || templateMode ||
                      hasSpecDeducedAnew(tmpl));

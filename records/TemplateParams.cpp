@@ -2,6 +2,8 @@
 // positional name.
 
 #include "emitter/Emitter.h"
+#include "records/TemplateConstraints.h"
+#include "types/RuntimeTraits.h"
 
 #include "clang/AST/DeclTemplate.h"
 #include "llvm/Support/SaveAndRestore.h"
@@ -155,4 +157,46 @@ std::string Emitter::templateParamListText(const TemplateParameterList *params,
     }
   }
   return text;
+}
+
+namespace {
+// One constraint expression as a primary expression of a requires-clause.
+std::string constraintText(Emitter &e, const Expr *constraint) {
+  llvm::SaveAndRestore<bool> constant(e.constantContext, true);
+  std::string text = e.applyNameSubstitutions(e.exprText(constraint));
+  if (text.empty())
+    return text;
+  return "(" + renamePointerTraits(std::move(text)) + ")";
+}
+} // namespace
+
+std::string templateConstraintsText(Emitter &e,
+                                    const TemplateParameterList *params) {
+  if (!params)
+    return std::string();
+  llvm::SmallVector<AssociatedConstraint, 4> constraints;
+  params->getAssociatedConstraints(constraints);
+  std::string text;
+  for (const AssociatedConstraint &constraint : constraints) {
+    std::string one = constraintText(e, constraint.ConstraintExpr);
+    if (!one.empty())
+      text += (text.empty() ? " requires " : " && ") + one;
+  }
+  return text;
+}
+
+std::string trailingConstraintText(Emitter &e, const FunctionDecl *fn) {
+  if (!fn || !fn->isTemplated())
+    return std::string();
+  const AssociatedConstraint &constraint = fn->getTrailingRequiresClause();
+  if (!constraint)
+    return std::string();
+  std::string text = constraintText(e, constraint.ConstraintExpr);
+  return text.empty() ? text : " requires " + text;
+}
+
+bool hasTemplateConstraints(const TemplateParameterList *params,
+                            const FunctionDecl *fn) {
+  return (params && params->hasAssociatedConstraints()) ||
+         (fn && fn->getTrailingRequiresClause());
 }
