@@ -291,13 +291,22 @@ std::string Emitter::rewriteExpr(const Expr *e) {
                                  : named->getQualifiedNameAsString();
     text += "<";
     bool first = true;
+    // A pointer among the arguments is named as the converted code names
+    // it: `std::same_as<T, const char *>` is asked of the smart pointer
+    // that T is deduced as.
     for (const TemplateArgument &arg : concept_->getTemplateArguments()) {
       if (!first)
         text += ", ";
       first = false;
-      text += arg.getKind() == TemplateArgument::Type
-                  ? plainTypeText(arg.getAsType())
-                  : templateArgText(arg, false);
+      if (arg.getKind() != TemplateArgument::Type) {
+        text += templateArgText(arg, false);
+        continue;
+      }
+      QualType type = arg.getAsType();
+      text += type->isPointerType() && !type->isFunctionPointerType() &&
+                      isConvertedPointerType(type)
+                  ? typeText(type, false)
+                  : plainTypeText(type);
     }
     return text + ">";
   }

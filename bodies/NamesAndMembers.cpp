@@ -368,10 +368,17 @@ std::string Emitter::rewriteUnresolvedLookup(const UnresolvedLookupExpr *e) {
         !trait.empty())
       text = trait.str();
   if (e->hasExplicitTemplateArgs()) {
-    bool all = true;
-    for (const NamedDecl *candidate : e->decls())
+    // A variable template asked about a dependent type and a written one
+    // (`std::is_same_v<T, const char *>`) compares them as the converted
+    // code names them: T is deduced as the smart pointer.
+    bool all = true, variables = e->getNumDecls() > 0;
+    for (const NamedDecl *candidate : e->decls()) {
       if (isOutsideConvertedCode(candidate->getLocation()))
         all = false;
+      if (!isa<VarTemplateDecl>(candidate->getUnderlyingDecl()))
+        variables = false;
+    }
+    all = all || variables;
     text += writtenArgsText(
         e->template_arguments(),
         [&](const TemplateArgument &arg) { return templateArgText(arg, all); });

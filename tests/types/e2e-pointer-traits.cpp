@@ -9,7 +9,8 @@
 // (pointer_to included), tag dispatch on the trait object, unqualified
 // names under `using namespace std`, the null pointer (no pointer), and a
 // concept built from the traits, asked in `if constexpr`; the iterator
-// concepts and std::to_address of a null pointer.
+// concepts and std::to_address of a null pointer; std::is_same_v of a
+// deduced type and a written pointer type.
 // RUN: %vultix %s -- -std=c++20 -w | FileCheck %s
 // RUN: %e2e %s
 // CHECK: struct is_ptr : public ::boost::proxy_is_pointer<__TTP_0_0>
@@ -102,6 +103,13 @@ template <class It> int iterator_concepts(It p) {
          (std::to_address(p) == nullptr ? 100 : 0);
 }
 
+template <class T> int same_as_text(T) {
+  if constexpr (std::is_same_v<T, const char *>)
+    return 1;
+  else
+    return 2;
+}
+
 int main() {
   int v[4] = {1, 2, 3, 4};
   lib::Span s(v, v + 4), t(3L);
@@ -118,5 +126,7 @@ int main() {
   std::printf("concept %d %d\n", concept_question(p), concept_question(1));
   int *none = nullptr;
   std::printf("iterator concepts %d %d\n", iterator_concepts(p), iterator_concepts(none));
+  const char *word = "w";
+  std::printf("is_same %d %d\n", same_as_text(word), same_as_text(1));
   return 0;
 }
