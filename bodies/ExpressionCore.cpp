@@ -276,6 +276,41 @@ std::string Emitter::rewriteExpr(const Expr *e) {
   case Stmt::PackExpansionExprClass:
     return exprText(cast<PackExpansionExpr>(e2)->getPattern()) + "...";
 
+  case Stmt::ConceptSpecializationExprClass: {
+    // `std::integral<T>`, also for the invented parameter of
+    // `std::integral auto x`, which has no name of its own to write.
+    const auto *concept_ = cast<ConceptSpecializationExpr>(e2);
+    const ConceptDecl *named = concept_->getNamedConcept();
+    if (!named)
+      return prettyExprText(e2);
+    bool anonymous = false;
+    for (const DeclContext *dc = named->getDeclContext(); dc; dc = dc->getParent())
+      if (const auto *ns = dyn_cast<NamespaceDecl>(dc); ns && ns->isAnonymousNamespace())
+        anonymous = true;
+    std::string text = anonymous ? named->getNameAsString()
+                                 : named->getQualifiedNameAsString();
+    text += "<";
+    bool first = true;
+    // A pointer among the arguments is named as the converted code names
+    // it: `std::same_as<T, const char *>` is asked of the smart pointer
+    // that T is deduced as.
+    for (const TemplateArgument &arg : concept_->getTemplateArguments()) {
+      if (!first)
+        text += ", ";
+      first = false;
+      if (arg.getKind() != TemplateArgument::Type) {
+        text += templateArgText(arg, false);
+        continue;
+      }
+      QualType type = arg.getAsType();
+      text += type->isPointerType() && !type->isFunctionPointerType() &&
+                      isConvertedPointerType(type)
+                  ? typeText(type, false)
+                  : plainTypeText(type);
+    }
+    return text + ">";
+  }
+
   case Stmt::UnresolvedMemberExprClass:
     return rewriteUnresolvedMember(cast<UnresolvedMemberExpr>(e2));
   case Stmt::UnresolvedLookupExprClass:

@@ -21,6 +21,7 @@
 #include "bodies/FunctionTryBlocks.h"
 #include "bodies/ParamListFlags.h"
 #include "emitter/Emitter.h"
+#include "records/TemplateConstraints.h"
 #include "decls/FunctionHeads.h"
 #include "emitter/NodeParents.h"
 #include "policy/FunctionKinds.h"
@@ -104,6 +105,19 @@ bool returnsOwnClass(const CXXMethodDecl *method) {
   return returned && returned->getCanonicalDecl() == record->getCanonicalDecl();
 }
 
+// Whether `type`, or what it refers or points to, is a specialisation of a
+// class template of the converted code (`iterator &` returned by a member of
+// `iterator<const char *>`): the output declares that class with its
+// arguments converted, so a plain signature must name it that way too.
+bool namesConvertedSpecialization(Emitter &e, QualType type) {
+  QualType inner = type.getNonReferenceType();
+  while (inner->isPointerType())
+    inner = inner->getPointeeType();
+  const auto *spec = dyn_cast_or_null<ClassTemplateSpecializationDecl>(
+      inner->getAsCXXRecordDecl());
+  return spec && !e.isOutsideConvertedCode(spec->getLocation());
+}
+
 } // namespace
 
 // The exception specification the source wrote.  It stays: a replaceable
@@ -183,7 +197,10 @@ std::string Emitter::signatureKeyText(const FunctionDecl *fn) {
         key += "...";
     }
     key += ">";
+    // Overloads that differ in their constraints only are two templates.
+    key += templateConstraintsText(*this, tmpl->getTemplateParameters());
   }
+  key += trailingConstraintText(*this, fn);
   return key;
 }
 
@@ -421,6 +438,8 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
 
     if (plain) {
       returnText = function_heads::writtenDeducedReturnText(fn);
+      if (returnText.empty() && namesConvertedSpecialization(*this, returnType))
+        returnText = applyNameSubstitutions(plainTypeText(returnType));
       if (returnText.empty())
         returnText = applyNameSubstitutions(
             returnType.getAsString(context.getPrintingPolicy()));
@@ -483,6 +502,7 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
   }
   if (trailing)
     *out << " -> " << returnText;
+  *out << trailingConstraintText(*this, fn);
 
   // 13. Declaration only.
   if (declarationOnly || !hasBody) {

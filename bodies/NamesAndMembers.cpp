@@ -8,6 +8,7 @@
 // where a template left it implicit.
 
 #include "emitter/Emitter.h"
+#include "types/RuntimeTraits.h"
 #include "emitter/NodeParents.h"
 
 #include "clang/AST/DeclCXX.h"
@@ -360,11 +361,24 @@ std::string Emitter::rewriteUnresolvedLookup(const UnresolvedLookupExpr *e) {
                                       recordPathText(record)) +
                "::";
   std::string text = prefix + e->getNameInfo().getAsString();
+  // `std::is_pointer_v<T>` asks the runtime's trait, which answers for its
+  // pointer class as for a raw pointer.
+  if (e->getNumDecls() == 1)
+    if (llvm::StringRef trait = runtimePointerTraitName(*e->decls_begin());
+        !trait.empty())
+      text = trait.str();
   if (e->hasExplicitTemplateArgs()) {
-    bool all = true;
-    for (const NamedDecl *candidate : e->decls())
+    // A variable template asked about a dependent type and a written one
+    // (`std::is_same_v<T, const char *>`) compares them as the converted
+    // code names them: T is deduced as the smart pointer.
+    bool all = true, variables = e->getNumDecls() > 0;
+    for (const NamedDecl *candidate : e->decls()) {
       if (isOutsideConvertedCode(candidate->getLocation()))
         all = false;
+      if (!isa<VarTemplateDecl>(candidate->getUnderlyingDecl()))
+        variables = false;
+    }
+    all = all || variables;
     text += writtenArgsText(
         e->template_arguments(),
         [&](const TemplateArgument &arg) { return templateArgText(arg, all); });

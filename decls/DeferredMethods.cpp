@@ -16,6 +16,7 @@
 #include "bodies/FunctionTryBlocks.h"
 #include "decls/KeptAttributes.h"
 #include "emitter/Emitter.h"
+#include "records/TemplateConstraints.h"
 #include "decls/FunctionHeads.h"
 #include "records/TemplatePrinting.h"
 #include "policy/FunctionKinds.h"
@@ -131,7 +132,8 @@ std::string memberTemplateHeadText(Emitter &e,
     first = false;
     text += item;
   }
-  return text + ">\n";
+  return text + ">" +
+         templateConstraintsText(e, tmpl->getTemplateParameters()) + "\n";
 }
 
 } // namespace
@@ -499,6 +501,7 @@ void Emitter::printDeferredMethod(const CXXMethodDecl *method) {
   }
   if (!trailingText.empty())
     *out << " -> " << trailingText;
+  *out << trailingConstraintText(*this, method);
 
   // A definition defaulted outside its class stays defaulted: the body the
   // front end synthesises for it is no source text (its parameters have no

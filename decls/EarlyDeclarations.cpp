@@ -15,6 +15,7 @@
 #include "decls/FunctionHeads.h"
 #include "emitter/DeclHelpers.h"
 #include "emitter/Emitter.h"
+#include "records/TemplateConstraints.h"
 #include "emitter/NodeParents.h"
 
 #include "clang/AST/Attr.h"
@@ -427,10 +428,12 @@ void Emitter::addEarlyFunctionTemplateDecl(const FunctionTemplateDecl *tmpl) {
   if (pattern->getStorageClass() == SC_Static)
     specifiers += "static ";
   specifiers += constexprSpecifierText(pattern);
-  earlyDeclarations[key] = openingText(*this, names) + "template <" + heads + "> " +
+  earlyDeclarations[key] = openingText(*this, names) + "template <" + heads + ">" +
+                           templateConstraintsText(*this, params) + " " +
                            specifiers + returnText + " " +
                            tmpl->getName().str() + "(" + list + ")" +
-                           writtenExceptionSpecText(pattern) + ";" +
+                           writtenExceptionSpecText(pattern) +
+                           trailingConstraintText(*this, pattern) + ";" +
                            closingText(names) + "\n";
   earlyDeclaredTemplates.insert(
       cast<FunctionTemplateDecl>(tmpl->getFirstDecl()));

@@ -7,6 +7,7 @@
 #include "driver/Options.h"
 #include "decls/AlignasText.h"
 #include "emitter/Emitter.h"
+#include "types/RuntimeTraits.h"
 
 #include "llvm/Support/SaveAndRestore.h"
 
@@ -425,10 +426,12 @@ void Emitter::printConversionForwarder(const std::string &rawText,
 }
 
 // A concept names no pointer and no function of its own: it stays as
-// written (its constraints apply to the unconverted templates).
+// written, except that the pointer questions it asks of <type_traits> go to
+// the runtime's traits, which answer for converted pointers too.
 void Emitter::printConcept(const ConceptDecl *concept_) {
   emitLineDirective(concept_->getLocation());
-  *out << indentText();
-  concept_->print(*out, context.getPrintingPolicy(), indent);
-  *out << ";\n";
+  std::string text;
+  llvm::raw_string_ostream stream(text);
+  concept_->print(stream, context.getPrintingPolicy(), indent);
+  *out << indentText() << renamePointerTraits(std::move(text)) << ";\n";
 }

@@ -4,6 +4,7 @@
 // method queue, which repeats the heads of the enclosing class templates.
 
 #include "emitter/Emitter.h"
+#include "records/TemplateConstraints.h"
 
 #include "bodies/ParamListFlags.h"
 
@@ -24,7 +25,8 @@ void Emitter::printCtorTemplateDecl(const FunctionTemplateDecl *tmpl) {
   emitLineDirective(tmpl->getSourceRange().getBegin());
   std::string indentation = indentText();
   *out << indentation << "template <"
-       << templateParamListText(tmpl->getTemplateParameters(), tmpl) << ">\n"
+       << templateParamListText(tmpl->getTemplateParameters(), tmpl) << ">"
+       << templateConstraintsText(*this, tmpl->getTemplateParameters()) << "\n"
        << indentation << explicitSpecifierText(ctor)
        << (ctor->isConstexpr() && canKeepConstexprConstructor(ctor)
                ? "constexpr "

@@ -19,6 +19,7 @@
 
 #include "emitter/DeclHelpers.h"
 #include "emitter/Emitter.h"
+#include "records/TemplateConstraints.h"
 #include "emitter/Switches.h"
 #include "records/TemplatePrinting.h"
 
@@ -99,6 +100,25 @@ bool hasSpecDeducedAnew(const FunctionTemplateDecl *tmpl) {
 }
 } // namespace
 
+// A specialisation that overload resolution made of a template beside a
+// constrained overload of the same name, but that no call chose: declared
+// explicitly, it would claim the arguments of the overload that was chosen.
+static bool unusedBesideConstrainedOverload(const FunctionDecl *spec) {
+  if (spec->getTemplateSpecializationKind() != TSK_ImplicitInstantiation ||
+      spec->isUsed(false) || spec->isReferenced())
+    return false;
+  const FunctionTemplateDecl *tmpl = spec->getPrimaryTemplate();
+  if (!tmpl)
+    return false;
+  const DeclContext *dc = tmpl->getDeclContext()->getRedeclContext();
+  for (const NamedDecl *d : dc->lookup(tmpl->getDeclName()))
+    if (const auto *other = dyn_cast<FunctionTemplateDecl>(d->getUnderlyingDecl()))
+      if (hasTemplateConstraints(other->getTemplateParameters(),
+                                 other->getTemplatedDecl()))
+        return true;
+  return false;
+}
+
 void Emitter::printFunctionTemplate(const FunctionTemplateDecl *tmpl,
                                     bool fromPrelude) {
   const FunctionDecl *fn = tmpl ? tmpl->getTemplatedDecl() : nullptr;
@@ -134,7 +154,10 @@ void Emitter::printFunctionTemplate(const FunctionTemplateDecl *tmpl,
     std::string head = indentText() + "template <" +
                        templateParamListText(tmpl->getTemplateParameters(),
                                              defaults ? tmpl : nullptr) +
-                       "> \n";
+                       ">" +
+                       templateConstraintsText(*this,
+                                               tmpl->getTemplateParameters()) +
+                       " \n";
     bool withBody = fn->doesThisDeclarationHaveABody() &&
                     (declaresDeducedAuto(fn) || fromPrelude || templateMode ||
                      hasSpecDeducedAnew(tmpl));
@@ -154,7 +177,8 @@ void Emitter::printFunctionTemplate(const FunctionTemplateDecl *tmpl,
       if ((kind != TSK_ImplicitInstantiation &&
            kind != TSK_ExplicitSpecialization) ||
           isa<CXXConstructorDecl, CXXDestructorDecl>(spec) ||
-          specializationUsesLateType(spec) || isDeducedAnew(spec))
+          specializationUsesLateType(spec) || isDeducedAnew(spec) ||
+          unusedBesideConstrainedOverload(spec))
         continue;
       if (const TemplateArgumentList *args =
               spec->getTemplateSpecializationArgs())
@@ -183,7 +207,7 @@ void Emitter::printFunctionTemplate(const FunctionTemplateDecl *tmpl,
     TemplateSpecializationKind kind = spec->getTemplateSpecializationKind();
     if ((kind != TSK_ImplicitInstantiation &&
          kind != TSK_ExplicitSpecialization) ||
-        isDeducedAnew(spec))
+        isDeducedAnew(spec) || unusedBesideConstrainedOverload(spec))
       continue;
     if (spec->hasBody() && refersToUnprintedGlobal(spec->getBody()))
       deferredFunctionSpecs.push_back(spec);

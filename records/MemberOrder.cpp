@@ -8,6 +8,8 @@
 #include "decls/AlignasText.h"
 #include "decls/KeptAttributes.h"
 #include "emitter/Emitter.h"
+#include "records/TemplateConstraints.h"
+#include "types/RuntimeTraits.h"
 #include "records/TemplatePrinting.h"
 
 #include "clang/AST/DeclCXX.h"
@@ -687,7 +689,9 @@ void Emitter::printBoundMemberTemplate(const TemplateParameterList *classParams,
     registerTemplateParams(own->getTemplateParameters());
   std::string head = indentText() + "template <" +
                      templateParamListText(tmpl->getTemplateParameters(), tmpl) +
-                     ">\n";
+                     ">" +
+                     templateConstraintsText(*this, tmpl->getTemplateParameters()) +
+                     "\n";
   // The class template's own printing defined the member already: this is
   // a second definition, in another class.
   const Decl *canonical = definition->getCanonicalDecl();
@@ -774,10 +778,10 @@ void Emitter::printMemberTemplate(const FunctionTemplateDecl *tmpl) {
         value->getDefaultArgument().getArgument().print(policy, stream,
                                                         /*IncludeType=*/false);
         if (!text.empty())
-          prefix += " = " + applyNameSubstitutions(text);
+          prefix += " = " + applyNameSubstitutions(renamePointerTraits(text));
       }
     }
   }
-  prefix += ">\n";
+  prefix += ">" + templateConstraintsText(*this, params) + "\n";
   printFunctionPrefixed(prefix, tmpl->getTemplatedDecl(), false);
 }

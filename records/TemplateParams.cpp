@@ -2,8 +2,13 @@
 // positional name.
 
 #include "emitter/Emitter.h"
+#include "records/TemplateConstraints.h"
+#include "types/RuntimeTraits.h"
 
 #include "clang/AST/DeclTemplate.h"
+#include "llvm/Support/SaveAndRestore.h"
+
+#include <cctype>
 
 using namespace clang;
 
@@ -23,6 +28,23 @@ static bool boundsArrayParameter(const FunctionDecl *owner,
     if (ref && ref->getDecl() == param)
       return true;
   }
+  return false;
+}
+
+// Whether Clang's text of a template head piece asks a pointer question of
+// <type_traits>: such a piece is written by our own printers, which name the
+// runtime's trait that also answers for converted pointers.
+static bool asksPointerTrait(llvm::StringRef text) {
+  for (llvm::StringRef trait : {"is_pointer", "remove_pointer"})
+    for (size_t at = text.find(trait); at != llvm::StringRef::npos;
+         at = text.find(trait, at + 1)) {
+      auto word = [](char c) { return isalnum((unsigned char)c) || c == '_'; };
+      size_t end = at + trait.size();
+      if ((at == 0 || !word(text[at - 1])) &&
+          (end == text.size() || !word(text[end]) || text.substr(end, 2) == "_v" ||
+           text.substr(end, 2) == "_t"))
+        return true;
+    }
   return false;
 }
 
@@ -47,6 +69,9 @@ std::string Emitter::templateParamText(const NonTypeTemplateParmDecl *param) {
       (!canonical->isEnumeralType() && !canonical->isRecordType())) {
     llvm::raw_string_ostream stream(text);
     type.print(stream, context.getPrintingPolicy(), name, 0);
+    if (asksPointerTrait(text) && !canonical->isPointerType() &&
+        !canonical->isReferenceType() && !canonical->isArrayType())
+      text = plainTypeText(type) + " " + name;
   } else {
     text = plainTypeText(type) + " " + name;
   }
@@ -98,6 +123,12 @@ std::string Emitter::templateParamListText(const TemplateParameterList *params,
     llvm::raw_string_ostream stream(argument);
     argumentLoc.getArgument().print(context.getPrintingPolicy(), stream,
                                     /*IncludeType=*/false);
+    if (asksPointerTrait(argument) &&
+        argumentLoc.getArgument().getKind() == TemplateArgument::Expression) {
+      // A template argument is a constant expression.
+      llvm::SaveAndRestore<bool> constant(constantContext, true);
+      argument = exprText(argumentLoc.getArgument().getAsExpr());
+    }
     if (!argument.empty())
       text += " = " + applyNameSubstitutions(argument);
   };
@@ -126,4 +157,46 @@ std::string Emitter::templateParamListText(const TemplateParameterList *params,
     }
   }
   return text;
+}
+
+namespace {
+// One constraint expression as a primary expression of a requires-clause.
+std::string constraintText(Emitter &e, const Expr *constraint) {
+  llvm::SaveAndRestore<bool> constant(e.constantContext, true);
+  std::string text = e.applyNameSubstitutions(e.exprText(constraint));
+  if (text.empty())
+    return text;
+  return "(" + renamePointerTraits(std::move(text)) + ")";
+}
+} // namespace
+
+std::string templateConstraintsText(Emitter &e,
+                                    const TemplateParameterList *params) {
+  if (!params)
+    return std::string();
+  llvm::SmallVector<AssociatedConstraint, 4> constraints;
+  params->getAssociatedConstraints(constraints);
+  std::string text;
+  for (const AssociatedConstraint &constraint : constraints) {
+    std::string one = constraintText(e, constraint.ConstraintExpr);
+    if (!one.empty())
+      text += (text.empty() ? " requires " : " && ") + one;
+  }
+  return text;
+}
+
+std::string trailingConstraintText(Emitter &e, const FunctionDecl *fn) {
+  if (!fn || !fn->isTemplated())
+    return std::string();
+  const AssociatedConstraint &constraint = fn->getTrailingRequiresClause();
+  if (!constraint)
+    return std::string();
+  std::string text = constraintText(e, constraint.ConstraintExpr);
+  return text.empty() ? text : " requires " + text;
+}
+
+bool hasTemplateConstraints(const TemplateParameterList *params,
+                            const FunctionDecl *fn) {
+  return (params && params->hasAssociatedConstraints()) ||
+         (fn && fn->getTrailingRequiresClause());
 }

@@ -6,6 +6,7 @@
 
 #include "emitter/DeclHelpers.h"
 #include "emitter/Emitter.h"
+#include "types/RuntimeTraits.h"
 #include "types/TypeArgQualifiers.h"
 
 #include "clang/AST/DeclTemplate.h"
@@ -263,6 +264,8 @@ std::string Emitter::rewriteType(QualType type, bool keepArrayQualifiers) {
     }
   }
   llvm::StringRef replacement = proxyInvokeResultName(spec->getTemplateName());
+  if (replacement.empty())
+    replacement = runtimePointerTraitName(spec->getTemplateName());
   if ((!holdsConverted && replacement.empty()) || !tmpl)
     return applyNameSubstitutions(plainTypeText(type));
 

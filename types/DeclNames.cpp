@@ -4,12 +4,14 @@
 
 #include "emitter/Emitter.h"
 #include "emitter/NodeParents.h"
+#include "types/RuntimeTraits.h"
 
 #include "clang/AST/DeclTemplate.h"
 #include "clang/AST/GlobalDecl.h"
 #include "clang/AST/Mangle.h"
 #include "clang/Basic/SourceManager.h"
 #include "llvm/ADT/Hashing.h"
+#include "llvm/ADT/StringSwitch.h"
 
 #include <cstdio>
 
@@ -389,6 +391,49 @@ llvm::StringRef Emitter::proxyInvokeResultName(TemplateName name) {
   if (qualified == "std::invoke_result_t")
     return "::boost::proxy_invoke_result_t";
   return llvm::StringRef();
+}
+
+llvm::StringRef runtimePointerTraitName(const NamedDecl *tmpl) {
+  if (!tmpl || !tmpl->getIdentifier())
+    return llvm::StringRef();
+  if (!tmpl->isInStdNamespace())
+    return llvm::StringRef();
+  return llvm::StringSwitch<llvm::StringRef>(tmpl->getName())
+      .Case("is_pointer", "::boost::proxy_is_pointer")
+      .Case("is_pointer_v", "::boost::proxy_is_pointer_v")
+      .Case("remove_pointer", "::boost::proxy_remove_pointer")
+      .Case("remove_pointer_t", "::boost::proxy_remove_pointer_t")
+      .Default(llvm::StringRef());
+}
+
+llvm::StringRef runtimePointerTraitName(TemplateName name) {
+  return runtimePointerTraitName(name.getAsTemplateDecl());
+}
+
+std::string renamePointerTraits(std::string text) {
+  static const char *const names[][2] = {
+      {"std::is_pointer_v", "::boost::proxy_is_pointer_v"},
+      {"std::is_pointer", "::boost::proxy_is_pointer"},
+      {"std::remove_pointer_t", "::boost::proxy_remove_pointer_t"},
+      {"std::remove_pointer", "::boost::proxy_remove_pointer"},
+  };
+  auto word = [](char c) { return isalnum((unsigned char)c) || c == '_'; };
+  for (const auto &name : names) {
+    llvm::StringRef from = name[0];
+    for (size_t at = text.find(from.data()); at != std::string::npos;
+         at = text.find(from.data(), at + 1)) {
+      size_t start = at;
+      if (start >= 2 && text.compare(start - 2, 2, "::") == 0)
+        start -= 2;
+      size_t end = at + from.size();
+      if ((start > 0 && (word(text[start - 1]) || text[start - 1] == ':')) ||
+          (end < text.size() && word(text[end])))
+        continue;
+      text.replace(start, end - start, name[1]);
+      at = start + strlen(name[1]) - 1;
+    }
+  }
+  return text;
 }
 
 std::string Emitter::operatorWrapperName(const char *suffix) {

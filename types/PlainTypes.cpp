@@ -5,6 +5,7 @@
 // std::invoke_result replaced by the runtime's trait).
 
 #include "emitter/Emitter.h"
+#include "types/RuntimeTraits.h"
 #include "types/TypeArgQualifiers.h"
 #include "emitter/Switches.h"
 
@@ -55,6 +56,34 @@ const char *Emitter::noexceptText(const FunctionProtoType *proto) {
 
 static std::string hexAddress(const void *p) {
   return "0x" + llvm::utohexstr(reinterpret_cast<uintptr_t>(p), true);
+}
+
+// Whether `td`, a member of the library's class specialisation `spec`, is
+// the answer of a trait asked about a pointer (`remove_pointer<int *>::type`,
+// `iterator_traits<char *>::value_type`): `spec` has a pointer among its
+// type arguments, which the output may name converted, and the answer holds
+// no pointer, array or template specialisation, so its plain text is exact.
+static bool answersPointerQuestion(Emitter &e,
+                                   const ClassTemplateSpecializationDecl *spec,
+                                   const TypedefNameDecl *td) {
+  if (!e.isOutsideConvertedCode(spec->getLocation()))
+    return false;
+  bool pointerArg = false;
+  for (const TemplateArgument &arg : spec->getTemplateArgs().asArray())
+    if (arg.getKind() == TemplateArgument::Type &&
+        arg.getAsType().getCanonicalType()->isPointerType() &&
+        !arg.getAsType()->isFunctionPointerType())
+      pointerArg = true;
+  if (!pointerArg)
+    return false;
+  QualType answer = td->getUnderlyingType().getCanonicalType();
+  if (answer->isDependentType())
+    return false;
+  if (answer->isBuiltinType() || answer->isEnumeralType())
+    return true;
+  const auto *record = answer->getAsCXXRecordDecl();
+  return record && !isa<ClassTemplateSpecializationDecl>(record) &&
+         !e.isOutsideConvertedCode(record->getLocation());
 }
 
 std::string Emitter::plainTypeText(QualType type) {
@@ -132,10 +161,13 @@ std::string Emitter::spellType(QualType type) {
   };
 
   // 1. std::invoke_result and std::invoke_result_t become the runtime's
-  // trait, whose call type takes the proxy.
+  // trait, whose call type takes the proxy; the pointer questions of
+  // <type_traits> become the runtime's, which answer for its pointers.
   if (const auto *tst = t->getAs<TemplateSpecializationType>()) {
     llvm::StringRef replacement =
         proxyInvokeResultName(tst->getTemplateName());
+    if (replacement.empty())
+      replacement = runtimePointerTraitName(tst->getTemplateName());
     if (!replacement.empty()) {
       std::string text = replacement.str() + "<";
       bool first = true;
@@ -177,6 +209,16 @@ std::string Emitter::spellType(QualType type) {
         if (!text.empty())
           return prefixed(text);
       }
+    }
+    if (const auto *spec = dyn_cast<ClassTemplateSpecializationDecl>(owner);
+        spec && !isa<ClassTemplatePartialSpecializationDecl>(spec) &&
+        answersPointerQuestion(*this, spec, td)) {
+      // `std::remove_pointer<int *>::type` in a specialisation printed for
+      // a pointer: the library class named with the converted argument
+      // would answer for the runtime's class, so the answer is written.
+      std::string text = plainTypeText(td->getUnderlyingType().getCanonicalType());
+      if (!text.empty())
+        return prefixed(text);
     }
     if (const auto *spec = dyn_cast<ClassTemplateSpecializationDecl>(owner);
         spec && !isa<ClassTemplatePartialSpecializationDecl>(spec)) {

@@ -4,6 +4,7 @@
 // arguments spelled out in terms of the written ones.
 
 #include "emitter/Emitter.h"
+#include "types/RuntimeTraits.h"
 #include "types/TypeArgQualifiers.h"
 
 #include "llvm/Support/SaveAndRestore.h"
@@ -224,7 +225,7 @@ std::string Emitter::specializationTypeText(const TemplateSpecializationType *sp
         if (earlier->getIdentifier() && !earlier->getName().empty())
           item = replaceWord(item, earlier->getName().str(), recorded[j]);
       }
-      write(applyNameSubstitutions(item));
+      write(applyNameSubstitutions(renamePointerTraits(item)));
     }
   }
   return text + ">";

@@ -34,6 +34,22 @@ static_assert(!std::is_convertible_v<int, ::boost::brelm_ptr<int>>);
 static_assert(!std::is_convertible_v<::boost::brelm_ptr<const int>, ::boost::brelm_ptr<int>>);
 static_assert(!std::is_convertible_v<::boost::brelm_ptr<::std::nullptr_t>, ::std::nullptr_t>);
 static_assert(std::is_same_v<std::iterator_traits<::boost::brelm_ptr<const int>>::value_type, int>);
+// The pointer questions the output asks through the runtime: the smart
+// pointer answers as the raw pointer, cv-qualified or not; the null object
+// and everything else answer as the standard traits do.
+static_assert(::boost::proxy_is_pointer_v<::boost::brelm_ptr<int>> && ::boost::proxy_is_pointer_v<int *>);
+static_assert(::boost::proxy_is_pointer<::boost::brelm_ptr<List> const volatile>::value);
+static_assert(std::is_base_of_v<std::true_type, ::boost::proxy_is_pointer<::boost::brelm_ptr<const char> const>>);
+static_assert(!::boost::proxy_is_pointer_v<::boost::brelm_ptr<::std::nullptr_t>> && !::boost::proxy_is_pointer_v<int>);
+static_assert(!::boost::proxy_is_pointer_v<::boost::brelm_array<int, 3>>);
+static_assert(std::is_same_v<::boost::proxy_remove_pointer_t<::boost::brelm_ptr<const int> const>, const int>);
+static_assert(std::is_same_v<::boost::proxy_remove_pointer_t<int *const>, int>);
+static_assert(std::is_same_v<::boost::proxy_remove_pointer_t<::boost::brelm_array<int, 3>>, ::boost::brelm_array<int, 3>>);
+static_assert(std::is_same_v<::boost::proxy_remove_pointer_t<::boost::brelm_ptr<::std::nullptr_t>>, ::boost::brelm_ptr<::std::nullptr_t>>);
+static_assert(std::is_same_v<std::pointer_traits<::boost::brelm_ptr<List>>::element_type, List>);
+static_assert(std::is_same_v<std::pointer_traits<::boost::brelm_ptr<List>>::rebind<int>, ::boost::brelm_ptr<int>>);
+static_assert(std::is_same_v<std::pointer_traits<::boost::brelm_ptr<void>>::element_type, void>);
+static_assert(std::contiguous_iterator<::boost::brelm_ptr<const int>>);
 
 static_assert(std::is_trivially_copy_assignable_v<::boost::brelm_ptr<int>> && std::is_trivially_move_assignable_v<::boost::brelm_ptr<int>>);
 

@@ -30,7 +30,7 @@
 #include <vector>
 
 #include "rt/proxy.hpp"   // node_proxy, emplace_tag
-#include "rt/pointer.hpp" // brelm_ptr, the null object, shared_node_*
+#include "rt/pointer.hpp" // brelm_ptr, the null object, shared_node_*, proxy_is_pointer
 #include "rt/array.hpp"   // brelm_array
 #include "rt/node.hpp"    // node, allocation functions taking the proxy
 #include "rt/make.hpp"    // make, make_at, operand, assign, subscript, proxy_*

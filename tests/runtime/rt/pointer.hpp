@@ -145,6 +145,9 @@ public:
     using pointer = T *;
     using reference = std::add_lvalue_reference_t<T>;
     using iterator_category = std::random_access_iterator_tag;
+    // A raw pointer is a contiguous iterator (std::contiguous_iterator,
+    // std::span and the ranges algorithms ask).
+    using iterator_concept = std::contiguous_iterator_tag;
 
     brelm_ptr() = default;
     constexpr brelm_ptr(std::nullptr_t) noexcept {}
@@ -276,6 +279,15 @@ public:
         if (!p_)
             rt_detail::fail("null pointer dereference (brelm_ptr::operator->)");
         return p_;
+    }
+
+    // What std::pointer_traits<brelm_ptr<T>>::pointer_to calls: the
+    // converted `&r`.
+    template <class U = T>
+        requires(!std::is_void_v<U>)
+    static constexpr brelm_ptr pointer_to(U &r) noexcept
+    {
+        return brelm_ptr(std::addressof(r));
     }
 
     template <rt_detail::index_like I, class U = T>
@@ -458,7 +470,71 @@ struct shared_node_base
 
 template <class T> using shared_node_ptr = brelm_ptr<T>;
 
+// The pointer questions of <type_traits>, answered for converted pointers
+// as for the raw pointers they stand for. The output names these where the
+// source names std::is_pointer, std::is_pointer_v, std::remove_pointer and
+// std::remove_pointer_t; for every other type they answer as the standard
+// traits do. The null object stands for nullptr, which is no pointer.
+template <class T> struct proxy_is_pointer : std::is_pointer<T>
+{
+};
+template <class T> struct proxy_is_pointer<brelm_ptr<T>> : std::true_type
+{
+};
+template <> struct proxy_is_pointer<brelm_ptr<std::nullptr_t>> : std::false_type
+{
+};
+template <class T> struct proxy_is_pointer<T const> : proxy_is_pointer<T>
+{
+};
+template <class T> struct proxy_is_pointer<T volatile> : proxy_is_pointer<T>
+{
+};
+template <class T> struct proxy_is_pointer<T const volatile> : proxy_is_pointer<T>
+{
+};
+template <class T> inline constexpr bool proxy_is_pointer_v = proxy_is_pointer<T>::value;
+
+namespace rt_detail {
+template <class T, class U = std::remove_cv_t<T>> struct remove_brelm_ptr : std::remove_pointer<T>
+{
+};
+template <class T, class E> struct remove_brelm_ptr<T, brelm_ptr<E>>
+{
+    using type = E;
+};
+template <class T> struct remove_brelm_ptr<T, brelm_ptr<std::nullptr_t>>
+{
+    using type = T;
+};
+} // namespace rt_detail
+
+template <class T> struct proxy_remove_pointer : rt_detail::remove_brelm_ptr<T>
+{
+};
+template <class T> using proxy_remove_pointer_t = typename proxy_remove_pointer<T>::type;
+
 } // namespace boost
+
+// std::to_address of a converted pointer is its address, null included, as
+// for a raw pointer (the generic form would go through operator->, which
+// checks).
+template <class T> struct std::pointer_traits<::boost::brelm_ptr<T>>
+{
+    using pointer = ::boost::brelm_ptr<T>;
+    using element_type = T;
+    using difference_type = std::ptrdiff_t;
+    template <class U> using rebind = ::boost::brelm_ptr<U>;
+
+    template <class U = T>
+        requires(!std::is_void_v<U>)
+    static constexpr pointer pointer_to(U &r) noexcept
+    {
+        return pointer::pointer_to(r);
+    }
+
+    static constexpr T *to_address(pointer p) noexcept { return p.get(); }
+};
 
 template <class T> struct std::hash<::boost::brelm_ptr<T>>
 {
