@@ -13,6 +13,7 @@
 #include "emitter/Emitter.h"
 #include "bodies/FunctionPointerCasts.h"
 #include "emitter/DeclHelpers.h"
+#include "policy/ArgumentConversions.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "llvm/Support/SaveAndRestore.h"
@@ -579,6 +580,26 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
       // `const char (&)[N]` there, as in the source.
       llvm::SaveAndRestore<bool> raw(constantContext, true);
       argText = exprText(arg);
+    } else if (QualType built = !argumentCallee && instantiationsDisabled() &&
+                                        call->isTypeDependent()
+                                    ? argumentClassBuiltInInstantiations(
+                                          *this, call, i)
+                                    : QualType();
+               !built.isNull()) {
+      // The overload may differ from one instantiation to the next: the
+      // runtime makes the class where the instantiation's value converts
+      // to it, and passes the value on where it does not. A literal that
+      // a library class is made of goes raw, as that class takes it.
+      const CXXRecordDecl *record = built->getAsCXXRecordDecl();
+      bool library = record && isOutsideConvertedCode(record->getLocation());
+      if (library && isa<StringLiteral>(stripped) &&
+          stripped == arg->IgnoreParens())
+        argText = prettyExprText(stripped);
+      else
+        argText = "::boost::operand<" +
+                  applyNameSubstitutions(library ? plainTypeText(built)
+                                                 : typeText(built)) +
+                  ">(__y(), " + exprText(arg) + ")";
     } else {
       argText = convertArgument(nullptr, i, arg);
     }
