@@ -790,8 +790,10 @@ QualType argumentClassBuiltInInstantiations(Emitter &e, const CallExpr *call,
       value = construct->getArg(0);
     }
     QualType source = value->getType().getNonReferenceType();
+    // A closure makes its std::function in the output as in the source.
     if (const CXXRecordDecl *from = source->getAsCXXRecordDecl())
-      if (from->getCanonicalDecl() == target->getCanonicalDecl() ||
+      if (from->isLambda() ||
+          from->getCanonicalDecl() == target->getCanonicalDecl() ||
           (from->hasDefinition() && target->hasDefinition() &&
            from->isDerivedFrom(target)))
         return;

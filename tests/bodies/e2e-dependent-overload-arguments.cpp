@@ -3,8 +3,9 @@
 // character range or a stream (from a literal, a stream, a string and a
 // character pointer, through a reference, a pointer and a member of a class
 // template), a ledger adding an amount that converts from int or a label,
-// and an overloaded free function taking a string built from a literal
-// beside a dependent argument. Where an instantiation builds the
+// an overloaded free function taking a string built from a literal
+// beside a dependent argument, and one taking a std::function that a
+// closure makes, an int or a string. Where an instantiation builds the
 // parameter's class from its value, the converted argument is built alike;
 // where another overload takes the value as it is, it is passed on.
 // RUN: %e2e %s
@@ -13,6 +14,7 @@
 // CHECK: l.add(__y(), ::boost::operand<Amount>(__y(), v))
 // CHECK: return label(__y(), x, "|");
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -119,9 +121,26 @@ static void labels() {
   std::printf("labels: %s %s\n", show(names).c_str(), show(3).c_str());
 }
 
+static int applyTo(const std::function<int(int *)> &f, int *p) { return f(p); }
+static int applyTo(int v, int *p) { return v + *p; }
+static int applyTo(const std::string &s, int *p) { return (int)s.size() + *p; }
+template <typename F> int dispatch(F f) {
+  int x = 4;
+  return applyTo(f, &x);
+}
+
+static void dispatches() {
+  auto g = [](int *p) { return *p + 100; };
+  std::function<int(int *)> h = g;
+  std::printf("dispatches: %d %d %d %d %d\n",
+              dispatch([](int *p) { return *p * 3; }), dispatch(5),
+              dispatch("abc"), dispatch(g), dispatch(h));
+}
+
 int main() {
   readers();
   ledgers();
   labels();
+  dispatches();
   return 0;
 }
