@@ -13,6 +13,7 @@
 #include "emitter/Emitter.h"
 #include "bodies/FunctionPointerCasts.h"
 #include "emitter/DeclHelpers.h"
+#include "policy/ArgumentConversions.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "llvm/Support/SaveAndRestore.h"
@@ -117,6 +118,38 @@ bool namesLibraryClass(const Emitter &e, const TemplateArgumentList &args) {
           return true;
   }
   return false;
+}
+
+} // namespace
+
+namespace {
+
+// An argument of a call whose overload each instantiation chooses anew
+// (`reader->parse(input, root)` taking a std::string for one and a stream
+// for another): the runtime makes the class an instantiation builds of the
+// value where the value converts to it, and passes the value on where it
+// does not. A literal that a library class is made of goes raw, as that
+// class takes it. Empty when no instantiation builds a class there, and
+// for lambdas and library classes whose arguments the conversion changes
+// (a std::function of pointers), which the callee takes as written.
+std::string builtArgumentText(Emitter &e, const CallExpr *call, unsigned index,
+                              const Expr *arg) {
+  const Expr *stripped = arg->IgnoreParenImpCasts();
+  if (isa<LambdaExpr>(stripped))
+    return std::string();
+  QualType built = argumentClassBuiltInInstantiations(e, call, index);
+  if (built.isNull())
+    return std::string();
+  const CXXRecordDecl *record = built->getAsCXXRecordDecl();
+  std::string type = e.typeText(built);
+  if (record && e.isOutsideConvertedCode(record->getLocation())) {
+    if (isa<StringLiteral>(stripped) && stripped == arg->IgnoreParens())
+      return e.prettyExprText(stripped);
+    if (e.plainTypeText(built) != type)
+      return std::string();
+  }
+  return "::boost::operand<" + e.applyNameSubstitutions(type) + ">(__y(), " +
+         e.exprText(arg) + ")";
 }
 
 } // namespace
@@ -579,6 +612,13 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
       // `const char (&)[N]` there, as in the source.
       llvm::SaveAndRestore<bool> raw(constantContext, true);
       argText = exprText(arg);
+    } else if (std::string built =
+                   !argumentCallee && instantiationsDisabled() &&
+                           call->isTypeDependent()
+                       ? builtArgumentText(*this, call, i, arg)
+                       : std::string();
+               !built.empty()) {
+      argText = built;
     } else {
       argText = convertArgument(nullptr, i, arg);
     }

@@ -264,7 +264,12 @@ std::string Emitter::varInitText(const VarDecl *var) {
   // Arrays.
   if (isa<ConstantArrayType, ArrayParameterType>(canonical)) {
     const auto *constant = context.getAsConstantArrayType(T);
-    if (const auto *literal = dyn_cast<StringLiteral>(E)) {
+    // `char name[] = {"text"}` is the literal in braces.
+    const auto *literal = dyn_cast<StringLiteral>(E);
+    if (const auto *list = dyn_cast<InitListExpr>(E);
+        list && list->isStringLiteralInit())
+      literal = dyn_cast<StringLiteral>(list->getInit(0)->IgnoreParenImpCasts());
+    if (literal) {
       if (!constant)
         return rewriteStringLiteral(literal, "", 0);
       return rewriteStringLiteral(
@@ -452,6 +457,15 @@ std::string Emitter::arrayInitText(QualType type, const InitListExpr *list,
   const auto *array = context.getAsConstantArrayType(type);
   if (!array)
     return "{}";
+  // A character array given a literal in braces (`{"text"}`) is given the
+  // literal.
+  if (list && !literal && list->isStringLiteralInit() &&
+      !constantContext && !hasRawBody())
+    if (const auto *braced =
+            dyn_cast<StringLiteral>(list->getInit(0)->IgnoreParenImpCasts())) {
+      literal = braced;
+      list = nullptr;
+    }
   if (constantContext || hasRawBody()) {
     if (!list)
       return "{}";

@@ -112,7 +112,8 @@ std::string Emitter::arrayMemberDefaultInitText(QualType type) {
 
 std::string Emitter::arrayMemberListInitText(QualType type,
                                              const InitListExpr *list) {
-  if (!list)
+  // A literal in braces (`char tag[8] = {"tag"}`) is the literal's.
+  if (!list || list->isStringLiteralInit())
     return std::string();
   const ArrayType *array = context.getAsArrayType(type);
   // With a dependent bound the list stays as written: the node of the array
@@ -159,8 +160,11 @@ std::string Emitter::arrayMemberListInitText(QualType type,
 std::string Emitter::arrayMemberLiteralText(QualType type, const Expr *init) {
   const ArrayType *array = context.getAsArrayType(type);
   const auto *constant = dyn_cast_or_null<ConstantArrayType>(array);
-  const auto *literal = dyn_cast_or_null<StringLiteral>(
-      init ? skipExprWrappers(init)->IgnoreParenImpCasts() : nullptr);
+  const Expr *value = init ? skipExprWrappers(init)->IgnoreParenImpCasts() : nullptr;
+  if (const auto *list = dyn_cast_or_null<InitListExpr>(value);
+      list && list->isStringLiteralInit())
+    value = list->getInit(0)->IgnoreParenImpCasts();
+  const auto *literal = dyn_cast_or_null<StringLiteral>(value);
   // With a dependent bound the node takes the literal itself.
   if (const auto *dependent = dyn_cast_or_null<DependentSizedArrayType>(array);
       dependent && literal && !constantContext && !constexprBody &&

@@ -14,6 +14,7 @@
 // others rebuild the list and walk the bodies.
 
 #include "emitter/Emitter.h"
+#include "policy/ArgumentConversions.h"
 #include "policy/BaseInitProxy.h"
 
 #include "clang/AST/DeclCXX.h"
@@ -756,4 +757,51 @@ BaseInitProxy baseInitTakesProxyInInstantiations(
   if (disagree)
     return BaseInitProxy::Disagree;
   return proxy ? BaseInitProxy::Proxy : BaseInitProxy::NoProxy;
+}
+
+QualType argumentClassBuiltInInstantiations(Emitter &e, const CallExpr *call,
+                                            unsigned index) {
+  const FunctionDecl *function = climbOutOfLambdas(e.currentFunction);
+  if (!function || !call || isa<CXXOperatorCallExpr>(call))
+    return QualType();
+  QualType answer;
+  bool differ = false;
+  forEachCallInInstantiations(function, call, [&](const CallExpr *node) {
+    // A call of an object's operator() counts its object as an argument.
+    if (isa<CXXOperatorCallExpr>(node) || index >= node->getNumArgs())
+      return;
+    const FunctionDecl *callee = node->getDirectCallee();
+    if (!callee || index >= callee->getNumParams())
+      return;
+    QualType param = callee->getParamDecl(index)->getType().getNonReferenceType();
+    const CXXRecordDecl *target = param->getAsCXXRecordDecl();
+    if (!target || param->isDependentType())
+      return;
+    // The value as written: the conversions the call adds are stripped,
+    // the constructor that makes the parameter's class among them.
+    const Expr *value = node->getArg(index);
+    while (true) {
+      value = value->IgnoreImplicit();
+      const auto *construct = dyn_cast<CXXConstructExpr>(value);
+      if (!construct || isa<CXXTemporaryObjectExpr>(construct) ||
+          construct->getNumArgs() == 0 ||
+          construct->getParenOrBraceRange().isValid())
+        break;
+      value = construct->getArg(0);
+    }
+    QualType source = value->getType().getNonReferenceType();
+    // A closure makes its std::function in the output as in the source.
+    if (const CXXRecordDecl *from = source->getAsCXXRecordDecl())
+      if (from->isLambda() ||
+          from->getCanonicalDecl() == target->getCanonicalDecl() ||
+          (from->hasDefinition() && target->hasDefinition() &&
+           from->isDerivedFrom(target)))
+        return;
+    QualType built = param.getUnqualifiedType();
+    if (answer.isNull())
+      answer = built;
+    else if (!e.context.hasSameType(answer, built))
+      differ = true;
+  });
+  return differ ? QualType() : answer;
 }

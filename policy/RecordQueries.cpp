@@ -51,6 +51,37 @@ bool declaresDeletedCopyConstructor(const CXXRecordDecl *record) {
   return false;
 }
 
+// Whether `user` names `record` among its friends.
+bool befriends(const CXXRecordDecl *record, const CXXRecordDecl *user) {
+  for (const FriendDecl *f : record->friends()) {
+    const CXXRecordDecl *named = nullptr;
+    if (const TypeSourceInfo *type = f->getFriendType())
+      named = type->getType()->getAsCXXRecordDecl();
+    else if (const auto *tag = dyn_cast_or_null<CXXRecordDecl>(f->getFriendDecl()))
+      named = tag;
+    if (named && named->getCanonicalDecl() == user->getCanonicalDecl())
+      return true;
+  }
+  return false;
+}
+
+// Whether the copy constructor the user declared in `record` is closed to
+// the implicit copy of `user`, which holds it as a member or, with
+// `asBase`, derives from it: a private one (the pre-deleted idiom, declared
+// and never defined) and, for a member, a protected one, unless `user` is
+// a friend. The implicit copy constructor of `user` is then deleted.
+bool closesCopyTo(const CXXRecordDecl *record, const CXXRecordDecl *user,
+                  bool asBase) {
+  for (const CXXConstructorDecl *ctor : record->ctors()) {
+    if (!ctor->isCopyConstructor() || ctor->isImplicit())
+      continue;
+    AccessSpecifier access = ctor->getAccess();
+    if (access == AS_private || (access == AS_protected && !asBase))
+      return !user || !befriends(record, user);
+  }
+  return false;
+}
+
 } // namespace
 
 // --- Simple predicates ----------------------------------------------------
@@ -237,7 +268,8 @@ bool Emitter::hasBaseWithDeletedCopyConstructor(const CXXRecordDecl *record) {
   for (const CXXBaseSpecifier &base : def->bases()) {
     const CXXRecordDecl *baseRecord = base.getType()->getAsCXXRecordDecl();
     if (baseRecord && baseRecord->isCompleteDefinition() &&
-        declaresDeletedCopyConstructor(baseRecord))
+        (declaresDeletedCopyConstructor(baseRecord) ||
+         closesCopyTo(baseRecord, def, true)))
       return true;
   }
   return false;
@@ -462,7 +494,8 @@ bool Emitter::hasDeletedCopyInHierarchy(
         member->defaultedCopyConstructorIsDeleted())
       return true;
     if (declaresDeletedCopyConstructor(member) ||
-        declaresDeletedCopyAssignment(member))
+        declaresDeletedCopyAssignment(member) ||
+        closesCopyTo(member, def, false))
       return true;
     if (hasDeletedCopyInHierarchy(member, depth + 1, visited))
       return true;

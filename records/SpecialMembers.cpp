@@ -185,9 +185,11 @@ const CXXConstructorDecl *userCopyOrMove(const CXXRecordDecl *record,
 
 // The members of the output's classes are public: a delegating constructor
 // whose target was not is printed under the target's access, and the access
-// goes back to public after it.
+// goes back to public after it. A class with friends stays open: its friend
+// declarations are not printed, and its friends copy it through the public
+// constructor.
 std::string accessOpenText(const CXXConstructorDecl *target) {
-  if (!target)
+  if (!target || !target->getParent()->friends().empty())
     return std::string();
   switch (target->getAccess()) {
   case AS_private:

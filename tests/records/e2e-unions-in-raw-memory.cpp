@@ -3,7 +3,9 @@
 // copied through the other; a pointer to a member that was never active is
 // written through; a union is assigned into memory from malloc or realloc
 // that was never constructed; a union is copied whole while no member of it
-// was made active.
+// was made active; memory that held an array of unions of structs (a hash
+// table's nodes) is used again for smaller unions, whose slots find what
+// the nodes left there.
 // RUN: %e2e %s
 #include <cstdio>
 #include <cstdlib>
@@ -96,10 +98,47 @@ static void copiedWithoutActiveMember() {
   printf("bytes %d %d %d\n", d.h.kind, d.h.size, e.h.size);
 }
 
+// The nodes of a table: a key with its own value beside the node's value.
+union Node {
+  struct NodeKey {
+    Value value_;
+    unsigned char tt_, key_tt;
+    int next;
+    Value key_val;
+  } u;
+  TValue i_val;
+};
+struct Link { union { long len; Link *next; } u; };
+
+static void memoryUsedAgain() {
+  const size_t bytes = 8 * sizeof(Node) + 64;
+  void *mem = calloc(1, bytes);
+  Node *nodes = (Node *)mem;
+  for (int i = 0; i < 8; i++) {
+    nodes[i].u.key_val.i = i;
+    nodes[i].u.key_tt = 1;
+    nodes[i].i_val.value_.i = 10 * i;
+  }
+  long keys = 0;
+  for (int i = 0; i < 8; i++)
+    keys += nodes[i].u.key_val.i + nodes[i].u.value_.i;
+  Link *links = (Link *)mem;
+  size_t count = bytes / sizeof(Link);
+  for (size_t k = 0; k < count; k++)
+    links[k].u.len = (long)k;
+  links[1].u.next = &links[0];
+  int wrong = 0;
+  for (size_t k = 2; k < count; k++)
+    wrong += links[k].u.len != (long)k;
+  printf("again %ld %d %ld\n", keys, wrong, links[1].u.next->u.len);
+  free(mem);
+}
+
 int main() {
   commonInitialSequence();
   throughPointerToInactiveMember();
   intoMallocMemory();
   copiedWithoutActiveMember();
+  memoryUsedAgain();
   return 0;
 }

@@ -202,6 +202,32 @@ TEST(DeletedMembers, CopyInHierarchyAndBases) {
   EXPECT_FALSE(Emitter::declaresDeletedCopyAssignment(p.record("Fine")));
 }
 
+// A copy constructor declared private (and never defined) closes the copy
+// of the classes holding or deriving from it, except for its friends; a
+// protected one closes it for holders only.
+TEST(DeletedMembers, PrivateCopyConstructors) {
+  Parsed p(R"(
+    class Closed { Closed(const Closed &); public: Closed() {} };
+    class Guarded { protected: Guarded(const Guarded &) = default; public: Guarded() {} };
+    class Shared { friend struct Friend; Shared(const Shared &); public: Shared() {} };
+    struct Holds { Closed c; };
+    struct HoldsGuarded { Guarded g; };
+    struct Friend { Shared s; };
+    struct Stranger { Shared s; };
+    struct FromClosed : Closed {};
+    struct FromGuarded : Guarded {};
+  )");
+  Emitter &e = p.e();
+  for (auto [name, closed] : {std::pair{"Holds", true}, {"HoldsGuarded", true},
+                              {"Friend", false}, {"Stranger", true}}) {
+    Visited visited;
+    EXPECT_EQ(e.hasDeletedCopyInHierarchy(p.record(name), 0, visited), closed)
+        << name;
+  }
+  EXPECT_TRUE(Emitter::hasBaseWithDeletedCopyConstructor(p.record("FromClosed")));
+  EXPECT_FALSE(Emitter::hasBaseWithDeletedCopyConstructor(p.record("FromGuarded")));
+}
+
 TEST(DeletedMembers, FieldWithIncompleteTemplateArgument) {
   Parsed p(R"(
     template <class T> struct W { T *p; };

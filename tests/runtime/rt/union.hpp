@@ -8,11 +8,12 @@
 
 #include "make.hpp"
 
+#include <cstddef>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <new>
-#include <set>
 #include <type_traits>
 
 namespace boost {
@@ -42,39 +43,49 @@ template <class T> void begin_member(T *p, node_proxy const &proxy)
     }
 }
 
-// The destroyers that stores and activations have installed. A class placed
-// in storage from malloc or realloc was never constructed: its destroyer
-// slot holds whatever bytes were there. Before a store calls the destroyer
-// of the active member, a value that no union ever installed is taken for
-// such garbage, that is for "no member active".
+// The destroyers that stores and activations have installed, each with the
+// size of its member. A class placed in storage from malloc or realloc was
+// never constructed: its destroyer slot holds whatever bytes were there.
+// Before a store calls the destroyer of the active member, a value that no
+// union ever installed is taken for such garbage, that is for "no member
+// active"; so is the destroyer of a member larger than the union's storage,
+// which storage handed back to the allocator and given out again (a
+// C interpreter's realloc'd arrays of unions) may still hold in the slot
+// where another union kept its own.
 inline std::mutex &destroyer_lock()
 {
     static std::mutex lock;
     return lock;
 }
 
-inline std::set<void (*)(void *)> &installed_destroyers()
+inline std::map<void (*)(void *), std::size_t> &installed_destroyers()
 {
-    static auto *destroyers = new std::set<void (*)(void *)>;
+    static auto *destroyers = new std::map<void (*)(void *), std::size_t>;
     return *destroyers;
 }
 
-inline void note_destroyer(void (*dtor)(void *))
+// `size` 0: the member's size is not known here (it was noted with the
+// destroyer when the program started).
+inline void note_destroyer(void (*dtor)(void *), std::size_t size = 0)
 {
     std::lock_guard<std::mutex> guard(destroyer_lock());
-    installed_destroyers().insert(dtor);
+    auto [at, added] = installed_destroyers().emplace(dtor, size);
+    if (!added && at->second == 0)
+        at->second = size;
 }
 
-inline bool is_installed_destroyer(void (*dtor)(void *))
+inline bool is_installed_destroyer(void (*dtor)(void *), std::size_t room = static_cast<std::size_t>(-1))
 {
     std::lock_guard<std::mutex> guard(destroyer_lock());
-    return installed_destroyers().count(dtor) != 0;
+    auto at = installed_destroyers().find(dtor);
+    return at != installed_destroyers().end() && at->second <= room;
 }
 
-// The active member's destroyer, or null when the slot holds garbage.
-inline void (*active_destroyer(void (*dtor)(void *)))(void *)
+// The active member's destroyer, or null when the slot holds garbage; `room`
+// is the size of the union's storage.
+inline void (*active_destroyer(void (*dtor)(void *), std::size_t room = static_cast<std::size_t>(-1)))(void *)
 {
-    return dtor && is_installed_destroyer(dtor) ? dtor : nullptr;
+    return dtor && is_installed_destroyer(dtor, room) ? dtor : nullptr;
 }
 
 } // namespace rt_detail
@@ -88,6 +99,12 @@ inline void union_destroy_active(void (*dtor)(void *), void *storage)
         active(storage);
 }
 
+template <class S> void union_destroy_active(void (*dtor)(void *), S *storage)
+{
+    if (auto *active = rt_detail::active_destroyer(dtor, sizeof(S)))
+        active(rt_detail::storage_of(storage));
+}
+
 // `U_assign(...)`: copy the source's active member through its copier and
 // adopt its destroyer and copier. A source with no active member (or with
 // slots no union installed) gives its bytes, as the copy of a C union does:
@@ -97,7 +114,7 @@ template <class S>
 void union_copy_active(S *to, S const *from, void (*from_dtor)(void *), void (*from_copier)(void *, void const *),
                        void (*&dtor)(void *), void (*&copier)(void *, void const *))
 {
-    if (from_copier && rt_detail::active_destroyer(from_dtor)) {
+    if (from_copier && rt_detail::active_destroyer(from_dtor, sizeof(S))) {
         from_copier(rt_detail::storage_of(to), static_cast<void const *>(from));
         dtor = from_dtor;
         copier = from_copier;
@@ -154,16 +171,16 @@ namespace rt_detail {
 // Every member destroyer the runtime makes is noted when the program
 // starts, so that one installed by a default member initialiser or a
 // constructor (and not by a store) counts as installed too.
-template <void (*D)(void *)> struct noted_destroyer
+template <void (*D)(void *), std::size_t Size> struct noted_destroyer
 {
-    static inline const bool noted = (note_destroyer(D), true);
+    static inline const bool noted = (note_destroyer(D, Size), true);
 };
 
 } // namespace rt_detail
 
 template <class T> void union_destroy(void *p) noexcept
 {
-    (void)rt_detail::noted_destroyer<&union_destroy<T>>::noted;
+    (void)rt_detail::noted_destroyer<&union_destroy<T>, sizeof(T)>::noted;
     union_destroy_field(static_cast<T *>(p));
 }
 
@@ -181,7 +198,7 @@ void union_make_live(S *storage, void (*&dtor)(void *), void (*&copier)(void *, 
 {
     if (dtor == member_dtor)
         return;
-    if (auto *active = rt_detail::active_destroyer(dtor))
+    if (auto *active = rt_detail::active_destroyer(dtor, sizeof(S)))
         active(rt_detail::storage_of(storage));
     dtor = nullptr;
     copier = nullptr;
@@ -201,12 +218,12 @@ T &union_store(T *field, S *storage, D &dtor, C &copier, V &&value)
 {
     using M = std::conditional_t<std::is_volatile_v<S>, std::remove_volatile_t<T>, T>;
     if (dtor != &union_destroy<M>) {
-        if (auto *active = rt_detail::active_destroyer(dtor))
+        if (auto *active = rt_detail::active_destroyer(dtor, sizeof(S)))
             active(rt_detail::storage_of(storage));
         dtor = nullptr;
         copier = nullptr;
         rt_detail::begin_member(field, *node_proxy::top_node_proxy());
-        rt_detail::note_destroyer(&union_destroy<M>);
+        rt_detail::note_destroyer(&union_destroy<M>, sizeof(M));
         dtor = &union_destroy<M>;
         copier = &union_copy<M>;
     }

@@ -1,0 +1,18 @@
+// What the instantiations of a template do with an argument of a call
+// whose callee the template leaves open.
+#pragma once
+
+#include "emitter/Emitter.h"
+
+#include "clang/AST/Expr.h"
+#include "clang/AST/Type.h"
+
+// The class that the instantiations build, through one of its converting
+// constructors, from the argument at `index` of the call that stands where
+// `call` stands in the function being printed (`reader->parse(input, root)`
+// making a `std::string` of a character array for one instantiation and
+// binding a stream for another). Null when no instantiation builds one, or
+// when they build different classes.
+clang::QualType argumentClassBuiltInInstantiations(Emitter &e,
+                                                   const clang::CallExpr *call,
+                                                   unsigned index);
