@@ -87,17 +87,40 @@ private:
       return;
     }
     auto path = e.fieldPaths.find(field);
-    // A member of a union not lowered yet has no path to agree on.
     const RecordDecl *parent = field->getParent();
-    if (path == e.fieldPaths.end() && parent && parent->isUnion()) {
-      unknown = true;
+    std::string text = path == e.fieldPaths.end() ? "" : path->second;
+    // A union of a pattern printed later than a specialisation made from
+    // it: the specialisation's union has the pattern's wrapper name, and
+    // its member stands for the pattern's.
+    if (path == e.fieldPaths.end() && parent && parent->isUnion())
+      if (const FieldDecl *printed = instantiatedField(field)) {
+        field = printed;
+        text = e.fieldPaths.find(printed)->second;
+      }
+    // A member of a union not lowered yet (a definition that no
+    // instantiation has used so far) has no path to agree on: the others
+    // decide.
+    if (text.empty() && parent && parent->isUnion())
       return;
-    }
     auto key = e.unionMemberFields.find(field);
-    ways.insert({path == e.fieldPaths.end() ? "" : path->second,
-                 key == e.unionMemberFields.end() ? "" : key->second});
+    ways.insert({text, key == e.unionMemberFields.end() ? "" : key->second});
     if (!first)
       first = field;
+  }
+
+  const FieldDecl *instantiatedField(const FieldDecl *field) const {
+    const auto *pattern = dyn_cast<CXXRecordDecl>(field->getParent());
+    if (!pattern)
+      return nullptr;
+    for (const auto &[other, path] : e.fieldPaths) {
+      const auto *owner = dyn_cast<CXXRecordDecl>(other->getParent());
+      const CXXRecordDecl *from =
+          owner ? owner->getInstantiatedFromMemberClass() : nullptr;
+      if (from && from->getCanonicalDecl() == pattern->getCanonicalDecl() &&
+          other->getDeclName() == field->getDeclName() && !path.empty())
+        return other;
+    }
+    return nullptr;
   }
 
   Emitter &e;
