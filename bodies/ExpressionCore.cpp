@@ -188,6 +188,63 @@ std::string initializerListText(Emitter &e,
   return text + "}";
 }
 
+// The object an explicit destructor call destroys, if the call is one:
+// `x.~T()` of a class, or `x.~T()` of a template parameter's type.
+const Expr *destroyedObject(const Expr *e) {
+  if (const auto *member = dyn_cast<CXXMemberCallExpr>(e))
+    return isa_and_nonnull<CXXDestructorDecl>(member->getMethodDecl())
+               ? member->getImplicitObjectArgument()
+               : nullptr;
+  if (const auto *call = dyn_cast<CallExpr>(e))
+    if (const auto *pseudo = dyn_cast<CXXPseudoDestructorExpr>(
+            call->getCallee()->IgnoreParens());
+        pseudo && !pseudo->isArrow())
+      return pseudo->getBase();
+  return nullptr;
+}
+
+// After an explicit destructor call on a member of a lowered union the
+// wrapper holds no live member: the enclosing class's destructor, which
+// destroys the wrapper's live member, must not destroy it a second time.
+std::string unionSlotResetText(Emitter &e, const Expr *call) {
+  const Expr *object = destroyedObject(call);
+  if (!object || e.fieldPaths.empty())
+    return std::string();
+  object = object->IgnoreParenImpCasts();
+  const Expr *base = nullptr;
+  bool arrow = false;
+  const FieldDecl *field = nullptr;
+  if (const auto *member = dyn_cast<MemberExpr>(object)) {
+    field = dyn_cast<FieldDecl>(member->getMemberDecl());
+    // The anonymous union (or struct) the member is reached through has
+    // no name to write: the wrapper's slots are members of the object
+    // that holds it.
+    const MemberExpr *access = member;
+    while (const auto *inner =
+               dyn_cast<MemberExpr>(access->getBase()->IgnoreParenImpCasts())) {
+      const ValueDecl *decl = inner->getMemberDecl();
+      if (decl->getIdentifier() && !decl->getName().empty())
+        break;
+      access = inner;
+    }
+    base = access->getBase();
+    arrow = access->isArrow();
+  } else if (const auto *dependent =
+                 dyn_cast<CXXDependentScopeMemberExpr>(object);
+             dependent && !dependent->isImplicitAccess()) {
+    field = e.dependentMemberField(dependent);
+    base = dependent->getBase();
+    arrow = dependent->isArrow();
+  }
+  if (!field || !base)
+    return std::string();
+  auto path = e.fieldPaths.find(field);
+  if (path == e.fieldPaths.end() || path->second.empty())
+    return std::string();
+  return "(void)(" + e.exprText(base) + (arrow ? "->" : ".") + path->second +
+         "dtor = nullptr)";
+}
+
 } // namespace
 
 std::string Emitter::prettyExprText(const Expr *e) {
@@ -400,11 +457,15 @@ std::string Emitter::rewriteExpr(const Expr *e) {
   case Stmt::CallExprClass:
   case Stmt::UserDefinedLiteralClass:
   case Stmt::CUDAKernelCallExprClass:
+    if (std::string reset = unionSlotResetText(*this, e2); !reset.empty())
+      return "(" + rewriteCallExpr(cast<CallExpr>(e2)) + ", " + reset + ")";
     return rewriteCallExpr(cast<CallExpr>(e2));
   case Stmt::CXXOperatorCallExprClass:
     return rewriteOperatorCall(cast<CXXOperatorCallExpr>(e2));
   case Stmt::CXXMemberCallExprClass: {
     const auto *call = cast<CXXMemberCallExpr>(e2);
+    if (std::string reset = unionSlotResetText(*this, call); !reset.empty())
+      return "(" + rewriteMemberCall(call) + ", " + reset + ")";
     if (isa_and_nonnull<CXXConversionDecl>(call->getMethodDecl()) &&
         call->getNumArgs() == 0) {
       const Expr *object = call->getImplicitObjectArgument();

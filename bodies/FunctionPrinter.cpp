@@ -335,6 +335,14 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
         method->size_overridden_methods() > 0)
       *out << "virtual ";
     *out << explicitSpecifierText(fn);
+    // A default constructor that takes the proxy is built from the proxy
+    // alone; the class must not convert from it (a tag class would match
+    // every overload taking the tag where the proxy is passed first).
+    if (const auto *ctor = dyn_cast<CXXConstructorDecl>(fn);
+        ctor && !plain && ctor->getNumParams() == 0 &&
+        isa<CXXRecordDecl>(fn->getLexicalDeclContext()) &&
+        explicitSpecifierText(fn).empty() && takesProxy(fn))
+      *out << "explicit ";
   }
 
   if (const auto *conversion = dyn_cast<CXXConversionDecl>(fn)) {

@@ -8,6 +8,7 @@
 
 #include "emitter/DeclHelpers.h"
 #include "emitter/Emitter.h"
+#include "policy/BaseInitProxy.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/ExprCXX.h"
@@ -203,7 +204,22 @@ void Emitter::printInClassCtorInitializers(const CXXConstructorDecl *ctor) {
     if (const auto *construct = dyn_cast_or_null<CXXConstructExpr>(x);
         construct && converted && !constructionTakesProxy(construct))
       baseTakesProxy = false;
-    if (type->isDependentType() && !args.empty() && proxied)
+    // A dependent base is built in place with the constructor the
+    // instantiations pick, when they agree whether it takes the proxy: a
+    // base built from a temporary runs the base's copy or move and the
+    // temporary's destructor, which the original never ran.
+    BaseInitProxy fromInstantiations =
+        type->isDependentType() && !args.empty() && proxied &&
+                !constantContext
+            ? baseInitTakesProxyInInstantiations(*this, ctor, init)
+            : BaseInitProxy::Unknown;
+    if (fromInstantiations == BaseInitProxy::Proxy ||
+        fromInstantiations == BaseInitProxy::NoProxy) {
+      bool parens = isa_and_nonnull<ParenListExpr>(x);
+      *out << printed << (parens ? "(" : "{")
+           << (fromInstantiations == BaseInitProxy::Proxy ? "__y(), " : "")
+           << args << (parens ? ")" : "}") << "\n";
+    } else if (type->isDependentType() && !args.empty() && proxied)
       *out << printed << "{::boost::make<" << printed << ">()(__y(), " << args
            << ")}\n";
     else

@@ -937,6 +937,12 @@ std::string Emitter::rewriteInitListExpr(const InitListExpr *list) {
       item = namedBracedItemText(*this, list->getInit(i), item);
     return item;
   };
+  // An empty class needs no proxy: `{}` value-initialises it through its
+  // plain default constructor, which copy-list-initialisation may use (the
+  // one taking the proxy is explicit).
+  if (converted && record && list->getNumInits() == 0 &&
+      isEmptyConvertedRecord(record))
+    return "{}";
   std::string args;
   if (converted && !constantContext &&
       anonymousMemberArgsText(list, itemText, args))

@@ -22,6 +22,7 @@
 // specification and the result type.  A closure class already printed as a
 // class of its own is built as that class instead.
 
+#include "bodies/DefaultArguments.h"
 #include "emitter/Emitter.h"
 
 #include "clang/AST/ExprCXX.h"
@@ -222,7 +223,7 @@ std::string Emitter::rewriteLambdaExpr(const LambdaExpr *e) {
     text += declarator;
     if (param->hasDefaultArg() && !param->hasUnparsedDefaultArg() &&
         !param->hasUninstantiatedDefaultArg())
-      text += " = " + exprText(param->getDefaultArg());
+      text += " = " + qualifyProxyCalls(exprText(param->getDefaultArg()));
   }
   if (callOperator->isVariadic())
     text += first ? "..." : ", ...";

@@ -10,15 +10,127 @@
 #include "emitter/Emitter.h"
 #include "types/RuntimeTraits.h"
 #include "emitter/NodeParents.h"
+#include "records/TemplateDefinitions.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/DeclTemplate.h"
 #include "clang/AST/ExprCXX.h"
 #include "clang/Lex/Lexer.h"
 
+#include <set>
+
 using namespace clang;
 
 namespace {
+
+// Where a member named through a dependent class type lives.  The name is
+// looked up in each definition the template arguments may pick and, where
+// a definition does not declare it, in that definition's bases, dependent
+// ones included.  One of the fields found answers when every one is
+// reached by the same path (the lowered union it sits in, or none) and
+// activated under the same key; otherwise, or when a base cannot be
+// searched (a template parameter, a dependent name), nothing answers.
+class DependentFieldSearch {
+public:
+  DependentFieldSearch(Emitter &e, DeclarationName name) : e(e), name(name) {}
+
+  // The class itself: the current instantiation or a complete class.
+  void searchRecord(const CXXRecordDecl *record, int depth = 0) {
+    const CXXRecordDecl *definition = record ? record->getDefinition() : nullptr;
+    if (!definition || depth > 16) {
+      unknown = true;
+      return;
+    }
+    if (!seen.insert(definition).second)
+      return;
+    DeclContext::lookup_result found = definition->lookup(name);
+    if (!found.empty()) {
+      for (const NamedDecl *member : found) {
+        if (const auto *field = dyn_cast<FieldDecl>(member))
+          note(field);
+        else if (const auto *indirect = dyn_cast<IndirectFieldDecl>(member))
+          note(indirect->getAnonField());
+        else
+          ways.insert({"", ""});
+      }
+      return;
+    }
+    for (const CXXBaseSpecifier &base : definition->bases())
+      searchType(base.getType(), depth + 1);
+  }
+
+  // A class named by a type: a specialisation with dependent arguments
+  // may be any definition of its template.
+  void searchType(QualType type, int depth = 0) {
+    if (type.isNull() || depth > 16) {
+      unknown = true;
+      return;
+    }
+    if (const auto *named = type->getAs<TemplateSpecializationType>())
+      if (const auto *tmpl = dyn_cast_or_null<ClassTemplateDecl>(
+              named->getTemplateName().getAsTemplateDecl());
+          tmpl && type->isDependentType()) {
+        for (const CXXRecordDecl *definition : templateDefinitions(tmpl))
+          searchRecord(definition, depth);
+        return;
+      }
+    searchRecord(type->getAsCXXRecordDecl(), depth);
+  }
+
+  const FieldDecl *answer() const {
+    return unknown || ways.size() != 1 ? nullptr : first;
+  }
+
+private:
+  void note(const FieldDecl *field) {
+    if (!field) {
+      unknown = true;
+      return;
+    }
+    auto path = e.fieldPaths.find(field);
+    const RecordDecl *parent = field->getParent();
+    std::string text = path == e.fieldPaths.end() ? "" : path->second;
+    // A union of a pattern printed later than a specialisation made from
+    // it: the specialisation's union has the pattern's wrapper name, and
+    // its member stands for the pattern's.
+    if (path == e.fieldPaths.end() && parent && parent->isUnion())
+      if (const FieldDecl *printed = instantiatedField(field)) {
+        field = printed;
+        text = e.fieldPaths.find(printed)->second;
+      }
+    // A member of a union not lowered yet (a definition that no
+    // instantiation has used so far) has no path to agree on: the others
+    // decide.
+    if (text.empty() && parent && parent->isUnion())
+      return;
+    auto key = e.unionMemberFields.find(field);
+    ways.insert({text, key == e.unionMemberFields.end() ? "" : key->second});
+    if (!first)
+      first = field;
+  }
+
+  const FieldDecl *instantiatedField(const FieldDecl *field) const {
+    const auto *pattern = dyn_cast<CXXRecordDecl>(field->getParent());
+    if (!pattern)
+      return nullptr;
+    for (const auto &[other, path] : e.fieldPaths) {
+      const auto *owner = dyn_cast<CXXRecordDecl>(other->getParent());
+      const CXXRecordDecl *from =
+          owner ? owner->getInstantiatedFromMemberClass() : nullptr;
+      if (from && from->getCanonicalDecl() == pattern->getCanonicalDecl() &&
+          other->getDeclName() == field->getDeclName() && !path.empty())
+        return other;
+    }
+    return nullptr;
+  }
+
+  Emitter &e;
+  DeclarationName name;
+  std::set<const CXXRecordDecl *> seen;
+  std::set<std::pair<std::string, std::string>> ways;
+  const FieldDecl *first = nullptr;
+  bool unknown = false;
+};
 
 std::string plainName(const NamedDecl *d) {
   return nameText(d->getDeclName());
@@ -429,9 +541,9 @@ Emitter::rewriteDependentScopeDeclRef(const DependentScopeDeclRefExpr *e) {
 }
 
 // The field that a member access with a dependent base names, when the
-// base's class is known: the class itself, or the primary pattern of a
-// class template named with dependent arguments (`U<T> u; u.v`) when no
-// partial specialisation could be chosen instead.
+// base's class is known: the class itself or one of its bases, or the
+// definitions of a class template named with dependent arguments
+// (`U<T> u; u.v`) when they agree on where the member lives.
 const FieldDecl *
 Emitter::dependentMemberField(const CXXDependentScopeMemberExpr *e) {
   DeclarationName member = e->getMember();
@@ -460,21 +572,18 @@ Emitter::dependentMemberField(const CXXDependentScopeMemberExpr *e) {
       }
     }
   const CXXRecordDecl *record = baseType->getAsCXXRecordDecl();
-  if (!record)
-    if (const auto *named = baseType->getAs<TemplateSpecializationType>())
-      if (const auto *tmpl = dyn_cast_or_null<ClassTemplateDecl>(
-              named->getTemplateName().getAsTemplateDecl())) {
-        llvm::SmallVector<ClassTemplatePartialSpecializationDecl *, 2> partials;
-        const_cast<ClassTemplateDecl *>(tmpl)->getPartialSpecializations(partials);
-        if (partials.empty())
-          record = tmpl->getTemplatedDecl();
-      }
-  if (!record || !record->hasDefinition())
-    return nullptr;
-  for (const FieldDecl *field : record->getDefinition()->fields())
-    if (field->getDeclName() == member)
-      return field;
-  return nullptr;
+  if (record && record->hasDefinition())
+    for (const FieldDecl *field : record->getDefinition()->fields())
+      if (field->getDeclName() == member)
+        return field;
+  // A member of a base (`this->v` where a dependent base declares v), or
+  // of a class template named with dependent arguments.
+  DependentFieldSearch search(*this, member);
+  if (record)
+    search.searchRecord(record);
+  else
+    search.searchType(baseType);
+  return search.answer();
 }
 
 std::string

@@ -3,6 +3,7 @@
 // there), each parameter converted or as written, default arguments once
 // per pass, and the variadic ellipsis.
 
+#include "bodies/DefaultArguments.h"
 #include "bodies/ParamListFlags.h"
 #include "emitter/Emitter.h"
 
@@ -23,9 +24,7 @@ static std::string vaListSpelled(std::string text) {
 
 static const char ProxyParameter[] = "::boost::node_proxy const & __y";
 
-// Every "__y()" that is not already qualified becomes "::__y()": a default
-// argument is evaluated in the caller, where the parameter is not in scope.
-static std::string qualifyProxyCalls(const std::string &text) {
+std::string qualifyProxyCalls(const std::string &text) {
   std::string result;
   size_t from = 0;
   for (size_t at = text.find("__y()"); at != std::string::npos;

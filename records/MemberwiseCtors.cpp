@@ -53,9 +53,18 @@ dependentBaseInstances(Emitter &e, const CXXRecordDecl *record, QualType type) {
     return bases;
   llvm::SmallVector<const CXXRecordDecl *, 4> instances =
       localClassInstantiations(record);
-  if (const ClassTemplateDecl *tmpl = record->getDescribedClassTemplate())
+  // The specialisations made from this pattern: those of another partial
+  // specialisation have bases of their own.
+  const ClassTemplateDecl *tmpl = record->getDescribedClassTemplate();
+  if (const auto *partial = dyn_cast<ClassTemplatePartialSpecializationDecl>(record))
+    tmpl = partial->getSpecializedTemplate();
+  if (tmpl)
     for (const ClassTemplateSpecializationDecl *spec : tmpl->specializations())
-      if (const CXXRecordDecl *definition = spec->getDefinition())
+      if (const auto *definition =
+              dyn_cast_or_null<CXXRecordDecl>(spec->getDefinition());
+          definition && definition->getTemplateInstantiationPattern() &&
+          definition->getTemplateInstantiationPattern()->getCanonicalDecl() ==
+              record->getCanonicalDecl())
         instances.push_back(definition);
   unsigned index = 0;
   bool found = false;
@@ -114,6 +123,24 @@ static bool baseBuiltByRuntime(Emitter &e, const CXXRecordDecl *record,
     if (!base || (base->hasDefinition() && base->getDefinition()->isAbstract()))
       return false;
   return true;
+}
+
+// Whether every instantiation default-constructs a dependent base with
+// the proxy (1) or without it (0); -1 when there is none or they differ.
+static int defaultBaseProxyInInstantiations(Emitter &e,
+                                            const CXXRecordDecl *record,
+                                            QualType type) {
+  int answer = -1;
+  for (const CXXRecordDecl *base : dependentBaseInstances(e, record, type)) {
+    if (!base || !base->hasDefinition())
+      return -1;
+    int one = !e.isOutsideConvertedCode(base->getLocation()) &&
+              e.valueInitTakesProxy(base->getDefinition());
+    if (answer >= 0 && one != answer)
+      return -1;
+    answer = one;
+  }
+  return answer;
 }
 
 // Whether a class copied by a plain copy constructor can keep it constexpr:
@@ -305,6 +332,11 @@ void Emitter::printSpecialConstructor(const CXXRecordDecl *record,
   if (isEmptyConvertedRecord(record) ||
       (!withProxy && copy && copiesAsConstant(*this, record)))
     *out << "constexpr ";
+  // Built from the proxy alone, the class must not convert from it: a tag
+  // class (`struct in_place_t {}`) would otherwise match every overload
+  // taking the tag where the proxy is passed first.
+  if (withProxy && !copy && !move)
+    *out << "explicit ";
   *out << x << "(";
   if (withProxy && !copy && !move)
     *out << "::boost::node_proxy const & __y";
@@ -339,6 +371,15 @@ void Emitter::printSpecialConstructor(const CXXRecordDecl *record,
     if (!base && !outside && !virtualBase &&
         (withProxy || (!copy && !move)) &&
         baseBuiltByRuntime(*this, record, type)) {
+      // Built in place where the instantiations agree: a base built from
+      // a temporary runs the base's copy and the temporary's destructor,
+      // which the original never ran.
+      if (!copy && !move)
+        if (int proxy = defaultBaseProxyInInstantiations(*this, record, type);
+            proxy >= 0) {
+          item(text + (proxy ? "{__y()}" : "{}"));
+          return;
+        }
       item(text + "(::boost::make<" + text + ">()(__y()" +
            (copy || move ? ", __o" : "") + "))");
       return;

@@ -295,11 +295,26 @@ static bool isCopyBlocked(Emitter &e, const CXXRecordDecl *record) {
   if (const auto *partial =
           dyn_cast<ClassTemplatePartialSpecializationDecl>(record))
     tmpl = partial->getSpecializedTemplate();
+  // Only the specialisations made from this pattern count: those of
+  // another partial specialisation, or explicit ones, have members of
+  // their own (a storage template whose partial specialisation for
+  // trivial types copies, beside one for other types that does not).
   if (tmpl)
-    for (const ClassTemplateSpecializationDecl *spec : tmpl->specializations())
+    for (const ClassTemplateSpecializationDecl *spec : tmpl->specializations()) {
+      if (spec->getSpecializationKind() == TSK_ExplicitSpecialization)
+        continue;
+      auto from = spec->getSpecializedTemplateOrPartial();
+      const auto *partial =
+          dyn_cast<ClassTemplatePartialSpecializationDecl>(record);
+      if (partial ? !isa<ClassTemplatePartialSpecializationDecl *>(from) ||
+                        cast<ClassTemplatePartialSpecializationDecl *>(from)
+                                ->getCanonicalDecl() != partial->getCanonicalDecl()
+                  : !isa<ClassTemplateDecl *>(from))
+        continue;
       if (deletedCopyIn(const_cast<ClassTemplateSpecializationDecl *>(spec)
                             ->getMostRecentDecl()))
         return true;
+    }
   if (Emitter::hasBaseWithDeletedCopyConstructor(record))
     return true;
   const auto *outer = dyn_cast<CXXRecordDecl>(record->getDeclContext());

@@ -10,12 +10,33 @@
 #include "emitter/AnswerCaches.h"
 #include "emitter/DeclHelpers.h"
 #include "emitter/Emitter.h"
+#include "records/TemplateDefinitions.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/DeclTemplate.h"
 #include "clang/AST/ExprCXX.h"
 
+#include <algorithm>
+
 using namespace clang;
+
+std::vector<const CXXRecordDecl *>
+templateDefinitions(const ClassTemplateDecl *tmpl) {
+  std::vector<const CXXRecordDecl *> found;
+  auto add = [&](const CXXRecordDecl *record) {
+    if (record && record->getDefinition())
+      found.push_back(record->getDefinition());
+  };
+  add(tmpl->getTemplatedDecl());
+  llvm::SmallVector<ClassTemplatePartialSpecializationDecl *, 4> partials;
+  const_cast<ClassTemplateDecl *>(tmpl)->getPartialSpecializations(partials);
+  for (const ClassTemplatePartialSpecializationDecl *partial : partials)
+    add(partial);
+  for (const ClassTemplateSpecializationDecl *spec : tmpl->specializations())
+    if (spec->getSpecializationKind() == TSK_ExplicitSpecialization)
+      add(spec);
+  return found;
+}
 
 namespace {
 
@@ -149,6 +170,63 @@ bool keepsBytesWhenActivated(Emitter &e, QualType type) {
       e.isOutsideConvertedCode(record->getLocation()))
     return false;
   return type.isTriviallyCopyableType(e.context);
+}
+
+// The class template of which a record is the pattern, a partial or an
+// explicit specialisation.
+const ClassTemplateDecl *definingTemplate(const RecordDecl *record) {
+  const auto *cxx = dyn_cast_or_null<CXXRecordDecl>(record);
+  if (!cxx)
+    return nullptr;
+  if (const ClassTemplateDecl *tmpl = cxx->getDescribedClassTemplate())
+    return tmpl;
+  if (const auto *spec = dyn_cast<ClassTemplateSpecializationDecl>(cxx))
+    if (isa<ClassTemplatePartialSpecializationDecl>(spec) ||
+        spec->getSpecializationKind() == TSK_ExplicitSpecialization)
+      return spec->getSpecializedTemplate();
+  return nullptr;
+}
+
+// The anonymous unions directly in a class, in order.
+std::vector<const RecordDecl *> anonymousUnions(const RecordDecl *record) {
+  std::vector<const RecordDecl *> found;
+  for (const FieldDecl *field : record->fields())
+    if (field->isAnonymousStructOrUnion())
+      if (const RecordDecl *inner = field->getType()->getAsRecordDecl();
+          inner && inner->isUnion())
+        found.push_back(cast<RecordDecl>(inner->getCanonicalDecl()));
+  return found;
+}
+
+// The unions that stand where `origin` stands in the other definitions of
+// its class template: the template itself when `origin` is a union
+// template, else the anonymous union at the same position in each
+// definition of the enclosing class template.  They share one wrapper
+// name, so that a template reaching a member through a dependent base or
+// a dependent union type finds it by the same path whichever definition
+// the arguments pick.
+std::vector<const RecordDecl *> unionsOfFamily(const RecordDecl *origin) {
+  std::vector<const RecordDecl *> found;
+  if (const ClassTemplateDecl *tmpl = definingTemplate(origin)) {
+    for (const CXXRecordDecl *definition : templateDefinitions(tmpl))
+      found.push_back(definition->getCanonicalDecl());
+    return found;
+  }
+  const auto *owner = dyn_cast<RecordDecl>(origin->getDeclContext());
+  const ClassTemplateDecl *tmpl = definingTemplate(owner);
+  if (!tmpl || !isUnnamedClass(origin))
+    return found;
+  std::vector<const RecordDecl *> own = anonymousUnions(definitionOf(owner));
+  auto at = std::find(own.begin(), own.end(), origin->getCanonicalDecl());
+  if (at == own.end())
+    return found;
+  size_t position = at - own.begin();
+  for (const CXXRecordDecl *definition : templateDefinitions(tmpl)) {
+    std::vector<const RecordDecl *> theirs = anonymousUnions(definition);
+    if (position < theirs.size())
+      found.push_back(theirs[position]);
+  }
+  return found;
 }
 
 } // namespace
@@ -290,10 +368,23 @@ void Emitter::printUnionWrapper(const RecordDecl *unionDecl,
   }
   if (origin)
     origin = cast<RecordDecl>(origin->getCanonicalDecl());
-  auto number = unionWrapperNumbers.try_emplace(origin, unionCounter);
-  if (number.second)
-    ++unionCounter;
-  std::string u = "__union_" + std::to_string(number.first->second);
+  // The other definitions of the same class template share the number.
+  auto number = unionWrapperNumbers.find(origin);
+  if (number == unionWrapperNumbers.end() && origin) {
+    int shared = -1;
+    for (const RecordDecl *sibling : unionsOfFamily(origin))
+      if (auto known = unionWrapperNumbers.find(sibling);
+          known != unionWrapperNumbers.end()) {
+        shared = known->second;
+        break;
+      }
+    if (shared < 0)
+      shared = unionCounter++;
+    number = unionWrapperNumbers.emplace(origin, shared).first;
+  } else if (number == unionWrapperNumbers.end()) {
+    number = unionWrapperNumbers.emplace(origin, unionCounter++).first;
+  }
+  std::string u = "__union_" + std::to_string(number->second);
   emitLineDirective(loc);
   std::string ind = indentText();
   std::string ind1 = ind + "    ";

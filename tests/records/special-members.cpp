@@ -43,7 +43,7 @@ struct P { int a; int b; };
 
 struct Empty {};
 // CHECK-LABEL: struct Empty
-// CHECK-NEXT: constexpr Empty(::boost::node_proxy const & __y)
+// CHECK-NEXT: constexpr explicit Empty(::boost::node_proxy const & __y)
 // CHECK-NEXT: constexpr Empty()
 // CHECK-NEXT: constexpr Empty(Empty const & __o)
 // CHECK-NEXT: constexpr Empty(::boost::node_proxy const & __y, Empty const & __o)

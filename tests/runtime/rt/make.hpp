@@ -39,6 +39,27 @@ template <class A> decltype(auto) unwrapped(A &&a)
 
 template <class A> using unwrapped_t = decltype(unwrapped(std::declval<A>()));
 
+// Stands for the proxy in the questions below. It reaches a parameter of
+// type `node_proxy const &` through a conversion of its own, so no second
+// conversion can follow: a constructor taking a class of the program that
+// is built from the proxy alone (an empty tag, `T(no_init_t)`) does not
+// count as taking the proxy, and `make<T>()(proxy)` of a T whose default
+// constructor takes no proxy builds T{} as the original did.
+struct proxy_probe
+{
+    operator node_proxy const &() const;
+};
+
+// Stands for one argument that reaches a parameter only as what it is:
+// a constructor counts as taking the proxy and the arguments when it takes
+// them without building a class from one of them first (the proxy move
+// constructor `T(proxy, T &&)` with a T built from a tag argument, where
+// the original called `T(tag)`).
+template <class A> struct exact_probe
+{
+    operator std::add_rvalue_reference_t<A>() const;
+};
+
 // How make<T>()(proxy, args...) builds its value, in order of preference.
 template <class T, class... A> consteval make_way choose_make()
 {
@@ -54,13 +75,15 @@ template <class T, class... A> consteval make_way choose_make()
             return make_way::none;
     } else if constexpr (is_brelm_array<std::remove_cv_t<T>> && sizeof...(A) == 0) {
         return make_way::array;
-    } else if constexpr (std::is_constructible_v<T, node_proxy const &, A...>) {
+    } else if constexpr (std::is_constructible_v<T, proxy_probe, exact_probe<A>...>) {
         return make_way::proxy;
     } else if constexpr (sizeof...(A) > 0 && std::is_constructible_v<T, A...>) {
         return make_way::plain;
+    } else if constexpr (std::is_constructible_v<T, proxy_probe, A...>) {
+        return make_way::proxy;
     } else if constexpr (requires(A &&...a) { T{std::forward<A>(a)...}; }) {
         return make_way::brace;
-    } else if constexpr ((is_smart_arg<A> || ...) && std::is_constructible_v<T, node_proxy const &, unwrapped_t<A>...>) {
+    } else if constexpr ((is_smart_arg<A> || ...) && std::is_constructible_v<T, proxy_probe, unwrapped_t<A>...>) {
         return make_way::proxy_raw;
     } else if constexpr ((is_smart_arg<A> || ...) && std::is_constructible_v<T, unwrapped_t<A>...>) {
         return make_way::plain_raw;
