@@ -203,12 +203,14 @@ void Emitter::printInClassCtorInitializers(const CXXConstructorDecl *ctor) {
     if (const auto *construct = dyn_cast_or_null<CXXConstructExpr>(x);
         construct && converted && !constructionTakesProxy(construct))
       baseTakesProxy = false;
+    // `: Bs(b)...` initialises every base of a pack.
+    const char *expansion = init->isPackExpansion() ? "..." : "";
     if (type->isDependentType() && !args.empty() && proxied)
       *out << printed << "{::boost::make<" << printed << ">()(__y(), " << args
-           << ")}\n";
+           << ")}" << expansion << "\n";
     else
       *out << printed << "{" << (baseTakesProxy && proxied ? "__y(), " : "")
-           << args << "}\n";
+           << args << "}" << expansion << "\n";
   }
 
   // Converted bases the list leaves implicit.

@@ -262,6 +262,13 @@ std::string Emitter::usingDeclText(const NamedDecl *d, ASTContext &context) {
   } else
     return std::string();
 
+  // `using Fs::operator()...;` brings in the member of every base of a pack.
+  bool pack = false;
+  if (const auto *u = dyn_cast<UnresolvedUsingValueDecl>(d))
+    pack = u->isPackExpansion();
+  else if (const auto *u = dyn_cast<UnresolvedUsingTypenameDecl>(d))
+    pack = u->isPackExpansion();
+
   std::string q;
   if (qualifier) {
     llvm::raw_string_ostream stream(q);
@@ -287,10 +294,11 @@ std::string Emitter::usingDeclText(const NamedDecl *d, ASTContext &context) {
     last = last.take_until([](char c) { return c == '<'; });
     if (trimmed.empty() || last.empty())
       return std::string();
-    return "using " + trimmed.str() + "::" + last.str() + ";\n";
+    return "using " + trimmed.str() + "::" + last.str() + (pack ? "..." : "") +
+           ";\n";
   }
   return "using " + std::string(typenameForm ? "typename " : "") + q +
-         d->getDeclName().getAsString() + ";\n";
+         d->getDeclName().getAsString() + (pack ? "..." : "") + ";\n";
 }
 
 void Emitter::printUnionWrapperDestroyCall(const FunctionDecl *dtor) {
