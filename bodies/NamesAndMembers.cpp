@@ -257,6 +257,15 @@ std::string Emitter::rewriteMemberExpr(const MemberExpr *e) {
   if (e->hasExplicitTemplateArgs() && renameTemplateParams &&
       e->getBase()->getType()->isDependentType())
     text += "template ";
+  // `b.A::v` names the member of the base A, which one of B may hide:
+  // the qualifier stays.
+  if (access == e)
+    if (NestedNameSpecifier qualifier = e->getQualifier();
+        qualifier.getKind() == NestedNameSpecifier::Kind::Type) {
+      std::string owner = recordTypeText(QualType(qualifier.getAsType(), 0));
+      if (!owner.empty())
+        text += applyNameSubstitutions(owner) + "::";
+    }
   if (const auto *field = dyn_cast<FieldDecl>(M)) {
     auto found = fieldPaths.find(field);
     if (found != fieldPaths.end())
