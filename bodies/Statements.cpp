@@ -451,7 +451,18 @@ void Emitter::printReturnStmt(const ReturnStmt *s) {
 std::string Emitter::conditionVarText(const VarDecl *var) {
   if (!var)
     return std::string();
-  std::string text = autoTypeText(var) + " " + nameOf(var);
+  std::string name = nameOf(var);
+  // `if (auto [it, inserted] = m.insert(v); inserted)` names its bindings.
+  if (const auto *decomposition = dyn_cast<DecompositionDecl>(var)) {
+    name = "[";
+    bool first = true;
+    for (const BindingDecl *binding : decomposition->bindings()) {
+      name += (first ? "" : ", ") + nameOf(binding);
+      first = false;
+    }
+    name += "]";
+  }
+  std::string text = autoTypeText(var) + " " + name;
   if (var->getInit())
     text += " = " + varInitText(var);
   return text;
