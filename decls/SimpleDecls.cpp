@@ -367,6 +367,15 @@ void Emitter::printFriends(const CXXRecordDecl *record) {
       ++namespaceSwitchLock;
       printFunctionTemplate(tmpl, false);
       --namespaceSwitchLock;
+    } else if (!instantiationsDisabled() && fn->doesThisDeclarationHaveABody() &&
+               isa<ClassTemplateSpecializationDecl>(record) &&
+               undefinedClassUsedBy(fn)) {
+      // A friend of an instantiated specialisation whose body uses a class
+      // defined later (a CRTP base comparing its derived class) is declared
+      // in the class and defined once that class is, as the front end
+      // instantiates it at the end.
+      printFunction(fn, true);
+      functionSpecsAwaitingClasses.push_back(fn);
     } else {
       printFunction(fn, false);
     }
