@@ -182,6 +182,15 @@ static void bindings() {
     std::printf("inserted %s\n", it->first.c_str());
   auto [it2, again] = scores.try_emplace("dan", 7);
   std::printf("%d %d\n", again ? 1 : 0, it2->second);
+  for (auto [lo, hi] = std::pair{0, 5}; lo < hi; ++lo, --hi)
+    std::printf("%d-%d ", lo, hi);
+  switch (auto [x, y] = Point{2, 3}; x * y) {
+  case 6:
+    std::printf("six %d\n", x + y);
+    break;
+  default:
+    std::printf("other\n");
+  }
 }
 
 int main() {
