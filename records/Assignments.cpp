@@ -197,13 +197,17 @@ void Emitter::printFieldwiseConstructor(const CXXRecordDecl *record) {
             return;
         }
 
-  // The bases are value-initialised: a base without a default constructor
-  // leaves nothing to build them from.
+  // The form without the bases' values value-initialises them: a base
+  // without a default constructor (a closure that captures, in an
+  // overloaded visitor) leaves only the form that takes them.
+  bool basesDefault = true;
   for (const CXXBaseSpecifier &base : record->bases()) {
     std::set<const CXXRecordDecl *> visited;
     if (lacksDefaultConstruction(base.getType()->getAsCXXRecordDecl(), visited))
-      return;
+      basesDefault = false;
   }
+  if (!basesDefault && !withBases)
+    return;
 
   // The constructor's values in field order: a named field, or an
   // anonymous union, lowered into a wrapper, that takes the leaves of one
@@ -270,7 +274,7 @@ void Emitter::printFieldwiseConstructor(const CXXRecordDecl *record) {
   std::string ind = indentText();
   std::vector<std::pair<const std::vector<unsigned> *, bool>> forms;
   for (const std::vector<unsigned> &choice : choices) {
-    if (!slots.empty())
+    if (!slots.empty() && basesDefault)
       forms.emplace_back(&choice, false);
     if (withBases)
       forms.emplace_back(&choice, true);

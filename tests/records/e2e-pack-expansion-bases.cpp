@@ -1,7 +1,7 @@
 // Class templates whose bases are a pack expansion: the overloaded visitor
 // of std::visit with its deduction guide (also built inside a function
-// template), a variadic mixin built from its bases' values (`: Bs(b)...`),
-// the empty pack, bases of a pack that hold converted pointers and are
+// template, and from closures that capture), a variadic mixin built from
+// its bases' values (`: Bs(b)...`), the empty pack, bases of a pack that hold converted pointers and are
 // copied and assigned through the generated special members, an aggregate
 // with a plain base, a pack of specialisations and a field, and constructors
 // inherited from a template parameter and from a pack (`using Bs::Bs...;`).
@@ -21,6 +21,36 @@ static void visitor() {
                           [](double d) { std::printf("double %.1f\n", d); },
                           [](const std::string &s) { std::printf("string %s\n", s.c_str()); }},
                v);
+}
+
+struct Circle {
+  double r;
+};
+struct Rect {
+  double w, h;
+  const char *name;
+};
+
+// Closures that capture have no default constructor: the visitor is built
+// from them only.
+static void capturingVisitor() {
+  int circles = 0;
+  const char *last = "none";
+  std::vector<std::variant<Circle, Rect>> shapes{Circle{1}, Rect{2, 3, "r1"}, Circle{2}};
+  auto counter = Overloaded{[&circles](const Circle &) { ++circles; },
+                            [&last](const Rect &r) { last = r.name; }};
+  for (const auto &s : shapes)
+    std::visit(counter, s);
+  std::printf("%d %s\n", circles, last);
+  int *seen = &circles;
+  auto area = Overloaded{[seen](const Circle &c) { ++*seen; return 3 * c.r * c.r; },
+                         [](const Rect &r) { return r.w * r.h; }};
+  double total = 0;
+  for (const auto &s : shapes)
+    total += std::visit(area, s);
+  auto copy = area;
+  total += std::visit(copy, shapes[0]);
+  std::printf("%.1f %d\n", total, circles);
 }
 
 template <class V> static std::string describe(const V &v) {
@@ -156,6 +186,7 @@ static void inheritedConstructors() {
 
 int main() {
   visitor();
+  capturingVisitor();
   visitorInTemplate();
   mixins();
   pointerBases();
