@@ -1,10 +1,13 @@
 // Class templates whose bases are a pack expansion: the overloaded visitor
 // of std::visit with its deduction guide (also built inside a function
 // template, and from closures that capture), a variadic mixin built from
-// its bases' values (`: Bs(b)...`), the empty pack, bases of a pack that hold converted pointers and are
-// copied and assigned through the generated special members, an aggregate
-// with a plain base, a pack of specialisations and a field, and constructors
-// inherited from a template parameter and from a pack (`using Bs::Bs...;`).
+// its bases' values (`: Bs(b)...`), the empty pack, bases of a pack that
+// hold converted pointers and are copied and assigned through the
+// generated special members, an aggregate with a plain base, a pack of
+// specialisations and a field, a pack of specialisations over pointers
+// named by `using Slot<Ts>::set...;`, a class over a pack with defaulted
+// copy members, and constructors inherited from a template parameter and
+// from a pack (`using Bs::Bs...;`).
 // RUN: %e2e %s
 #include <cstdio>
 #include <string>
@@ -155,6 +158,44 @@ static void aggregates() {
   std::printf("%d\n", copy.sum());
 }
 
+template <class T> struct Slot {
+  T value{};
+  void set(T v) { value = v; }
+};
+template <class... Ts> struct Slots : Slot<Ts>... {
+  using Slot<Ts>::set...;
+  template <class T> T read() const { return Slot<T>::value; }
+};
+
+template <class... Ts> struct Defaulted : Ts... {
+  Defaulted() = default;
+  Defaulted(const Defaulted &) = default;
+  Defaulted &operator=(const Defaulted &) = default;
+};
+struct At {
+  int *at = nullptr;
+};
+struct Tag {
+  const char *tag = "tag";
+};
+
+static void specialisationPacks() {
+  int x = 5;
+  Slots<int *, const char *> s;
+  s.set(&x);
+  s.set("str");
+  std::printf("%d %s\n", *s.read<int *>(), s.read<const char *>());
+  Defaulted<At, Tag> d;
+  d.at = &x;
+  Defaulted<At, Tag> e = d;
+  Defaulted<At, Tag> f;
+  f = e;
+  x = 8;
+  Defaulted<> none;
+  none = Defaulted<>();
+  std::printf("%d %s\n", *f.at, f.tag);
+}
+
 struct FromInt {
   int v;
   FromInt(int x) : v(x) {}
@@ -191,6 +232,7 @@ int main() {
   mixins();
   pointerBases();
   aggregates();
+  specialisationPacks();
   inheritedConstructors();
   return 0;
 }
