@@ -86,10 +86,27 @@ std::string libraryElementArgText(Emitter &e, const CXXConstructorDecl *ctor,
         for (const CXXConstructorDecl *candidate :
              made->getDefinition()->ctors())
           if (!candidate->isCopyOrMoveConstructor() &&
-              e.takesProxy(candidate))
+              e.takesProxy(candidate)) {
+            // The value as the element's constructor that the library
+            // calls takes it (a literal for `Value(const char *)`, not
+            // for `Value(bool)`).
+            std::string value = text;
+            const FunctionDecl *body = nullptr;
+            if (owner->getName() == "pair" && ctor->hasBody(body))
+              for (const CXXCtorInitializer *init :
+                   cast<CXXConstructorDecl>(body)->inits()) {
+                const FieldDecl *field = init->getMember();
+                const auto *built = dyn_cast_or_null<CXXConstructExpr>(
+                    Emitter::skipExprWrappers(init->getInit()));
+                if (field && field->getFieldIndex() == i && built &&
+                    built->getConstructor() && built->getNumArgs() == 1 &&
+                    !built->getConstructor()->isCopyOrMoveConstructor())
+                  value = e.convertArgument(built->getConstructor(), 0, arg);
+              }
             return "::boost::make<" +
                    e.applyNameSubstitutions(e.typeText(element)) +
-                   ">()(__y(), " + text + ")";
+                   ">()(__y(), " + value + ")";
+          }
     }
   }
   return text;
