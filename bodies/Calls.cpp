@@ -22,6 +22,10 @@
 
 using namespace clang;
 
+// In bodies/NamesAndMembers.cpp.
+bool selectsConvertedElement(Emitter &e, const FunctionDecl *fn,
+                             QualType argType);
+
 // A friend defined in a class template, as one specialisation holds it:
 // standing in for a call made in the template, its parameter types name
 // that specialisation rather than the template's own parameters.
@@ -288,8 +292,17 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
       bool first = true;
       llvm::raw_string_ostream stream(list);
       AppendTemplateArgText append{first, stream, flag, *this};
-      for (const TemplateArgumentLoc &loc : ref->template_arguments())
-        append(loc.getArgument());
+      bool library = isOutsideConvertedCode(fn->getLocation());
+      for (const TemplateArgumentLoc &loc : ref->template_arguments()) {
+        const TemplateArgument &arg = loc.getArgument();
+        if (!flag && library && arg.getKind() == TemplateArgument::Type &&
+            selectsConvertedElement(*this, fn, arg.getAsType())) {
+          stream << (first ? "" : ", ") << templateArgText(arg, true);
+          first = false;
+          continue;
+        }
+        append(arg);
+      }
       text += "<" + list + ">";
     }
     rawOutsideBody = savedRaw;

@@ -105,6 +105,17 @@ bool Emitter::printCtorInitializers(const CXXConstructorDecl *ctor,
     if (init->isBaseInitializer()) {
       lead();
       QualType base(init->getBaseClass(), 0);
+      // `: Bs(b)...` initialises every base of a pack.
+      const char *expansion = init->isPackExpansion() ? "..." : "";
+      // A braced list (`: Base{a, b}`) is printed as the list it is: the
+      // list of a converted class carries the proxy itself.
+      if (const auto *list = dyn_cast_or_null<InitListExpr>(skipExprWrappers(x))) {
+        std::string text = exprText(list);
+        if (!text.empty() && text[0] == '{') {
+          *out << recordTypeText(base) << text << expansion;
+          continue;
+        }
+      }
       // The instantiations tell which constructor the arguments pick: a
       // constexpr or inherited one may take no proxy.  Where they
       // disagree, the runtime picks for each.
@@ -116,7 +127,7 @@ bool Emitter::printCtorInitializers(const CXXConstructorDecl *ctor,
         std::string name = recordTypeText(base);
         *out << name << "(::boost::make<" << name << ">()(__y()";
         printParenListArgs(x, true);
-        *out << "))";
+        *out << "))" << expansion;
         continue;
       }
       *out << recordTypeText(base) << "{";
@@ -147,12 +158,12 @@ bool Emitter::printCtorInitializers(const CXXConstructorDecl *ctor,
           *out << (firstArg ? "" : ", ") << exprText(arg);
           firstArg = false;
         }
-        *out << "}";
+        *out << "}" << expansion;
         continue;
       }
       if (!printParenListArgs(x, wroteProxy) && x)
         *out << (wroteProxy ? ", " : "") << exprText(x);
-      *out << "}";
+      *out << "}" << expansion;
       continue;
     }
 

@@ -195,6 +195,17 @@ void Emitter::printInClassCtorInitializers(const CXXConstructorDecl *ctor) {
 
     std::string args;
     const Expr *x = skipExprWrappers(init->getInit());
+    // `: Bs(b)...` initialises every base of a pack.
+    const char *expansion = init->isPackExpansion() ? "..." : "";
+    // A braced list (`: Base{a, b}`) is printed as the list it is: the list
+    // of a converted class carries the proxy itself.
+    if (isa_and_nonnull<InitListExpr>(x)) {
+      std::string list = exprText(x);
+      if (!list.empty() && list[0] == '{') {
+        *out << lead() << printed << list << expansion << "\n";
+        continue;
+      }
+    }
     if (!argumentListText(*this, x, args))
       args = exprText(init->getInit());
     *out << lead();
@@ -221,10 +232,10 @@ void Emitter::printInClassCtorInitializers(const CXXConstructorDecl *ctor) {
            << args << (parens ? ")" : "}") << "\n";
     } else if (type->isDependentType() && !args.empty() && proxied)
       *out << printed << "{::boost::make<" << printed << ">()(__y(), " << args
-           << ")}\n";
+           << ")}" << expansion << "\n";
     else
       *out << printed << "{" << (baseTakesProxy && proxied ? "__y(), " : "")
-           << args << "}\n";
+           << args << "}" << expansion << "\n";
   }
 
   // Converted bases the list leaves implicit.

@@ -54,6 +54,64 @@ bool Emitter::hasInitializerListConstructor(const CXXRecordDecl *record) {
   return false;
 }
 
+// A std::pair or std::tuple built from values (`std::pair<std::string,
+// Val>{"x", 1.5}`, the elements of a map's initializer list) converts each
+// to its element type inside the library; an element of a class of the
+// conversion is built here, with the proxy, as emplace's are.  `text` is
+// the argument as converted otherwise.
+std::string libraryElementArgText(Emitter &e, const CXXConstructorDecl *ctor,
+                                  unsigned i, const Expr *arg,
+                                  const std::string &text) {
+  const auto *owner = ctor ? dyn_cast<ClassTemplateSpecializationDecl>(
+                                 ctor->getParent())
+                           : nullptr;
+  if (owner && ctor->getPrimaryTemplate() &&
+      e.isOutsideConvertedCode(ctor->getLocation()) &&
+      owner->isInStdNamespace() && owner->getIdentifier() &&
+      (owner->getName() == "pair" || owner->getName() == "tuple")) {
+    llvm::ArrayRef<TemplateArgument> args = owner->getTemplateArgs().asArray();
+    if (owner->getName() == "tuple" && args.size() == 1 &&
+        args[0].getKind() == TemplateArgument::Pack)
+      args = args[0].getPackAsArray();
+    if (i < args.size() && args[i].getKind() == TemplateArgument::Type &&
+        ctor->getNumParams() == args.size()) {
+      QualType element = args[i].getAsType().getUnqualifiedType();
+      const CXXRecordDecl *made = element->getAsCXXRecordDecl();
+      QualType given =
+          arg->getType().getNonReferenceType().getUnqualifiedType();
+      if (made && made->hasDefinition() &&
+          !e.isOutsideConvertedCode(made->getLocation()) &&
+          !e.context.hasSameType(given.getCanonicalType(),
+                                 element.getCanonicalType()))
+        for (const CXXConstructorDecl *candidate :
+             made->getDefinition()->ctors())
+          if (!candidate->isCopyOrMoveConstructor() &&
+              e.takesProxy(candidate)) {
+            // The value as the element's constructor that the library
+            // calls takes it (a literal for `Value(const char *)`, not
+            // for `Value(bool)`).
+            std::string value = text;
+            const FunctionDecl *body = nullptr;
+            if (owner->getName() == "pair" && ctor->hasBody(body))
+              for (const CXXCtorInitializer *init :
+                   cast<CXXConstructorDecl>(body)->inits()) {
+                const FieldDecl *field = init->getMember();
+                const auto *built = dyn_cast_or_null<CXXConstructExpr>(
+                    Emitter::skipExprWrappers(init->getInit()));
+                if (field && field->getFieldIndex() == i && built &&
+                    built->getConstructor() && built->getNumArgs() == 1 &&
+                    !built->getConstructor()->isCopyOrMoveConstructor())
+                  value = e.convertArgument(built->getConstructor(), 0, arg);
+              }
+            return "::boost::make<" +
+                   e.applyNameSubstitutions(e.typeText(element)) +
+                   ">()(__y(), " + value + ")";
+          }
+    }
+  }
+  return text;
+}
+
 std::string Emitter::constructionArgText(const CXXConstructorDecl *ctor,
                                          unsigned i, const Expr *arg) {
   const Expr *stripped = arg->IgnoreParenImpCasts();
@@ -75,7 +133,8 @@ std::string Emitter::constructionArgText(const CXXConstructorDecl *ctor,
            param.getCanonicalType().getUnqualifiedType().getAsString(
                context.getPrintingPolicy()) +
            ")(" + exprText(arg) + ")";
-  return convertArgument(ctor, i, arg);
+  return libraryElementArgText(*this, ctor, i, arg,
+                               convertArgument(ctor, i, arg));
 }
 
 std::string Emitter::rewriteMemberCall(const CXXMemberCallExpr *call) {
@@ -151,7 +210,8 @@ std::string Emitter::rewriteMemberCall(const CXXMemberCallExpr *call) {
   QualType pairTypes[2];
   if (!proxy && method && isOutsideConvertedCode(method->getLocation()) &&
       method->getIdentifier() && method->getName().size() >= 7 &&
-      method->getName().starts_with("emplace")) {
+      (method->getName().starts_with("emplace") ||
+       method->getName() == "try_emplace")) {
     QualType object = call->getImplicitObjectArgument()->getType();
     if (object->isPointerType())
       object = object->getPointeeType();
@@ -190,9 +250,42 @@ std::string Emitter::rewriteMemberCall(const CXXMemberCallExpr *call) {
     }
   }
 
+  // try_emplace(key, args...) builds the mapped value from the arguments
+  // after the key: one of converted code is made here, with the proxy.
+  bool tryEmplace = pairStart >= 0 && method->getName() == "try_emplace";
+  std::string mappedText;
+  if (tryEmplace) {
+    QualType mapped = pairTypes[1].getUnqualifiedType();
+    const CXXRecordDecl *made = mapped->getAsCXXRecordDecl();
+    unsigned count = call->getNumArgs();
+    bool same = count == unsigned(pairStart) + 1 &&
+                context.hasSameType(call->getArg(pairStart)
+                                        ->getType()
+                                        .getNonReferenceType()
+                                        .getUnqualifiedType()
+                                        .getCanonicalType(),
+                                    mapped.getCanonicalType());
+    if (made && made->hasDefinition() && !same &&
+        !isOutsideConvertedCode(made->getLocation()))
+      for (const CXXConstructorDecl *ctor : made->getDefinition()->ctors())
+        if (!ctor->isCopyOrMoveConstructor() && takesProxy(ctor)) {
+          mappedText = "::boost::make<" +
+                       applyNameSubstitutions(typeText(mapped)) + ">()(__y()";
+          break;
+        }
+  }
+
   std::string args;
   unsigned n = call->getNumArgs();
   for (unsigned i = 0; i <= n; ++i) {
+    if (!mappedText.empty() && int(i) >= pairStart) {
+      if (i == n) {
+        args += (args.empty() ? "" : ", ") + mappedText + ")";
+        break;
+      }
+      mappedText += ", " + convertArgument(method, i, call->getArg(i));
+      continue;
+    }
     if (int(i) == proxyAt)
       args += std::string(args.empty() ? "" : ", ") + "__y()";
     if (i == n)

@@ -188,6 +188,40 @@ bool isHiddenFriend(const FunctionDecl *fn) {
 
 } // namespace
 
+// Whether the explicit type argument of a library function template picks
+// an element of a class the call takes (`std::get_if<Node *>(&v)`,
+// `std::holds_alternative<const char *>(v)`): the class holds its pointers
+// converted, so the argument must name the converted type too.
+bool selectsConvertedElement(Emitter &e, const FunctionDecl *fn,
+                             QualType argType) {
+  QualType wanted = argType.getCanonicalType();
+  if (!wanted->isPointerType() || !e.isConvertedPointerType(argType))
+    return false;
+  auto holds = [&](const TemplateArgument &arg) {
+    return arg.getKind() == TemplateArgument::Type &&
+           arg.getAsType().getCanonicalType() == wanted;
+  };
+  for (const ParmVarDecl *param : fn->parameters()) {
+    QualType type = param->getType().getNonReferenceType();
+    if (type->isPointerType())
+      type = type->getPointeeType();
+    const auto *spec = dyn_cast_or_null<ClassTemplateSpecializationDecl>(
+        type->getAsCXXRecordDecl());
+    if (!spec)
+      continue;
+    for (const TemplateArgument &arg : spec->getTemplateArgs().asArray()) {
+      if (holds(arg))
+        return true;
+      if (arg.getKind() == TemplateArgument::Pack)
+        for (const TemplateArgument &element : arg.pack_elements())
+          if (holds(element))
+            return true;
+    }
+  }
+  return false;
+}
+
+
 std::string Emitter::rewriteDeclRefExpr(const DeclRefExpr *e) {
   const ValueDecl *D = e->getDecl();
 
@@ -245,8 +279,15 @@ std::string Emitter::rewriteDeclRefExpr(const DeclRefExpr *e) {
         text += templateArgListText(*specArgs, true);
       } else if (e->hasExplicitTemplateArgs()) {
         bool flag = convert && !fn->getPrimaryTemplate();
+        bool library = fn->getPrimaryTemplate() &&
+                       isOutsideConvertedCode(fn->getLocation());
         text += writtenArgsText(e->template_arguments(),
                                 [&](const TemplateArgument &arg) {
+                                  if (!flag && library &&
+                                      arg.getKind() == TemplateArgument::Type &&
+                                      selectsConvertedElement(*this, fn,
+                                                              arg.getAsType()))
+                                    return templateArgText(arg, true);
                                   return templateArgText(arg, flag);
                                 });
       }
@@ -370,6 +411,15 @@ std::string Emitter::rewriteMemberExpr(const MemberExpr *e) {
   if (e->hasExplicitTemplateArgs() && renameTemplateParams &&
       e->getBase()->getType()->isDependentType())
     text += "template ";
+  // `b.A::v` names the member of the base A, which one of B may hide:
+  // the qualifier stays.
+  if (access == e)
+    if (NestedNameSpecifier qualifier = e->getQualifier();
+        qualifier.getKind() == NestedNameSpecifier::Kind::Type) {
+      std::string owner = recordTypeText(QualType(qualifier.getAsType(), 0));
+      if (!owner.empty())
+        text += applyNameSubstitutions(owner) + "::";
+    }
   if (const auto *field = dyn_cast<FieldDecl>(M)) {
     auto found = fieldPaths.find(field);
     if (found != fieldPaths.end())

@@ -96,6 +96,21 @@ std::string parenListArgsText(Emitter &e, const Expr *init) {
 // the statement: a jump to it from outside would pass over the block's
 // proxy, which C++ does not allow for an initialised variable. Such blocks
 // use the proxy of the block around them.
+// The name a declaration of a statement's head declares: a structured
+// binding names its bindings (`[it, inserted]`).
+static std::string declaredNameText(Emitter &e, const VarDecl *var) {
+  const auto *decomposition = dyn_cast<DecompositionDecl>(var);
+  if (!decomposition)
+    return nameOf(var);
+  std::string name = "[";
+  bool first = true;
+  for (const BindingDecl *binding : decomposition->bindings()) {
+    name += (first ? "" : ", ") + nameOf(binding);
+    first = false;
+  }
+  return name + "]";
+}
+
 static bool holdsJumpTarget(const Stmt *s, bool inNestedSwitch) {
   if (!s || isa<LambdaExpr, BlockExpr>(s))
     return false;
@@ -451,7 +466,8 @@ void Emitter::printReturnStmt(const ReturnStmt *s) {
 std::string Emitter::conditionVarText(const VarDecl *var) {
   if (!var)
     return std::string();
-  std::string text = autoTypeText(var) + " " + nameOf(var);
+  // `if (auto [it, inserted] = m.insert(v); inserted)` names its bindings.
+  std::string text = autoTypeText(var) + " " + declaredNameText(*this, var);
   if (var->getInit())
     text += " = " + varInitText(var);
   return text;
@@ -526,8 +542,8 @@ void Emitter::printForStmt(const ForStmt *s) {
       const auto *var = dyn_cast<VarDecl>(d);
       if (!var)
         continue;
-      init +=
-          first ? autoTypeText(var) + " " + nameOf(var) : ", " + nameOf(var);
+      init += first ? autoTypeText(var) + " " + declaredNameText(*this, var)
+                    : ", " + nameOf(var);
       first = false;
       if (var->getInit()) {
         std::string value = varInitText(var);
@@ -557,14 +573,8 @@ void Emitter::printRangeForStmt(const CXXForRangeStmt *s) {
   if (const TypeSourceInfo *written = var->getTypeSourceInfo())
     deduced = isa_and_nonnull<AutoType>(
         written->getType()->getContainedDeducedType());
-  if (const auto *decomposition = dyn_cast<DecompositionDecl>(var)) {
-    loopVar = autoTypeText(var) + " [";
-    bool first = true;
-    for (const BindingDecl *binding : decomposition->bindings()) {
-      loopVar += (first ? "" : ", ") + nameOf(binding);
-      first = false;
-    }
-    loopVar += "]";
+  if (isa<DecompositionDecl>(var)) {
+    loopVar = autoTypeText(var) + " " + declaredNameText(*this, var);
   } else if (deduced && !type->isPointerType()) {
     loopVar = autoTypeText(var) + " " + nameOf(var);
   } else if (type->isReferenceType()) {

@@ -263,6 +263,13 @@ std::string Emitter::usingDeclText(const NamedDecl *d, ASTContext &context) {
   } else
     return std::string();
 
+  // `using Fs::operator()...;` brings in the member of every base of a pack.
+  bool pack = false;
+  if (const auto *u = dyn_cast<UnresolvedUsingValueDecl>(d))
+    pack = u->isPackExpansion();
+  else if (const auto *u = dyn_cast<UnresolvedUsingTypenameDecl>(d))
+    pack = u->isPackExpansion();
+
   std::string q;
   if (qualifier) {
     llvm::raw_string_ostream stream(q);
@@ -288,10 +295,11 @@ std::string Emitter::usingDeclText(const NamedDecl *d, ASTContext &context) {
     last = last.take_until([](char c) { return c == '<'; });
     if (trimmed.empty() || last.empty())
       return std::string();
-    return "using " + trimmed.str() + "::" + last.str() + ";\n";
+    return "using " + trimmed.str() + "::" + last.str() + (pack ? "..." : "") +
+           ";\n";
   }
   return "using " + std::string(typenameForm ? "typename " : "") + q +
-         d->getDeclName().getAsString() + ";\n";
+         d->getDeclName().getAsString() + (pack ? "..." : "") + ";\n";
 }
 
 void Emitter::printUnionWrapperDestroyCall(const FunctionDecl *dtor) {
@@ -360,6 +368,15 @@ void Emitter::printFriends(const CXXRecordDecl *record) {
       ++namespaceSwitchLock;
       printFunctionTemplate(tmpl, false);
       --namespaceSwitchLock;
+    } else if (!instantiationsDisabled() && fn->doesThisDeclarationHaveABody() &&
+               isa<ClassTemplateSpecializationDecl>(record) &&
+               undefinedClassUsedBy(fn)) {
+      // A friend of an instantiated specialisation whose body uses a class
+      // defined later (a CRTP base comparing its derived class) is declared
+      // in the class and defined once that class is, as the front end
+      // instantiates it at the end.
+      printFunction(fn, true);
+      functionSpecsAwaitingClasses.push_back(fn);
     } else {
       printFunction(fn, false);
     }

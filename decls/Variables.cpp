@@ -15,6 +15,11 @@
 
 using namespace clang;
 
+// In bodies/MemberCalls.cpp.
+std::string libraryElementArgText(Emitter &e, const CXXConstructorDecl *ctor,
+                                  unsigned i, const Expr *arg,
+                                  const std::string &text);
+
 // Prefixes every "__y()" that is not already qualified with "::", so that a
 // static local's initialiser uses the global accessor: it runs once, long
 // after the scope proxy of the first call is gone.
@@ -463,8 +468,10 @@ void Emitter::printVar(const VarDecl *var, bool localScope,
                 *out << (first ? "" : ", ")
                      << (isa<CXXNewExpr>(arg->IgnoreParenImpCasts())
                              ? exprText(arg)
-                             : convertArgument(construct->getConstructor(),
-                                               i, arg));
+                             : libraryElementArgText(
+                                   *this, construct->getConstructor(), i, arg,
+                                   convertArgument(construct->getConstructor(),
+                                                   i, arg)));
                 first = false;
               }
             } else if (const auto *parens = dyn_cast<ParenListExpr>(bare);

@@ -233,6 +233,11 @@ operatorIndexOf(Emitter &emitter, const FunctionDecl *fn,
         std::make_shared<OperatorIndex>();
   Instantiations instantiations;
   collectFunctionInstantiations(fn, instantiations);
+  // A generic lambda written in an ordinary function: the function's own
+  // body holds the lambda, whose specialisations answer.
+  if (instantiations.empty() && options.genericLambdaBodies &&
+      !fn->isDependentContext() && fn->hasBody())
+    instantiations.push_back(fn);
   OperatorIndex::ForFunction &index =
       emitter.instantiationOperatorIndex
           ->functions[{fn, (options.genericLambdaBodies ? 1u : 0u) |

@@ -272,15 +272,37 @@ Emitter::undefinedClassUsedBy(const FunctionDecl *fn) const {
     return nullptr;
   const auto *method = dyn_cast<CXXMethodDecl>(fn);
   const CXXRecordDecl *found = nullptr;
-  auto examine = [&](QualType object) {
+  std::function<void(QualType, unsigned)> examineAt;
+  auto examine = [&](QualType object) { examineAt(object, 0); };
+  examineAt = [&](QualType object, unsigned depth) {
     if (found)
       return;
     const CXXRecordDecl *definition =
         object->getAsCXXRecordDecl()->getDefinition();
     if (!definition || definition->isLambda() ||
-        definedRecords.count(definition) ||
-        isOutsideConvertedCode(definition->getLocation()))
+        definedRecords.count(definition))
       return;
+    // A library container used as an object (`a.size()`, `a[i]`, a range
+    // over it, with `a` a std::vector<Value>) instantiates members that
+    // need its elements complete.
+    if (isOutsideConvertedCode(definition->getLocation())) {
+      const auto *spec = dyn_cast<ClassTemplateSpecializationDecl>(definition);
+      if (!spec || depth > 2)
+        return;
+      auto argument = [&](const TemplateArgument &arg) {
+        if (arg.getKind() == TemplateArgument::Type &&
+            arg.getAsType()->getAsCXXRecordDecl())
+          examineAt(arg.getAsType(), depth + 1);
+      };
+      for (const TemplateArgument &arg : spec->getTemplateArgs().asArray()) {
+        if (arg.getKind() == TemplateArgument::Pack)
+          for (const TemplateArgument &element : arg.pack_elements())
+            argument(element);
+        else
+          argument(arg);
+      }
+      return;
+    }
     // The method's own class and those around it are being printed.
     for (const DeclContext *dc = method ? method->getParent() : nullptr;
          dc && dc->isRecord(); dc = dc->getParent())

@@ -94,8 +94,12 @@ void Emitter::printAssignmentOperator(const CXXRecordDecl *record, bool move) {
     std::string text = (type->getAsCXXRecordDecl() || type->isDependentType())
                            ? recordTypeText(type)
                            : type.getAsString(policy);
-    *out << ind << "    " << text
-         << (move ? "::operator = (std::move(__o));\n" : "::operator = (__o);\n");
+    std::string call =
+        text + (move ? "::operator = (std::move(__o))" : "::operator = (__o)");
+    // A pack of bases is assigned base by base through a fold.
+    if (base.isPackExpansion())
+      call = "(" + call + ", ...)";
+    *out << ind << "    " << call << ";\n";
   }
   for (const FieldDecl *field : namedFieldsOf(record)) {
     if (!field->getIdentifier() || field->getName().empty())
@@ -138,7 +142,23 @@ static bool constructorTakesFields(const FunctionDecl *ctor,
   return true;
 }
 
+// Whether the class inherits its base's constructors (`using B::B;`, also
+// through a base that is a template parameter): it is no aggregate then,
+// even where the front end cannot tell yet in a template.
+static bool inheritsConstructors(const CXXRecordDecl *record) {
+  if (record->hasInheritedConstructor())
+    return true;
+  for (const Decl *member : record->decls())
+    if (const auto *u = dyn_cast<UnresolvedUsingValueDecl>(member);
+        u && u->getDeclName().getNameKind() ==
+                 DeclarationName::CXXConstructorName)
+      return true;
+  return false;
+}
+
 void Emitter::printFieldwiseConstructor(const CXXRecordDecl *record) {
+  if (inheritsConstructors(record))
+    return;
   // A braced list of an aggregate with bases begins with the bases'
   // values: a second form of the constructor takes them.
   bool withBases = record->isAggregate() && record->getNumBases() > 0 &&
@@ -177,13 +197,17 @@ void Emitter::printFieldwiseConstructor(const CXXRecordDecl *record) {
             return;
         }
 
-  // The bases are value-initialised: a base without a default constructor
-  // leaves nothing to build them from.
+  // The form without the bases' values value-initialises them: a base
+  // without a default constructor (a closure that captures, in an
+  // overloaded visitor) leaves only the form that takes them.
+  bool basesDefault = true;
   for (const CXXBaseSpecifier &base : record->bases()) {
     std::set<const CXXRecordDecl *> visited;
     if (lacksDefaultConstruction(base.getType()->getAsCXXRecordDecl(), visited))
-      return;
+      basesDefault = false;
   }
+  if (!basesDefault && !withBases)
+    return;
 
   // The constructor's values in field order: a named field, or an
   // anonymous union, lowered into a wrapper, that takes the leaves of one
@@ -250,7 +274,7 @@ void Emitter::printFieldwiseConstructor(const CXXRecordDecl *record) {
   std::string ind = indentText();
   std::vector<std::pair<const std::vector<unsigned> *, bool>> forms;
   for (const std::vector<unsigned> &choice : choices) {
-    if (!slots.empty())
+    if (!slots.empty() && basesDefault)
       forms.emplace_back(&choice, false);
     if (withBases)
       forms.emplace_back(&choice, true);
@@ -266,7 +290,8 @@ void Emitter::printFieldwiseConstructor(const CXXRecordDecl *record) {
       for (const CXXBaseSpecifier &base : record->bases())
         *out << ", "
              << lazyParamTypeText(recordTypeText(base.getType().getUnqualifiedType()))
-             << " const & __b" << baseIndex++;
+             << (base.isPackExpansion() ? " const & ... __b" : " const & __b")
+             << baseIndex++;
     auto param = [&](QualType type, const std::string &n, bool raw) {
       llvm::SaveAndRestore<bool> keepRaw(rawOutsideBody, rawOutsideBody || raw);
       *out << ", ";
@@ -311,25 +336,27 @@ void Emitter::printFieldwiseConstructor(const CXXRecordDecl *record) {
       *out << ind << (first ? ": " : ", ") << text << "\n";
       first = false;
     };
-    auto baseItem = [&](QualType type, bool dependentToo) {
+    auto baseItem = [&](QualType type, bool dependentToo, bool pack) {
       type = type.getUnqualifiedType();
       const CXXRecordDecl *base = type->getAsCXXRecordDecl();
       if (!base && !(dependentToo && type->isDependentType()))
         return;
       bool outside = base && isOutsideConvertedCode(base->getLocation());
-      item(recordTypeText(type) + (outside ? "{}" : proxyBraceInitText(type)));
+      item(recordTypeText(type) + (outside ? "{}" : proxyBraceInitText(type)) +
+           (pack ? "..." : ""));
     };
     baseIndex = 0;
     if (basesGiven) {
       for (const CXXBaseSpecifier &base : record->bases())
         item(recordTypeText(base.getType().getUnqualifiedType()) + "(__b" +
-             std::to_string(baseIndex++) + ")");
+             std::to_string(baseIndex++) + ")" +
+             (base.isPackExpansion() ? "..." : ""));
     } else {
       for (const CXXBaseSpecifier &base : record->vbases())
-        baseItem(base.getType(), false);
+        baseItem(base.getType(), false, base.isPackExpansion());
       for (const CXXBaseSpecifier &base : record->bases())
         if (!base.isVirtual())
-          baseItem(base.getType(), true);
+          baseItem(base.getType(), true, base.isPackExpansion());
     }
     for (const Slot &slot : slots) {
       if (!slot.field)

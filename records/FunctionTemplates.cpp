@@ -43,8 +43,11 @@ std::string functionSpecKey(Emitter &e, const FunctionDecl *spec) {
   const FunctionTemplateDecl *primary = spec->getPrimaryTemplate();
   std::string key;
   llvm::raw_string_ostream stream(key);
-  stream << static_cast<const void *>(primary ? primary->getCanonicalDecl()
-                                              : nullptr);
+  // A function that is no template specialisation (a friend defined in a
+  // class template) is its own key.
+  stream << static_cast<const void *>(
+      primary ? static_cast<const Decl *>(primary->getCanonicalDecl())
+              : static_cast<const Decl *>(spec->getCanonicalDecl()));
   if (const TemplateArgumentList *args = spec->getTemplateSpecializationArgs())
     for (const TemplateArgument &arg : args->asArray()) {
       stream << "_";

@@ -354,8 +354,13 @@ void Emitter::printSpecialConstructor(const CXXRecordDecl *record,
     *out << ind << (first ? ": " : ", ") << text << "\n";
     first = false;
   };
+  auto &itemOf = item;
 
-  auto baseItem = [&](QualType type, bool virtualBase) {
+  auto baseItem = [&](QualType type, bool virtualBase, bool pack) {
+    // A pack of bases (`: Fs...`) is initialised as one pack expansion.
+    auto item = [&](const std::string &text) {
+      itemOf(pack ? text + "..." : text);
+    };
     type = type.getUnqualifiedType();
     const CXXRecordDecl *base = type->getAsCXXRecordDecl();
     std::string text = (base || (!virtualBase && type->isDependentType()))
@@ -391,10 +396,10 @@ void Emitter::printSpecialConstructor(const CXXRecordDecl *record,
     item(text + "{" + argument + "}");
   };
   for (const CXXBaseSpecifier &base : record->vbases())
-    baseItem(base.getType(), true);
+    baseItem(base.getType(), true, base.isPackExpansion());
   for (const CXXBaseSpecifier &base : record->bases())
     if (!base.isVirtual())
-      baseItem(base.getType(), false);
+      baseItem(base.getType(), false, base.isPackExpansion());
 
   for (const FieldDecl *field : namedFieldsOf(record)) {
     if (!hasIdentifierName(field))

@@ -79,6 +79,44 @@ void Emitter::printMemberTypeDecl(const CXXRecordDecl *record,
                  named->getName().str() + ";\n";
       }
     }
+    // A member brought in from a base of a pack (`using Fs::operator()...`
+    // in a specialisation), or from a closure, names that base as the base
+    // list spells it: the front end's spelling of a closure is no name.
+    if (const auto *u = dyn_cast<UsingDecl>(member);
+        u && u->getDeclName().getNameKind() !=
+                 DeclarationName::CXXConstructorName) {
+      NestedNameSpecifier qualifier = u->getQualifier();
+      const auto *from = dyn_cast_or_null<UnresolvedUsingValueDecl>(
+          context.getInstantiatedFromUsingDecl(const_cast<UsingDecl *>(u)));
+      if (qualifier.getKind() == NestedNameSpecifier::Kind::Type) {
+        QualType base(qualifier.getAsType(), 0);
+        const CXXRecordDecl *named = base->getAsCXXRecordDecl();
+        if (!base->isDependentType() && named &&
+            (named->isLambda() || (from && from->isPackExpansion())))
+          text = "using " + recordTypeText(base) + "::" +
+                 u->getDeclName().getAsString() + ";\n";
+      }
+    }
+    // `using T::T;` inherits the constructors of a base that is a template
+    // parameter: both names are the parameter's.
+    if (const auto *u = dyn_cast<UnresolvedUsingValueDecl>(member)) {
+      NestedNameSpecifier qualifier = u->getQualifier();
+      if (qualifier.getKind() == NestedNameSpecifier::Kind::Type) {
+        QualType base(qualifier.getAsType(), 0);
+        const auto *param = base->getAs<TemplateTypeParmType>();
+        bool constructors =
+            u->getDeclName().getNameKind() ==
+                DeclarationName::CXXConstructorName ||
+            (param && param->getIdentifier() &&
+             u->getDeclName().getAsIdentifierInfo() == param->getIdentifier());
+        if (param && constructors) {
+          std::string name = applyNameSubstitutions(
+              base.getAsString(context.getPrintingPolicy()));
+          text = "using " + name + "::" + name +
+                 (u->isPackExpansion() ? "..." : "") + ";\n";
+        }
+      }
+    }
     if (!text.empty())
       *out << indentText() << "  " << applyNameSubstitutions(text);
     return;

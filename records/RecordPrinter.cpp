@@ -46,6 +46,9 @@ static std::string baseListText(Emitter &e, const CXXRecordDecl *record) {
       text += e.recordTypeText(type.getUnqualifiedType());
     else
       text += e.applyNameSubstitutions(e.plainTypeText(type.getUnqualifiedType()));
+    // `struct Overloaded : Fs...` derives from every class of the pack.
+    if (base.isPackExpansion())
+      text += "...";
   }
   return text;
 }

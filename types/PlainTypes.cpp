@@ -307,10 +307,23 @@ std::string Emitter::spellType(QualType type) {
           rawOutsideBody = saved;
           add(item);
         } else if (arg.getKind() == TemplateArgument::Pack) {
-          for (const TemplateArgument &element : arg.pack_elements())
-            add(element.getKind() == TemplateArgument::Type
-                    ? plainTypeText(element.getAsType())
-                    : templateArgText(element, false));
+          // The elements of a pack are converted as single type arguments
+          // are: `std::vector<std::variant<int, const char *>>` holds the
+          // same variant that the program builds its elements as.
+          for (const TemplateArgument &element : arg.pack_elements()) {
+            if (element.getKind() != TemplateArgument::Type) {
+              add(templateArgText(element, false));
+              continue;
+            }
+            QualType elementType = element.getAsType();
+            bool saved = rawOutsideBody;
+            if (raw)
+              rawOutsideBody = true;
+            std::string item =
+                keepPointerArgConst(elementType, typeText(elementType, false));
+            rawOutsideBody = saved;
+            add(item);
+          }
         } else {
           add(templateArgText(arg, false));
         }
