@@ -229,7 +229,7 @@ void Emitter::printInClassCtorInitializers(const CXXConstructorDecl *ctor) {
       bool parens = isa_and_nonnull<ParenListExpr>(x);
       *out << printed << (parens ? "(" : "{")
            << (fromInstantiations == BaseInitProxy::Proxy ? "__y(), " : "")
-           << args << (parens ? ")" : "}") << "\n";
+           << args << (parens ? ")" : "}") << expansion << "\n";
     } else if (type->isDependentType() && !args.empty() && proxied)
       *out << printed << "{::boost::make<" << printed << ">()(__y(), " << args
            << ")}" << expansion << "\n";
