@@ -6,6 +6,7 @@
 // and, when asked, members the list leaves out receive their default
 // initialisers.
 
+#include "bodies/CtorInitializerTexts.h"
 #include "emitter/DeclHelpers.h"
 #include "emitter/Emitter.h"
 #include "policy/BaseInitProxy.h"
@@ -28,12 +29,6 @@ static bool isWrittenEmpty(const InitListExpr *list) {
   return written->getNumInits() == 0;
 }
 
-std::string delegatingInitializerText(Emitter &e, const CXXCtorInitializer *init,
-                                      const CXXConstructorDecl *ctor);
-
-// Whether an argument of the construction converts between arithmetic
-// types (`A a(d)` of an `A(int)` with a double): a conversion that braces
-// may reject as narrowing.
 bool hasArithmeticConversionArg(const CXXConstructExpr *construct) {
   for (const Expr *arg : construct->arguments())
     for (const Expr *e = arg->IgnoreParens(); const auto *cast =

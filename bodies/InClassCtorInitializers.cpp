@@ -6,6 +6,7 @@
 // the field initialisers of a defaulted default constructor that takes the
 // proxy.
 
+#include "bodies/CtorInitializerTexts.h"
 #include "emitter/DeclHelpers.h"
 #include "emitter/Emitter.h"
 #include "policy/BaseInitProxy.h"

@@ -76,7 +76,7 @@ public:
   // Banner, include block, helpers, pre-passes, capture pass, then the
   // "prelude", "tu" and "main-prelude" phases.
   void emitTranslationUnit();
-  void emitTranslationUnitText(std::string &text);
+  void emitTranslationUnitText();
   // The #include lines through which converted files reach headers that are
   // not converted.
   void emitIncludeBlock();
@@ -100,11 +100,9 @@ public:
   void emitLineDirective(clang::SourceLocation loc);
   // While a translation unit
   // is printed, each statement is preceded by a mark of its source line;
-  // the finished text keeps a #line directive from a mark only where the
+  // the written text keeps a #line directive from a mark only where the
   // printed line has drifted from that source line.
   void markStatementLine(const clang::Stmt *s);
-  // The text is consumed: it is cleaned in place rather than copied.
-  static void writeKeepingBodyLines(std::string &text, llvm::raw_ostream &os);
   // One "[emit] " line on stderr when VULTIX_DEBUG_ORDER is set.
   void traceEmit(const char *tag, const clang::Decl *d) const;
   // Whether the body being printed stays raw.

@@ -286,10 +286,3 @@ void HeldText::discard() {
   pieces.clear();
   open.clear();
 }
-
-// The same for a whole text at once.
-void Emitter::writeKeepingBodyLines(std::string &text, llvm::raw_ostream &os) {
-  BodyLineWriter lines(os);
-  lines << text;
-  lines.finish();
-}

@@ -79,16 +79,13 @@ void Emitter::emitTranslationUnit() {
   llvm::raw_ostream *target = out;
   out = &lines;
   markStatementLines = true;
-  std::string unused;
-  emitTranslationUnitText(unused);
+  emitTranslationUnitText();
   markStatementLines = false;
   lines.finish();
   out = target;
 }
 
-// The parameter is left from when the whole text was gathered in a string
-// before it was written; nothing is put in it now.
-void Emitter::emitTranslationUnitText(std::string &) {
+void Emitter::emitTranslationUnitText() {
   *out << Banner;
   emitIncludeBlock();
 

@@ -5,6 +5,7 @@
 // pointers are left null and lowered unions are copied through their
 // wrappers.
 
+#include "bodies/CtorInitializerTexts.h"
 #include "decls/KeptAttributes.h"
 #include "emitter/AnswerCaches.h"
 #include "emitter/DeclHelpers.h"
@@ -221,8 +222,6 @@ static void exchangeParts(Emitter &e, QualType type, bool convertedPointer,
   }
   reset = exchanged + "{}";
 }
-
-bool hasArithmeticConversionArg(const clang::CXXConstructExpr *construct);
 
 // The initialiser of a field in the constructor that takes only the proxy.
 static std::string proxyDefaultFieldItem(Emitter &e, const FieldDecl *field,
