@@ -10,6 +10,7 @@
 #include "emitter/Emitter.h"
 #include "types/RuntimeTraits.h"
 #include "emitter/NodeParents.h"
+#include "emitter/TemplateArgs.h"
 #include "records/TemplateDefinitions.h"
 
 #include "clang/AST/DeclCXX.h"
@@ -209,18 +210,11 @@ bool selectsConvertedElement(Emitter &e, const FunctionDecl *fn,
         type->getAsCXXRecordDecl());
     if (!spec)
       continue;
-    for (const TemplateArgument &arg : spec->getTemplateArgs().asArray()) {
-      if (holds(arg))
-        return true;
-      if (arg.getKind() == TemplateArgument::Pack)
-        for (const TemplateArgument &element : arg.pack_elements())
-          if (holds(element))
-            return true;
-    }
+    if (anyTemplateArgument(spec->getTemplateArgs().asArray(), holds))
+      return true;
   }
   return false;
 }
-
 
 std::string Emitter::rewriteDeclRefExpr(const DeclRefExpr *e) {
   const ValueDecl *D = e->getDecl();

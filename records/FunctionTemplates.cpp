@@ -21,6 +21,7 @@
 #include "emitter/Emitter.h"
 #include "records/TemplateConstraints.h"
 #include "emitter/Switches.h"
+#include "emitter/TemplateArgs.h"
 #include "records/TemplatePrinting.h"
 
 #include "clang/AST/DeclTemplate.h"
@@ -84,15 +85,7 @@ bool isDeducedAnew(const FunctionDecl *spec) {
     return type->isReferenceType() &&
            type.getNonReferenceType()->isArrayType();
   };
-  for (const TemplateArgument &arg : args->asArray()) {
-    if (arrayReference(arg))
-      return true;
-    if (arg.getKind() == TemplateArgument::Pack)
-      for (const TemplateArgument &element : arg.pack_elements())
-        if (arrayReference(element))
-          return true;
-  }
-  return false;
+  return anyTemplateArgument(args->asArray(), arrayReference);
 }
 
 bool hasSpecDeducedAnew(const FunctionTemplateDecl *tmpl) {

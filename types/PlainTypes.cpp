@@ -11,6 +11,7 @@
 
 #include "clang/AST/DeclTemplate.h"
 #include "llvm/ADT/StringExtras.h"
+#include "llvm/Support/SaveAndRestore.h"
 
 using namespace clang;
 
@@ -288,6 +289,11 @@ std::string Emitter::spellType(QualType type) {
         first = false;
         text += item;
       };
+      // A type argument converted, or kept raw where the class is raw.
+      auto convertedArg = [&](QualType argType) {
+        llvm::SaveAndRestore keepRaw(rawOutsideBody, raw || rawOutsideBody);
+        return keepPointerArgConst(argType, typeText(argType, false));
+      };
       for (const TemplateArgument &arg : spec->getTemplateArgs().asArray()) {
         bool atIterator = iteratorParam(index++);
         if (arg.getKind() == TemplateArgument::Type) {
@@ -299,13 +305,7 @@ std::string Emitter::spellType(QualType type) {
                 (argType.isConstQualified() ? " const" : ""));
             continue;
           }
-          bool saved = rawOutsideBody;
-          if (raw)
-            rawOutsideBody = true;
-          std::string item =
-              keepPointerArgConst(argType, typeText(argType, false));
-          rawOutsideBody = saved;
-          add(item);
+          add(convertedArg(argType));
         } else if (arg.getKind() == TemplateArgument::Pack) {
           // The elements of a pack are converted as single type arguments
           // are: `std::vector<std::variant<int, const char *>>` holds the
@@ -315,14 +315,7 @@ std::string Emitter::spellType(QualType type) {
               add(templateArgText(element, false));
               continue;
             }
-            QualType elementType = element.getAsType();
-            bool saved = rawOutsideBody;
-            if (raw)
-              rawOutsideBody = true;
-            std::string item =
-                keepPointerArgConst(elementType, typeText(elementType, false));
-            rawOutsideBody = saved;
-            add(item);
+            add(convertedArg(element.getAsType()));
           }
         } else {
           add(templateArgText(arg, false));
