@@ -12,9 +12,17 @@
 #include "llvm/Support/Compression.h"
 #include "llvm/Support/Error.h"
 #include "llvm/Support/ErrorHandling.h"
+#include "llvm/Support/Path.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <limits>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 using namespace clang;
@@ -62,8 +70,13 @@ static void writeDirective(Emitter &emitter, llvm::raw_ostream &os,
   }
   if (caches.directiveFileName.empty())
     return;
-  os << prefix << "#line " << sm.getLineNumber(place.first, place.second)
-     << " \"" << caches.directiveFileName << "\"\n";
+  char digits[16];
+  auto [end, ec] = std::to_chars(digits, digits + sizeof digits,
+                                 sm.getLineNumber(place.first, place.second));
+  (void)ec;
+  os << prefix << "#line ";
+  os.write(digits, size_t(end - digits));
+  os << " \"" << caches.directiveFileName << "\"\n";
 }
 
 void Emitter::emitLineDirective(SourceLocation loc) {
@@ -93,15 +106,36 @@ struct LinePlace {
   llvm::StringRef file;
 };
 
-std::optional<LinePlace> parseDirective(llvm::StringRef line) {
+// Reads `#line N "file"`: a line number that fits an unsigned, one space,
+// and the rest of the line between quotes.
+bool parseDirective(llvm::StringRef line, LinePlace &place) {
   if (!line.consume_front("#line "))
-    return std::nullopt;
-  LinePlace place;
-  if (line.consumeInteger(10, place.line) || !line.consume_front(" \"") ||
-      !line.consume_back("\""))
-    return std::nullopt;
+    return false;
+  size_t digits = 0;
+  uint64_t number = 0;
+  for (; digits < line.size() && line[digits] >= '0' && line[digits] <= '9';
+       ++digits) {
+    number = number * 10 + unsigned(line[digits] - '0');
+    if (number > std::numeric_limits<unsigned>::max())
+      return false;
+  }
+  if (!digits)
+    return false;
+  line = line.drop_front(digits);
+  if (!line.consume_front(" \"") || !line.consume_back("\""))
+    return false;
+  place.line = unsigned(number);
   place.file = line;
-  return place;
+  return true;
+}
+
+// Whether a line holds nothing but white space.
+bool isBlank(llvm::StringRef line) {
+  for (char c : line)
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\v' && c != '\f' &&
+        c != '\r')
+      return false;
+  return true;
 }
 
 } // namespace
@@ -110,10 +144,52 @@ BodyLineWriter::BodyLineWriter(llvm::raw_ostream &target) : target(target) {}
 
 BodyLineWriter::~BodyLineWriter() { flush(); }
 
+// Where the leading run of whole lines of `text` ends that are written as
+// they stand when nothing is pending: lines with no mark that are not #line
+// directives.
+static size_t plainLinesEnd(llvm::StringRef text) {
+  const char *begin = text.data();
+  size_t size = text.size();
+  const void *mark = std::memchr(begin, Mark, size);
+  size_t limit = mark ? size_t(static_cast<const char *>(mark) - begin) : size;
+  // Back to the start of the line the mark stands on (or of the line the
+  // text ends in the middle of).
+  while (limit && begin[limit - 1] != '\n')
+    --limit;
+  for (size_t from = 0; from < limit;) {
+    const void *hash = std::memchr(begin + from, '#', limit - from);
+    if (!hash)
+      break;
+    size_t at = size_t(static_cast<const char *>(hash) - begin);
+    if ((at == 0 || begin[at - 1] == '\n') &&
+        text.substr(at).starts_with("#line "))
+      return at;
+    from = at + 1;
+  }
+  return limit;
+}
+
+static unsigned countLineBreaks(llvm::StringRef text) {
+  unsigned count = 0;
+  for (char c : text)
+    count += c == '\n';
+  return count;
+}
+
 void BodyLineWriter::write_impl(const char *ptr, size_t size) {
   written += size;
   llvm::StringRef text(ptr, size);
   while (!text.empty()) {
+    // Most lines need nothing but copying: runs of them are written whole.
+    if (partial.empty() && !joining && !hasPending) {
+      if (size_t end = plainLinesEnd(text)) {
+        target.write(text.data(), end);
+        if (hasCurrent)
+          currentLine += countLineBreaks(text.substr(0, end));
+        text = text.substr(end);
+        continue;
+      }
+    }
     size_t end = text.find('\n');
     if (end == llvm::StringRef::npos) {
       partial.append(text.data(), text.size());
@@ -136,7 +212,7 @@ void BodyLineWriter::write_impl(const char *ptr, size_t size) {
 void BodyLineWriter::takeLine(llvm::StringRef line, bool newline) {
   for (size_t mark = line.find(Mark); mark != llvm::StringRef::npos;
        mark = line.find(Mark, mark + 1))
-    if (!line.substr(0, mark).trim().empty()) {
+    if (!isBlank(line.substr(0, mark))) {
       joined.append(line.data(), mark);
       joining = true;
       return;
@@ -152,56 +228,65 @@ void BodyLineWriter::takeLine(llvm::StringRef line, bool newline) {
 }
 
 void BodyLineWriter::flushBlanks() {
-  for (; pendingBlanks; --pendingBlanks) {
-    target << "\n";
-    if (current)
-      ++current->line;
+  if (!pendingBlanks)
+    return;
+  static constexpr char Blanks[] = "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n";
+  for (unsigned left = pendingBlanks; left;) {
+    unsigned n = std::min<unsigned>(left, sizeof Blanks - 1);
+    target.write(Blanks, n);
+    left -= n;
   }
+  if (hasCurrent)
+    currentLine += pendingBlanks;
+  pendingBlanks = 0;
 }
 
 void BodyLineWriter::writeLine(llvm::StringRef line, bool newline) {
   // Text ends here: no line is left.
   if (line.empty() && !newline)
     return;
+  LinePlace place;
   if (size_t mark = line.find(Mark); mark != llvm::StringRef::npos) {
-    if (std::optional<LinePlace> place = parseDirective(line.substr(mark + 1))) {
-      if (!pending)
-        pending.emplace();
-      pending->line = place->line;
-      pending->file.assign(place->file.data(), place->file.size());
-    } else {
-      pending.reset();
+    hasPending = parseDirective(line.substr(mark + 1), place);
+    if (hasPending) {
+      pendingLine = place.line;
+      pendingFile.assign(place.file.data(), place.file.size());
     }
     return;
   }
-  if (pending && newline && line.trim().empty()) {
+  if (hasPending && newline && isBlank(line)) {
     ++pendingBlanks;
     return;
   }
-  if (std::optional<LinePlace> directive = parseDirective(line)) {
-    pending.reset();
+  if (parseDirective(line, place)) {
+    hasPending = false;
     flushBlanks();
-    target << line << "\n";
-    if (!current)
-      current.emplace();
-    current->line = directive->line;
-    current->file.assign(directive->file.data(), directive->file.size());
+    target << line << '\n';
+    hasCurrent = true;
+    currentLine = place.line;
+    currentFile.assign(place.file.data(), place.file.size());
     return;
   }
-  if (pending) {
+  if (hasPending) {
     flushBlanks();
-    if (!current || current->line != pending->line ||
-        current->file != pending->file) {
-      target << "#line " << pending->line << " \"" << pending->file << "\"\n";
-      current = pending;
+    if (!hasCurrent || currentLine != pendingLine || currentFile != pendingFile) {
+      char digits[16];
+      auto [end, ec] = std::to_chars(digits, digits + sizeof digits, pendingLine);
+      (void)ec;
+      target << "#line ";
+      target.write(digits, size_t(end - digits));
+      target << " \"" << pendingFile << "\"\n";
+      hasCurrent = true;
+      currentLine = pendingLine;
+      currentFile = pendingFile;
     }
-    pending.reset();
+    hasPending = false;
   }
   target << line;
   if (newline) {
     target << '\n';
-    if (current)
-      ++current->line;
+    if (hasCurrent)
+      ++currentLine;
   }
 }
 
@@ -220,16 +305,83 @@ void BodyLineWriter::finish() {
   flushBlanks();
 }
 
-// Pieces are compressed one by one as they fill: a piece is a small part of
-// a unit's text, and the compressor's tables for it stay small.
+// The temporary file is opened without a name where the system allows it,
+// else created under a fresh name that is removed at once: either way no
+// other process can open it, and it goes when the converter ends.  It lies
+// in the system's directory for temporary files (TMPDIR where set).
+static int openHoldingFile() {
+  llvm::SmallString<128> dir;
+  llvm::sys::path::system_temp_directory(/*ErasedOnReboot=*/true, dir);
+#ifdef O_TMPFILE
+  int fd = ::open(dir.c_str(), O_TMPFILE | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
+  if (fd >= 0)
+    return fd;
+#endif
+  llvm::SmallString<128> name(dir);
+  llvm::sys::path::append(name, "vultix-held-XXXXXX");
+  int named = ::mkostemp(name.data(), O_CLOEXEC);
+  if (named < 0)
+    return -1;
+  ::unlink(name.c_str());
+  return named;
+}
+
+// Text that stays in memory is compressed in pieces as they fill: a piece is
+// a small part of a unit's text, and the compressor's tables for it stay
+// small.
 static constexpr size_t HeldPieceSize = 256 * 1024;
 
-HeldText::HeldText() { open.reserve(HeldPieceSize); }
+// The text reaches the file, and is read back, in blocks of this size.
+static constexpr size_t HeldBlockSize = 256 * 1024;
 
-HeldText::~HeldText() { flush(); }
+HeldText::HeldText() : fd(openHoldingFile()) {
+  if (fd < 0)
+    open.reserve(HeldPieceSize);
+}
+
+HeldText::~HeldText() {
+  flush();
+  closeFile();
+}
+
+size_t HeldText::preferred_buffer_size() const { return HeldBlockSize; }
+
+void HeldText::closeFile() {
+  if (fd >= 0)
+    ::close(fd);
+  fd = -1;
+  inFile = 0;
+  fileFull = false;
+}
+
+// How much of the text the file took: all of it unless a write failed (a
+// full disk), after which it takes nothing more.
+size_t HeldText::writeToFile(const char *ptr, size_t size) {
+  if (fd < 0 || fileFull)
+    return 0;
+  size_t done = 0;
+  while (done < size) {
+    ssize_t n = ::write(fd, ptr + done, size - done);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0) {
+      fileFull = true;
+      break;
+    }
+    done += size_t(n);
+  }
+  inFile += done;
+  return done;
+}
 
 void HeldText::write_impl(const char *ptr, size_t size) {
   written += size;
+  size_t taken = writeToFile(ptr, size);
+  if (taken < size)
+    hold(ptr + taken, size - taken);
+}
+
+void HeldText::hold(const char *ptr, size_t size) {
   while (size) {
     size_t room = HeldPieceSize - open.size();
     size_t taken = std::min(room, size);
@@ -262,6 +414,22 @@ void HeldText::seal() {
 
 void HeldText::writeTo(llvm::raw_ostream &os) {
   flush();
+  if (inFile) {
+    std::unique_ptr<char[]> block(new char[HeldBlockSize]);
+    for (uint64_t offset = 0; offset < inFile;) {
+      size_t wanted = size_t(std::min<uint64_t>(HeldBlockSize, inFile - offset));
+      ssize_t n = ::pread(fd, block.get(), wanted, off_t(offset));
+      if (n < 0 && errno == EINTR)
+        continue;
+      if (n <= 0)
+        llvm::report_fatal_error(
+            llvm::Twine("cannot read back the converted text held in a "
+                        "temporary file: ") +
+            (n < 0 ? std::strerror(errno) : "the file is shorter than written"));
+      os.write(block.get(), size_t(n));
+      offset += uint64_t(n);
+    }
+  }
   std::string text;
   for (Piece &piece : pieces) {
     if (!piece.size) {
@@ -283,6 +451,7 @@ void HeldText::writeTo(llvm::raw_ostream &os) {
 
 void HeldText::discard() {
   flush();
+  closeFile();
   pieces.clear();
   open.clear();
 }

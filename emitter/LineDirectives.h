@@ -8,7 +8,6 @@
 #include "llvm/Support/raw_ostream.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,10 +22,6 @@ public:
   void finish();
 
 private:
-  struct Place {
-    unsigned line = 0;
-    std::string file;
-  };
   void write_impl(const char *ptr, size_t size) override;
   uint64_t current_pos() const override { return written; }
   void takeLine(llvm::StringRef line, bool newline);
@@ -44,15 +39,22 @@ private:
   // Where the next line of the output is, as the compiler will count it:
   // unknown until the first directive.  A mark waits for the next line that
   // is not blank: a directive there replaces it, and blank lines before
-  // that line are written first.
-  std::optional<Place> current;
-  std::optional<Place> pending;
+  // that line are written first.  The file names are kept as written
+  // between the quotes; their strings keep their room from mark to mark.
+  bool hasCurrent = false;
+  unsigned currentLine = 0;
+  std::string currentFile;
+  bool hasPending = false;
+  unsigned pendingLine = 0;
+  std::string pendingFile;
   unsigned pendingBlanks = 0;
 };
 
-// Holds text until it is known whether it is wanted, in compressed pieces
-// where the build has a compressor: the capture pass's text is nearly
-// always the output, and as large as it.
+// Holds text until it is known whether it is wanted: the capture pass's
+// text is nearly always the output, and as large as it.  It goes to an
+// unlinked temporary file, which costs neither memory nor work; where no
+// such file can be made (or it cannot take all of the text), the rest is
+// held in memory, in compressed pieces where the build has a compressor.
 class HeldText : public llvm::raw_ostream {
 public:
   HeldText();
@@ -69,9 +71,19 @@ private:
   };
   void write_impl(const char *ptr, size_t size) override;
   uint64_t current_pos() const override { return written; }
+  size_t preferred_buffer_size() const override;
+  size_t writeToFile(const char *ptr, size_t size);
+  void hold(const char *ptr, size_t size);
   void seal();
+  void closeFile();
 
   uint64_t written = 0;
+  // The temporary file (-1 when there is none) and how much of the text,
+  // from its start, it holds; once a write to it fails, the rest of the
+  // text is held in memory.
+  int fd = -1;
+  uint64_t inFile = 0;
+  bool fileFull = false;
   std::string open;
   std::vector<Piece> pieces;
   llvm::SmallVector<uint8_t, 0> scratch;

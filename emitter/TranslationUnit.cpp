@@ -128,7 +128,6 @@ void Emitter::emitTranslationUnitText() {
   {
     out->flush();
     HeldText held;
-    held.SetBufferSize(1 << 16);
     llvm::raw_null_ostream discarded;
     llvm::raw_ostream *saved = out;
     capturePass = true;
