@@ -25,6 +25,10 @@
 #include <memory>
 #include <optional>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 using namespace clang;
 
 // A mark is a directive preceded by this character; only marks that the
@@ -169,10 +173,30 @@ static size_t plainLinesEnd(llvm::StringRef text) {
   return limit;
 }
 
+// Counted sixteen bytes at a time where the processor can compare them so.
 static unsigned countLineBreaks(llvm::StringRef text) {
+  const char *p = text.data();
+  size_t size = text.size();
   unsigned count = 0;
-  for (char c : text)
-    count += c == '\n';
+#ifdef __SSE2__
+  // Each matching byte subtracts one from its lane; the lanes are summed
+  // before they can wrap.
+  const __m128i breaks = _mm_set1_epi8('\n');
+  const __m128i zero = _mm_setzero_si128();
+  while (size >= 16) {
+    __m128i lanes = zero;
+    for (unsigned round = 0; round < 255 && size >= 16;
+         ++round, p += 16, size -= 16) {
+      __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+      lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(bytes, breaks));
+    }
+    __m128i sums = _mm_sad_epu8(lanes, zero);
+    count += unsigned(_mm_cvtsi128_si32(sums)) +
+             unsigned(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+  }
+#endif
+  for (; size; ++p, --size)
+    count += *p == '\n';
   return count;
 }
 
