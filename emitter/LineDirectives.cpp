@@ -9,6 +9,7 @@
 
 #include "clang/AST/Stmt.h"
 #include "clang/Basic/SourceManager.h"
+#include "llvm/ADT/SmallString.h"
 #include "llvm/Support/Compression.h"
 #include "llvm/Support/Error.h"
 #include "llvm/Support/ErrorHandling.h"
@@ -74,13 +75,18 @@ static void writeDirective(Emitter &emitter, llvm::raw_ostream &os,
   }
   if (caches.directiveFileName.empty())
     return;
+  // One write: the printers often write into streams without a buffer.
+  llvm::SmallString<128> directive(prefix);
+  directive += "#line ";
   char digits[16];
   auto [end, ec] = std::to_chars(digits, digits + sizeof digits,
                                  sm.getLineNumber(place.first, place.second));
   (void)ec;
-  os << prefix << "#line ";
-  os.write(digits, size_t(end - digits));
-  os << " \"" << caches.directiveFileName << "\"\n";
+  directive.append(digits, end);
+  directive += " \"";
+  directive += caches.directiveFileName;
+  directive += "\"\n";
+  os.write(directive.data(), directive.size());
 }
 
 void Emitter::emitLineDirective(SourceLocation loc) {
