@@ -154,30 +154,57 @@ BodyLineWriter::BodyLineWriter(llvm::raw_ostream &target) : target(target) {}
 
 BodyLineWriter::~BodyLineWriter() { flush(); }
 
-// Where the leading run of whole lines of `text` ends that are written as
-// they stand when nothing is pending: lines with no mark that are not #line
-// directives.
-static size_t plainLinesEnd(llvm::StringRef text) {
-  const char *begin = text.data();
-  size_t size = text.size();
-  const void *mark = std::memchr(begin, Mark, size);
-  size_t limit = mark ? size_t(static_cast<const char *>(mark) - begin) : size;
-  // Back to the start of the line the mark stands on (or of the line the
-  // text ends in the middle of).
-  while (limit && begin[limit - 1] != '\n')
-    --limit;
-  for (size_t from = 0; from < limit;) {
-    const void *hash = std::memchr(begin + from, '#', limit - from);
-    if (!hash)
-      break;
-    size_t at = size_t(static_cast<const char *>(hash) - begin);
-    if ((at == 0 || begin[at - 1] == '\n') &&
-        text.substr(at).starts_with("#line "))
-      return at;
-    from = at + 1;
+// Finds, in the text one write brings, the runs of whole lines that are
+// written as they stand when nothing is pending: lines with no mark that are
+// not #line directives.  The next mark and the end of the last whole line
+// are looked for once per write, not once per run: a run may be as short as
+// the space between two directives.
+class PlainRuns {
+public:
+  explicit PlainRuns(llvm::StringRef whole)
+      : end(whole.data() + whole.size()) {
+    const char *p = end;
+    while (p != whole.data() && p[-1] != '\n')
+      --p;
+    wholeLinesEnd = p;
   }
-  return limit;
-}
+
+  // Where the run that `text` (the rest of the write) starts with ends.
+  size_t runEnd(llvm::StringRef text) {
+    const char *begin = text.data();
+    if (!mark || (mark != end && mark < begin)) {
+      const void *found = std::memchr(begin, Mark, size_t(end - begin));
+      mark = found ? static_cast<const char *>(found) : end;
+      // Back to the start of the line the mark stands on.
+      markLine = mark;
+      if (mark != end)
+        while (markLine != begin && markLine[-1] != '\n')
+          --markLine;
+    }
+    const char *limit = mark != end ? markLine : wholeLinesEnd;
+    if (limit <= begin)
+      return 0;
+    for (const char *from = begin; from < limit;) {
+      const void *hash = std::memchr(from, '#', size_t(limit - from));
+      if (!hash)
+        break;
+      const char *at = static_cast<const char *>(hash);
+      if ((at == begin || at[-1] == '\n') &&
+          llvm::StringRef(at, size_t(end - at)).starts_with("#line "))
+        return size_t(at - begin);
+      from = at + 1;
+    }
+    return size_t(limit - begin);
+  }
+
+private:
+  const char *end;
+  const char *wholeLinesEnd;
+  // The next mark (`end` when there is none) and the start of its line;
+  // null until looked for.
+  const char *mark = nullptr;
+  const char *markLine = nullptr;
+};
 
 // Counted sixteen bytes at a time where the processor can compare them so.
 static unsigned countLineBreaks(llvm::StringRef text) {
@@ -209,10 +236,11 @@ static unsigned countLineBreaks(llvm::StringRef text) {
 void BodyLineWriter::write_impl(const char *ptr, size_t size) {
   written += size;
   llvm::StringRef text(ptr, size);
+  PlainRuns runs(text);
   while (!text.empty()) {
     // Most lines need nothing but copying: runs of them are written whole.
     if (partial.empty() && !joining && !hasPending) {
-      if (size_t end = plainLinesEnd(text)) {
+      if (size_t end = runs.runEnd(text)) {
         target.write(text.data(), end);
         if (hasCurrent)
           currentLine += countLineBreaks(text.substr(0, end));
