@@ -11,6 +11,7 @@
 // an early declaration.
 
 #include "emitter/Emitter.h"
+#include "emitter/Switches.h"
 #include "bodies/FunctionPointerCasts.h"
 #include "emitter/DeclHelpers.h"
 #include "policy/ArgumentConversions.h"
@@ -435,7 +436,7 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
     } else if (const auto *member =
                    dyn_cast<CXXDependentScopeMemberExpr>(strippedCallee)) {
       const FunctionDecl *R = resolveDependentMemberCallee(member);
-      if (getenv("VULTIX_DEBUG_DSME")) {
+      if (envIsSet("VULTIX_DEBUG_DSME")) {
         const Expr *base = member->isImplicitAccess() ? nullptr : member->getBase();
         llvm::errs() << "[dsme] " << member->getMember().getAsString()
                      << " base="
@@ -534,7 +535,7 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
   }
   bool variadic = parameterFunction && parameterFunction->isVariadic();
   unsigned paramCount = parameterFunction ? parameterFunction->getNumParams() : 0;
-  bool traceArguments = getenv("VULTIX_DEBUG_ARGC") != nullptr;
+  bool traceArguments = envIsSet("VULTIX_DEBUG_ARGC");
   if (traceArguments && n > 0)
     llvm::errs() << "[argc] callee=" << callee->IgnoreImplicit()->getStmtClassName()
                  << " direct=" << (fn ? "y" : "n") << " var="

@@ -5,6 +5,7 @@
 
 #include "bodies/ConstructionArguments.h"
 #include "emitter/Emitter.h"
+#include "emitter/Switches.h"
 #include "types/TypeArgQualifiers.h"
 #include "bodies/FunctionPointerCasts.h"
 
@@ -116,7 +117,7 @@ std::string Emitter::rewriteNamedCast(const CXXNamedCastExpr *e) {
     std::string T = keepPointerArgConst(D->getPointeeType(),
                                         typeText(D->getPointeeType()));
     std::string P = currentPointerTemplate() + "<" + T + ">";
-    if (getenv("VULTIX_DEBUG_CAST")) {
+    if (envIsSet("VULTIX_DEBUG_CAST")) {
       const Expr *s = op->IgnoreParenImpCasts();
       llvm::errs() << "[cast] dest=" << D.getAsString()
                    << " sub=" << s->getStmtClassName()

@@ -255,7 +255,11 @@ std::string Emitter::prettyExprText(const Expr *e) {
 }
 
 std::string Emitter::exprText(const Expr *e) {
-  return applyNameSubstitutions(rewriteExpr(e));
+  std::string text = rewriteExpr(e);
+  // Outside a renaming template the text is final: no copy of it is made.
+  if (!renameTemplateParams || templateParamNames.empty())
+    return text;
+  return applyNameSubstitutions(text);
 }
 
 void Emitter::wrapRawPointerOperand(const std::string &pointeeText,
@@ -283,8 +287,12 @@ std::string Emitter::rewriteExpr(const Expr *e) {
       return "std::move(" + exprText(cast->getSubExpr()) + ")";
 
   const Expr *e1 = e->IgnoreImpCasts();
-  if (const auto *paren = dyn_cast<ParenExpr>(e1))
-    return "(" + exprText(paren->getSubExpr()) + ")";
+  if (const auto *paren = dyn_cast<ParenExpr>(e1)) {
+    std::string text = exprText(paren->getSubExpr());
+    text.insert(text.begin(), '(');
+    text += ')';
+    return text;
+  }
   const Expr *e2 = e1->IgnoreParens();
   bool constant = constantContext || constexprBody;
 

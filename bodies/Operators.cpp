@@ -389,21 +389,32 @@ std::string Emitter::rewriteBuiltinBinary(const BinaryOperator *bo) {
       adopt(rhs, R, rp);
     }
   }
+  auto parenthesise = [](std::string &text) {
+    text.insert(text.begin(), '(');
+    text += ')';
+  };
   if (bo->isAssignmentOp()) {
     if (lp <= p)
-      L = "(" + L + ")";
+      parenthesise(L);
     if (rp < p)
-      R = "(" + R + ")";
+      parenthesise(R);
   } else {
     if (lp < p)
-      L = "(" + L + ")";
+      parenthesise(L);
     if (rp <= p)
-      R = "(" + R + ")";
+      parenthesise(R);
   }
-  // The comma reads as it is written: "a, b".
-  if (op == BO_Comma)
-    return L + ", " + R;
-  return L + " " + BinaryOperator::getOpcodeStr(op).str() + " " + R;
+  // The comma reads as it is written: "a, b".  The text is built in the
+  // left operand's string.
+  llvm::StringRef spelling =
+      op == BO_Comma ? llvm::StringRef(",") : BinaryOperator::getOpcodeStr(op);
+  L.reserve(L.size() + spelling.size() + R.size() + 2);
+  if (op != BO_Comma)
+    L += ' ';
+  L.append(spelling.data(), spelling.size());
+  L += ' ';
+  L += R;
+  return L;
 }
 
 std::string Emitter::rawOperandText(const Expr *operand, QualType raw) {

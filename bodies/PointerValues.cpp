@@ -3,11 +3,14 @@
 // converted for the parameter that receives it.
 
 #include "emitter/Emitter.h"
+#include "emitter/Switches.h"
 #include "bodies/FunctionPointerCasts.h"
 #include "policy/FunctionKinds.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/ExprCXX.h"
+
+#include <optional>
 
 using namespace clang;
 
@@ -519,6 +522,13 @@ std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
                : QualType();
   bool constant = constantContext || constexprBody;
   bool outside = isOutsideConvertedCode(callee->getLocation());
+  // Asked on several paths below: answered once.
+  std::optional<bool> convertedParamAnswer;
+  auto convertedParam = [&] {
+    if (!convertedParamAnswer)
+      convertedParamAnswer = isConvertedParam(callee, index);
+    return *convertedParamAnswer;
+  };
   auto convertedPointer = [&](QualType type) {
     return !type.isNull() && type.getCanonicalType()->isPointerType() &&
            isConvertedPointerType(type);
@@ -542,7 +552,7 @@ std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
   if (hasParam && !constant && isa<IntegerLiteral, GNUNullExpr>(stripped) &&
       stripped->isNullPointerConstant(context,
                                       Expr::NPC_ValueDependentIsNull) &&
-      isConvertedParam(callee, index) && convertedPointer(R))
+      convertedParam() && convertedPointer(R))
     return "::boost::brelm_ptr<::std::nullptr_t>(__y(), nullptr)";
   if (isa<CXXNullPtrLiteralExpr>(stripped) &&
       (!hasParam || !convertedPointer(R)))
@@ -570,7 +580,7 @@ std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
 
   // Parameters of dependent type.
   if (hasParam && R->isDependentType() && !isa<StringLiteral>(stripped)) {
-    if (getenv("VULTIX_DEBUG_ARGC"))
+    if (envIsSet("VULTIX_DEBUG_ARGC"))
       llvm::errs() << "[argc] dep-param path callee="
                    << callee->getDeclName().getAsString()
                    << " rawaddr=" << (pointerSource ? 1 : 0)
@@ -584,7 +594,7 @@ std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
     // smart pointer to T deduces nothing from a smart pointer to const T,
     // so the argument goes as a smart pointer to const, as the raw pointer
     // converts.
-    if (!outside && !constant && isConvertedParam(callee, index) &&
+    if (!outside && !constant && convertedParam() &&
         convertedPointer(R)) {
       QualType pointee = R.getCanonicalType()->getPointeeType();
       QualType argType = stripped->getType().getNonReferenceType();
@@ -603,7 +613,7 @@ std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
              .getCanonicalType()
              .getNonReferenceType()
              ->isPointerType() &&
-        isConvertedParam(callee, index) && convertedPointer(R)) {
+        convertedParam() && convertedPointer(R)) {
       std::string wrapped = "::boost::proxy_wrap(__y(), " + exprText(arg) + ")";
       // A parameter `const N *` deduces N from a smart pointer to const
       // only: a raw `N *` converts to `const N *`, a smart pointer to N
@@ -619,7 +629,7 @@ std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
   }
 
   // Pointer sources for converted pointer parameters.
-  if (hasParam && !outside && isConvertedParam(callee, index) &&
+  if (hasParam && !outside && convertedParam() &&
       convertedPointer(R) && pointerSource) {
     std::string T = applyNameSubstitutions(typeText(R->getPointeeType()));
     if (!dependentName(T))
@@ -726,7 +736,7 @@ std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
       return raw;
   }
   // Raw pointers handed to converted pointer parameters.
-  if (hasParam && isConvertedParam(callee, index) && !constant) {
+  if (hasParam && convertedParam() && !constant) {
     bool savedRaw = rawOutsideBody;
     bool raw;
     if (isa<PredefinedExpr>(stripped) && stripped->getType()->isArrayType()) {
