@@ -63,6 +63,9 @@ struct AnswerCaches {
   llvm::DenseSet<const clang::Decl *> capturedWrapperMisses;
   llvm::StringSet<> capturedValueInitMisses;
   bool capturedMissAnswered = false;
+  // Where the lambdas are written whose closure classes some class derives
+  // from (an overload set of lambdas), found on first question.
+  std::optional<llvm::DenseSet<clang::SourceLocation>> inheritedClosureSites;
 };
 
 AnswerCaches &answerCachesOf(const Emitter &emitter);

@@ -8,6 +8,7 @@
 #include "emitter/AnswerCaches.h"
 #include "emitter/Emitter.h"
 #include "policy/FunctionKinds.h"
+#include "policy/OverloadSets.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/ExprCXX.h"
@@ -310,6 +311,8 @@ bool Emitter::isConvertedParam(const FunctionDecl *fn, unsigned index) {
   if (p->getConstexprKind() == ConstexprSpecKind::Constexpr &&
       isConstantEvaluated(p))
     return false;
+  if (overloadSetPointerParam(*this, fn, index))
+    return true;
   if (isRawCallback(p) || p->isMain() || p->isExternC() ||
       isDeclaredExtern(p))
     return false;
