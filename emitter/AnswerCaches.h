@@ -66,6 +66,12 @@ struct AnswerCaches {
   // Where the lambdas are written whose closure classes some class derives
   // from (an overload set of lambdas), found on first question.
   std::optional<llvm::DenseSet<clang::SourceLocation>> inheritedClosureSites;
+  // (class, canonical function type) of the members with a plain signature
+  // whose address is taken (raw callbacks), valid for the raw-callback set
+  // of the given size.
+  llvm::DenseSet<std::pair<const clang::Decl *, const clang::Type *>>
+      plainMemberFunctionTypes;
+  size_t plainMemberFunctionTypesFor = 0;
 };
 
 AnswerCaches &answerCachesOf(const Emitter &emitter);
