@@ -103,6 +103,15 @@ bool Emitter::decideTakesProxy(const FunctionDecl *fn) {
       if ((parent->isLambda() || fn->getOverloadedOperator() == OO_Call) &&
           isSystemCalledClosure(parent))
         return false;
+  // A generic lambda keeps its written head wherever it is printed; the
+  // closures that the instantiations of an enclosing template make of it
+  // (`[=](auto x) {...}` returned by another generic lambda) are called
+  // the same way.
+  if (const auto *method = dyn_cast<CXXMethodDecl>(fn))
+    if (const CXXRecordDecl *parent = method->getParent();
+        parent && parent->isLambda() && parent->isGenericLambda() &&
+        method->getOverloadedOperator() == OO_Call && verdict != 1)
+      return false;
 
   const FunctionDecl *p = patternOrSelf(fn);
   const auto *method = dyn_cast<CXXMethodDecl>(p);
