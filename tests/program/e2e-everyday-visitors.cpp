@@ -3,9 +3,12 @@
 // alternatives that include pointers, next to a generic lambda in the set,
 // a set of plain lambdas only, a set named by a class of its own, a generic
 // visitor asking the alternative's type with if constexpr, and a set called
-// directly with a pointer of the program.
+// directly with a pointer of the program; a local class deriving from two
+// closure types and building its bases in its constructor; a set in a
+// function template; a set writing through the pointer it is given.
 // RUN: %e2e %s
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -83,11 +86,45 @@ static void calledDirectly() {
   std::printf("%s %s %s\n", o(p).c_str(), o("lit").c_str(), o(5).c_str());
 }
 
-int main() {
+// A class of the program deriving from the closures of two lambdas.
+static void namedSet(int argc, char **argv) {
+  auto l1 = [](const char *s) { return (int)std::strlen(s); };
+  auto l2 = [](int i) { return i * 10; };
+  struct Both : decltype(l1), decltype(l2) {
+    Both(decltype(l1) a, decltype(l2) b) : decltype(l1)(a), decltype(l2)(b) {}
+    using decltype(l1)::operator();
+    using decltype(l2)::operator();
+  } both(l1, l2);
+  char buf[8] = "hello";
+  std::printf("both %d %d %d %d\n", both("abc"), both(4),
+              both(argc > 5 ? argv[0] : "zz"), both(buf));
+}
+
+template <class T> static void showAll(const std::vector<std::variant<T, Node *>> &vs) {
+  for (auto &v : vs)
+    std::visit(Overloaded{[](Node *p) { std::printf("node %d\n", p->id); },
+                          [](auto x) { std::printf("value %d\n", (int)x); }},
+               v);
+}
+
+static void writesThrough() {
+  char buf[8] = "hello";
+  std::variant<int, char *> v = buf;
+  auto o = Overloaded{[](char *p) { p[0] = 'J'; return 1; }, [](auto) { return 0; }};
+  int r = std::visit(o, v);
+  std::printf("wrote %d %s\n", r, buf);
+}
+
+int main(int argc, char **argv) {
   withGenericFallback();
   plainSet();
   Node n{5};
   std::printf("%d %d %d %d\n", weigh(2), weigh(0.5), weigh("four"), weigh(&n));
   genericVisitor();
   calledDirectly();
+  namedSet(argc, argv);
+  Node a{1}, b{2};
+  std::vector<std::variant<long, Node *>> vs{&a, 5L, &b};
+  showAll(vs);
+  writesThrough();
 }
