@@ -4,11 +4,15 @@
 // member pointer holding a base's member; a member pointer captured by a
 // lambda that std::sort calls; a member pointer passed to a function of the
 // program; a class template's member; and members of another type that the
-// library never sees, called through a member pointer as well.
+// library never sees, called through a member pointer as well; a static
+// table and a std::map of member pointers whose type one member handed to
+// std::mem_fn shares; a function template sorting by a data member.
 // RUN: %e2e %s
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 struct C {
@@ -99,10 +103,57 @@ static void programOnly() {
   std::printf("own %s %s %d\n", (c.*namer)(c.v), (c.*namer)(2), c.v);
 }
 
+class Calc {
+public:
+  int acc = 0;
+  void add(int v) { acc += v; }
+  void sub(int v) { acc -= v; }
+  void mul(int v) { acc *= v; }
+};
+
+struct Op {
+  const char *name;
+  void (Calc::*fn)(int);
+};
+static const Op table[] = {{"add", &Calc::add}, {"sub", &Calc::sub}, {"mul", &Calc::mul}};
+
+template <class T, class M> static void sortBy(std::vector<T> &v, M T::*member) {
+  std::sort(v.begin(), v.end(),
+            [member](const T &a, const T &b) { return a.*member < b.*member; });
+}
+
+struct Employee {
+  std::string name;
+  int age;
+  double pay;
+};
+
+static void tables() {
+  Calc c;
+  for (const Op &op : table) {
+    (c.*op.fn)(3);
+    std::printf("%s -> %d\n", op.name, c.acc);
+  }
+  std::map<std::string, void (Calc::*)(int)> byName{{"add", &Calc::add}, {"sub", &Calc::sub}};
+  (c.*byName["sub"])(20);
+  auto adder = std::mem_fn(&Calc::add);
+  adder(c, 1000);
+  std::printf("calc %d\n", c.acc);
+  std::vector<Employee> es{{"ann", 40, 10.5}, {"bob", 25, 30.0}, {"cy", 33, 20.25}};
+  sortBy(es, &Employee::age);
+  for (auto &e : es)
+    std::printf("%s ", e.name.c_str());
+  sortBy(es, &Employee::pay);
+  for (auto &e : es)
+    std::printf("%s ", e.name.c_str());
+  std::printf("\n");
+}
+
 int main() {
   memFnBesideDeclared();
   invokeAndBind();
   sortedByMember();
   derivedAndTemplate();
   programOnly();
+  tables();
 }
