@@ -20,6 +20,7 @@
 #include "decls/KeptAttributes.h"
 #include "bodies/FunctionTryBlocks.h"
 #include "bodies/ParamListFlags.h"
+#include "policy/OverloadSets.h"
 #include "emitter/Emitter.h"
 #include "records/TemplateConstraints.h"
 #include "decls/FunctionHeads.h"
@@ -639,7 +640,9 @@ void Emitter::printFunction(const FunctionDecl *fn, bool declarationOnly) {
           continue;
         QualType type = param->getType();
         if (!type.getCanonicalType()->isPointerType() ||
-            !isConvertedPointerType(type))
+            !isConvertedPointerType(type) ||
+            policy::overloadSetPointerParam(*this, fn,
+                                            param->getFunctionScopeIndex()))
           continue;
         std::string name = uniqueParamName(param);
         *out << ind2 << typeText(type) << " " << name << "{__y(), __raw_"

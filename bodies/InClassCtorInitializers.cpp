@@ -175,9 +175,11 @@ void Emitter::printInClassCtorInitializers(const CXXConstructorDecl *ctor) {
           isa<ClassTemplatePartialSpecializationDecl>(outer))
         enclosedByPattern = true;
     }
+    // A closure type (`: decltype(l1)(a)`) has no name of its own but the
+    // one its class is printed under.
     if ((converted && isa<ClassTemplateSpecializationDecl>(base) &&
          !type->isDependentType()) ||
-        enclosedByPattern)
+        enclosedByPattern || (base && base->isLambda()))
       printed = recordTypeText(type);
     // A dependent base named through a member alias of the class
     // (`using impl = ops<T>; ... : impl(...)`) keeps the alias: the class,

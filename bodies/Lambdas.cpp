@@ -24,6 +24,7 @@
 
 #include "bodies/DefaultArguments.h"
 #include "emitter/Emitter.h"
+#include "policy/OverloadSets.h"
 
 #include "clang/AST/ExprCXX.h"
 #include "clang/AST/StmtCXX.h"
@@ -196,9 +197,11 @@ std::string Emitter::rewriteLambdaExpr(const LambdaExpr *e) {
     first = false;
   }
   // The parameters keep their written types; the body treats them as
-  // raw declarations.
+  // raw declarations.  A pointer parameter of a lambda in an overload set
+  // takes the converted values it is chosen for.
   for (unsigned i = 0; i < callOperator->getNumParams(); ++i)
-    rawParameters.insert({callOperator->getCanonicalDecl(), i});
+    if (!policy::overloadSetPointerParam(*this, callOperator, i))
+      rawParameters.insert({callOperator->getCanonicalDecl(), i});
   for (const ParmVarDecl *param : callOperator->parameters()) {
     if (!first)
       text += ", ";
@@ -213,6 +216,9 @@ std::string Emitter::rewriteLambdaExpr(const LambdaExpr *e) {
                               : std::string();
     if (!deduced.empty()) {
       declarator = deduced;
+    } else if (policy::overloadSetPointerParam(
+                   *this, callOperator, param->getFunctionScopeIndex())) {
+      declarator = valueDeclaratorText(param->getType(), name);
     } else if (param->isParameterPack()) {
       declarator = param->getType().getAsString(policy);
       if (!name.empty())

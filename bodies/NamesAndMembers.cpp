@@ -227,7 +227,13 @@ std::string Emitter::rewriteDeclRefExpr(const DeclRefExpr *e) {
     if (e->hasQualifier())
       if (const auto *method = dyn_cast<CXXMethodDecl>(fn)) {
         const CXXRecordDecl *record = method->getParent();
-        if (!method->isStatic() && record) {
+        if (!method->isStatic() && record &&
+            isa<ClassTemplateSpecializationDecl>(record) &&
+            !record->isDependentContext()) {
+          // `&Box<int>::get`: the specialisation with its arguments.
+          text = plainTypeText(context.getCanonicalTagType(record)) + "::" + N;
+          skipArgs = done = true;
+        } else if (!method->isStatic() && record) {
           text = flattenedName(record) + "::" + N;
           skipArgs = done = true;
         } else if (method->isStatic() && record &&

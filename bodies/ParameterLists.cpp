@@ -5,6 +5,7 @@
 
 #include "bodies/DefaultArguments.h"
 #include "bodies/ParamListFlags.h"
+#include "policy/OverloadSets.h"
 #include "emitter/Emitter.h"
 
 #include "clang/AST/DeclCXX.h"
@@ -206,7 +207,11 @@ void Emitter::printParameterList(const FunctionDecl *fn, bool addProxy,
     QualType type = param->getType();
     QualType canonical = type.getCanonicalType();
     std::string text;
-    if (raw || (flags & RawParams)) {
+    // A pointer parameter of a lambda in an overload set meets the
+    // converted values it is chosen for.
+    bool convertedInSet = !raw && (flags & RawParams) &&
+                          policy::overloadSetPointerParam(*this, fn, i);
+    if ((raw || (flags & RawParams)) && !convertedInSet) {
       QualType nonReference = type.getNonReferenceType();
       const auto *decayed = type->getAs<DecayedType>();
       if ((flags & RenameRawPointers) && canonical->isPointerType() &&

@@ -13,6 +13,7 @@
 // requalified (requalifyMethodText) before it reaches the output.
 
 #include "bodies/ParamListFlags.h"
+#include "policy/OverloadSets.h"
 #include "bodies/FunctionTryBlocks.h"
 #include "decls/KeptAttributes.h"
 #include "emitter/Emitter.h"
@@ -529,7 +530,9 @@ void Emitter::printDeferredMethod(const CXXMethodDecl *method) {
       QualType type = param->getType();
       if (!type.getCanonicalType()->isPointerType() ||
           !isConvertedPointerType(type) || !param->getIdentifier() ||
-          param->getName().empty())
+          param->getName().empty() ||
+          policy::overloadSetPointerParam(*this, paramSource,
+                                          param->getFunctionScopeIndex()))
         continue;
       std::string name = uniqueParamName(param);
       *out << inner << typeText(type) << " " << name << "{__y(), __raw_"

@@ -63,6 +63,15 @@ struct AnswerCaches {
   llvm::DenseSet<const clang::Decl *> capturedWrapperMisses;
   llvm::StringSet<> capturedValueInitMisses;
   bool capturedMissAnswered = false;
+  // Where the lambdas are written whose closure classes some class derives
+  // from (an overload set of lambdas), found on first question.
+  std::optional<llvm::DenseSet<clang::SourceLocation>> inheritedClosureSites;
+  // (class, canonical function type) of the members with a plain signature
+  // whose address is taken (raw callbacks), valid for the raw-callback set
+  // of the given size.
+  llvm::DenseSet<std::pair<const clang::Decl *, const clang::Type *>>
+      plainMemberFunctionTypes;
+  size_t plainMemberFunctionTypesFor = 0;
 };
 
 AnswerCaches &answerCachesOf(const Emitter &emitter);

@@ -8,6 +8,7 @@
 #include "emitter/Emitter.h"
 #include "decls/FunctionHeads.h"
 #include "policy/KeptParameters.h"
+#include "policy/OverloadSets.h"
 #include "emitter/DeclHelpers.h"
 
 #include "clang/AST/DeclTemplate.h"
@@ -156,10 +157,15 @@ bool Emitter::yieldsConvertedPointer(const Expr *e) {
     if (const auto *param = dyn_cast<ParmVarDecl>(decl)) {
       const auto *method = dyn_cast_or_null<CXXMethodDecl>(
           dyn_cast<FunctionDecl>(param->getDeclContext()));
-      if (method && method->getParent()->isLambda())
+      // A lambda's parameters keep their written types, except the pointer
+      // parameters of a lambda in an overload set.
+      bool convertedInSet =
+          method && policy::overloadSetPointerParam(
+                        *this, method, param->getFunctionScopeIndex());
+      if (method && method->getParent()->isLambda() && !convertedInSet)
         return false;
       if (method && method->getOverloadedOperator() == OO_Call &&
-          isSystemCalledClosure(method->getParent()))
+          isSystemCalledClosure(method->getParent()) && !convertedInSet)
         return false;
       if (isRawDecl(param))
         return false;

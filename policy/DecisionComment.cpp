@@ -5,6 +5,7 @@
 #include "emitter/AnswerCaches.h"
 #include "emitter/Emitter.h"
 #include "policy/FunctionKinds.h"
+#include "policy/OverloadSets.h"
 
 #include "clang/AST/DeclCXX.h"
 
@@ -115,7 +116,21 @@ std::string Emitter::decisionCommentText(const FunctionDecl *fn) {
     else if (method && op == OO_Call &&
              systemCalledClosures.count(method->getParent()->getCanonicalDecl()))
       reason = "called by system code";
-    if (reason)
+    // The pointer parameters of a lambda in an overload set are converted
+    // whatever else keeps the head as written.
+    bool pointerConvertedInSet = false;
+    for (unsigned i = 0; i < fn->getNumParams(); ++i)
+      if (policy::overloadSetPointerParam(*this, fn, i))
+        pointerConvertedInSet = true;
+    if (reason && pointerConvertedInSet)
+      for (unsigned i = 0; i < fn->getNumParams(); ++i) {
+        QualType type = fn->getParamDecl(i)->getType().getNonReferenceType();
+        if (type.getCanonicalType()->isPointerType() &&
+            isConvertedPointerType(type) &&
+            !policy::overloadSetPointerParam(*this, fn, i))
+          pointerConvertedInSet = false;
+      }
+    if (reason && !pointerConvertedInSet)
       add("VULTIX_RAW_PARAMS", reason);
     else
       add("VULTIX_CONVERTED_PARAMS");

@@ -8,6 +8,7 @@
 #include "emitter/AnswerCaches.h"
 #include "emitter/Emitter.h"
 #include "policy/FunctionKinds.h"
+#include "policy/OverloadSets.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/ExprCXX.h"
@@ -102,6 +103,15 @@ bool Emitter::decideTakesProxy(const FunctionDecl *fn) {
       if ((parent->isLambda() || fn->getOverloadedOperator() == OO_Call) &&
           isSystemCalledClosure(parent))
         return false;
+  // A generic lambda keeps its written head wherever it is printed; the
+  // closures that the instantiations of an enclosing template make of it
+  // (`[=](auto x) {...}` returned by another generic lambda) are called
+  // the same way.
+  if (const auto *method = dyn_cast<CXXMethodDecl>(fn))
+    if (const CXXRecordDecl *parent = method->getParent();
+        parent && parent->isLambda() && parent->isGenericLambda() &&
+        method->getOverloadedOperator() == OO_Call && verdict != 1)
+      return false;
 
   const FunctionDecl *p = patternOrSelf(fn);
   const auto *method = dyn_cast<CXXMethodDecl>(p);
@@ -310,6 +320,8 @@ bool Emitter::isConvertedParam(const FunctionDecl *fn, unsigned index) {
   if (p->getConstexprKind() == ConstexprSpecKind::Constexpr &&
       isConstantEvaluated(p))
     return false;
+  if (overloadSetPointerParam(*this, fn, index))
+    return true;
   if (isRawCallback(p) || p->isMain() || p->isExternC() ||
       isDeclaredExtern(p))
     return false;

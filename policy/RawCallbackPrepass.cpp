@@ -22,6 +22,7 @@
 // leaves the rest of the headers unvisited.
 
 #include "emitter/Emitter.h"
+#include "policy/MemberPointers.h"
 #include "policy/UserCodeCollectors.h"
 
 #include "clang/AST/DeclCXX.h"
@@ -430,6 +431,18 @@ public:
       escapedVariables.push_back(var);
     if (var->isLocalVarDecl() && outsideLocationPredicate(var->getLocation()))
       constantSeeds.visitVarDecl(var);
+    return true;
+  }
+  // Members of the converted code whose address is taken (`&C::f`).
+  std::vector<const CXXMethodDecl *> addressedMethods;
+  bool VisitUnaryOperator(UnaryOperator *e) {
+    if (e->getOpcode() != UO_AddrOf)
+      return true;
+    if (const auto *ref =
+            dyn_cast<DeclRefExpr>(e->getSubExpr()->IgnoreParens()))
+      if (const auto *method = dyn_cast<CXXMethodDecl>(ref->getDecl());
+          method && !method->isStatic() && !declaredOutside(method))
+        addressedMethods.push_back(method);
     return true;
   }
   bool VisitCXXConstructExpr(CXXConstructExpr *e);
@@ -1050,6 +1063,16 @@ void Emitter::runRawCallbackPrepass() {
       continue;
     rawCallbacks.insert(fn->getCanonicalDecl());
   }
+  // A pointer to a member function of a type that such a member has keeps
+  // the plain form, so every member of that type whose address the program
+  // takes keeps its plain signature too: the pointer may hold it.
+  std::vector<const FunctionDecl *> sharingPlainType;
+  for (const CXXMethodDecl *method : visitor.addressedMethods)
+    if (!isRawCallback(method) &&
+        policy::plainMemberFunctionType(*this, method->getParent(),
+                                        method->getType()))
+      sharingPlainType.push_back(method->getCanonicalDecl());
+  rawCallbacks.insert(sharingPlainType.begin(), sharingPlainType.end());
   // Decided once the raw parameters are known; a variable made raw here
   // does not make further parameters raw.  A parameter of a function with
   // a plain signature (declared `extern`, called back) keeps its written

@@ -8,6 +8,7 @@
 #include "types/RuntimeTraits.h"
 #include "types/TypeArgQualifiers.h"
 #include "emitter/Switches.h"
+#include "policy/MemberPointers.h"
 
 #include "clang/AST/DeclTemplate.h"
 #include "llvm/ADT/StringExtras.h"
@@ -374,7 +375,13 @@ std::string Emitter::spellType(QualType type) {
     QualType pointee = member->getPointeeType();
     if (const auto *proto = pointee->getAs<FunctionProtoType>()) {
       // The members of a converted class take the proxy and converted
-      // values: so does a pointer to them.
+      // values: so does a pointer to them, unless members of its type keep
+      // their plain signature for the code outside the conversion that
+      // calls them.
+      if (convertedClass &&
+          policy::plainMemberFunctionType(
+              *this, member->getMostRecentCXXRecordDecl(), pointee))
+        convertedClass = false;
       auto memberTypeText = [&](QualType type) {
         return convertedClass ? typeText(type) : plainTypeText(type);
       };

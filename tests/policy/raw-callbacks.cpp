@@ -19,7 +19,11 @@
 // TRACE-DAG: [rawcb] viaFunction
 // TRACE-DAG: [rawcb] invokedFn
 // TRACE-DAG: [rawcb] Task::run
-// COUNT: {{^}}7{{$}}
+// Members of the same type whose address the program takes: the pointers
+// to members of that type keep the plain form, so they do too.
+// TRACE-DAG: [rawcb] Task::other
+// TRACE-DAG: [rawcb] Task::third
+// COUNT: {{^}}9{{$}}
 
 #ifndef NOTHING
 #include <algorithm>
@@ -264,7 +268,9 @@ using MinHeap = std::priority_queue<T, std::vector<T>, Greater<T>>;
 // Member-function pointers: a converted constructor that hands its
 // parameter to a system function (here in a member initialiser) makes the
 // method a callback; one that only stores it, or hands over a copy, does
-// not.
+// not by itself, but the members of the callback's type that the program
+// takes the address of keep their plain signature with it (the
+// constructors' parameters, pointers to members of that type, hold them).
 struct Task {
   void run() {}
   void other() {}
