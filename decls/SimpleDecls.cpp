@@ -63,8 +63,12 @@ void Emitter::printField(const FieldDecl *field) {
       valueDeclaratorText(field->getType(), field->getName());
   *out << indentText();
   // alignas is part of the layout: sizeof and alignof of the class keep it.
+  // Only an aligned field needs its converted type text a second time.
   *out << keptAttributesText(*this, field)
-       << alignasText(*this, field, typeText(field->getType(), false))
+       << alignasText(*this, field,
+                      field->hasAttr<AlignedAttr>()
+                          ? typeText(field->getType(), false)
+                          : std::string())
        << gnuAttributesText(*this, field) << ownPackedAttributeText(field);
   if (field->isMutable())
     *out << "mutable ";

@@ -218,10 +218,11 @@ void Emitter::printFieldwiseConstructor(const CXXRecordDecl *record) {
     std::vector<UnionMemberInit> members;
   };
   std::vector<Slot> slots;
+  llvm::SmallPtrSet<const FieldDecl *, 16> fieldSet(fields.begin(), fields.end());
   std::function<void(const RecordDecl *)> collect = [&](const RecordDecl *rec) {
     for (const FieldDecl *field : rec->fields()) {
       if (!field->isAnonymousStructOrUnion()) {
-        if (std::find(fields.begin(), fields.end(), field) != fields.end())
+        if (fieldSet.count(field))
           slots.push_back(Slot{field, std::string(), {}});
         continue;
       }

@@ -408,11 +408,17 @@ void Emitter::printSpecialConstructor(const CXXRecordDecl *record,
     if (fieldPaths.count(field))
       continue;
     std::string n = field->getName().str();
+    QualType type = field->getType();
+    QualType canonical = type.getCanonicalType();
+    // A copy takes every member from the source as it is (a reference is
+    // no array, so the raw array check below never sees one).
+    if (copy || canonical->isReferenceType()) {
+      item(n + "{__o." + n + "}");
+      continue;
+    }
     // A field kept raw keeps its written type, as the field printer wrote it.
     llvm::SaveAndRestore<bool> raw(rawOutsideBody,
                                    rawOutsideBody || isRawDecl(field));
-    QualType type = field->getType();
-    QualType canonical = type.getCanonicalType();
     const CXXRecordDecl *fieldClass = canonical->getAsCXXRecordDecl();
     bool convertedPointer =
         canonical->isPointerType() && isConvertedPointerType(type);
@@ -422,10 +428,6 @@ void Emitter::printSpecialConstructor(const CXXRecordDecl *record,
 
     if (!copy && !move && isRawArrayField(field)) {
       item(n + "{}");
-      continue;
-    }
-    if (copy || canonical->isReferenceType()) {
-      item(n + "{__o." + n + "}");
       continue;
     }
     if (move) {

@@ -392,11 +392,19 @@ void Emitter::printSpecialMembers(const CXXRecordDecl *record) {
     return;
   std::string x = specialMemberName(record);
   std::string ind = indentText();
+  // The signatures are asked for again and again: spelled once per class.
+  std::string signatures[unsigned(SpecialMemberKind::MoveAssignment) + 1];
+  auto signature = [&](SpecialMemberKind kind) -> const std::string & {
+    std::string &text = signatures[unsigned(kind)];
+    if (text.empty())
+      text = signatureOf(kind, x);
+    return text;
+  };
   auto has = [&](SpecialMemberKind kind) {
-    return printedSignatures.count(signatureOf(kind, x)) != 0;
+    return printedSignatures.count(signature(kind)) != 0;
   };
   auto add = [&](SpecialMemberKind kind) {
-    printedSignatures.insert(signatureOf(kind, x));
+    printedSignatures.insert(signature(kind));
   };
 
   // What the user declared.

@@ -7,6 +7,7 @@
 #include "emitter/DeclHelpers.h"
 #include "emitter/Emitter.h"
 #include "types/RuntimeTraits.h"
+#include "types/KeptTexts.h"
 #include "types/TypeArgQualifiers.h"
 
 #include "clang/AST/DeclTemplate.h"
@@ -16,18 +17,54 @@
 
 using namespace clang;
 
-std::string Emitter::typeText(QualType type, bool keepArrayQualifiers) {
-  if (type.isNull())
-    return std::string();
-  std::string text = rewriteType(type, keepArrayQualifiers);
+static std::string spelledTypeText(Emitter &e, QualType type,
+                                   bool keepArrayQualifiers) {
+  std::string text = e.rewriteType(type, keepArrayQualifiers);
   if (text.find("type-parameter-") != std::string::npos) {
     std::string retry =
-        rewriteType(type.getCanonicalType(), keepArrayQualifiers);
+        e.rewriteType(type.getCanonicalType(), keepArrayQualifiers);
     if (retry.find("type-parameter-") == std::string::npos)
       text = retry;
   }
 
-  return loweredUnionKeywordsText(type, hiddenTagKeywordText(type, text));
+  return e.loweredUnionKeywordsText(type, e.hiddenTagKeywordText(type, text));
+}
+
+// Whether the text of a pointer follows from the pointer type, from whether
+// it is converted where it is printed and from the pointer template then in
+// force: a pointer written as such to a builtin type, or, while no names
+// are substituted, to a class spelled by its name alone.
+static bool pointerTextIsKept(const Emitter &e, QualType type) {
+  const auto *pointer = dyn_cast<PointerType>(type.getTypePtr());
+  if (!pointer || type.isRestrictQualified())
+    return false;
+  const Type *pointee = pointer->getPointeeType().getTypePtr();
+  if (isa<BuiltinType>(pointee))
+    return true;
+  bool substitutes = (e.renameTemplateParams && !e.templateParamNames.empty()) ||
+                     !e.classRenameFrom.empty();
+  return !substitutes && selfSpelledClass(pointee);
+}
+
+std::string Emitter::typeText(QualType type, bool keepArrayQualifiers) {
+  if (type.isNull())
+    return std::string();
+  if (!pointerTextIsKept(*this, type))
+    return spelledTypeText(*this, type, keepArrayQualifiers);
+  bool converted = isConvertedPointerType(type);
+  std::string pointerTemplate =
+      converted ? currentPointerTemplate() : std::string();
+  std::pair<void *, unsigned> key{
+      type.getAsOpaquePtr(),
+      unsigned(converted) | unsigned(keepArrayQualifiers) << 1};
+  auto kept = keptPointerTexts.find(key);
+  if (kept != keptPointerTexts.end() &&
+      kept->second.pointerTemplate == pointerTemplate)
+    return kept->second.text;
+  // Spelling may keep other texts, which moves the entries.
+  std::string text = spelledTypeText(*this, type, keepArrayQualifiers);
+  keptPointerTexts[key] = KeptPointerText{std::move(pointerTemplate), text};
+  return text;
 }
 
 bool Emitter::isLoweredUnion(const TagDecl *tag) const {

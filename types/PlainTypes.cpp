@@ -5,6 +5,7 @@
 // std::invoke_result replaced by the runtime's trait).
 
 #include "emitter/Emitter.h"
+#include "types/KeptTexts.h"
 #include "types/RuntimeTraits.h"
 #include "types/TypeArgQualifiers.h"
 #include "emitter/Switches.h"
@@ -91,6 +92,23 @@ static bool answersPointerQuestion(Emitter &e,
 std::string Emitter::plainTypeText(QualType type) {
   if (type.isNull())
     return std::string();
+  // A builtin type written as such is its keyword, qualified.
+  if (const auto *builtin = dyn_cast<BuiltinType>(type.getTypePtr())) {
+    std::string text;
+    if (type.isVolatileQualified())
+      text = "volatile ";
+    if (type.isConstQualified())
+      text += "const ";
+    return text += builtin->getName(plainPolicy());
+  }
+  if (selfSpelledClass(type.getTypePtr())) {
+    auto kept = keptRecordTexts.find(type.getAsOpaquePtr());
+    if (kept != keptRecordTexts.end())
+      return kept->second;
+    std::string text = stripAnonymousPrefixes(spellType(type));
+    keptRecordTexts[type.getAsOpaquePtr()] = text;
+    return text;
+  }
   QualType canonical = type.getCanonicalType();
   if (const TagDecl *tag = canonical->getAsTagDecl()) {
     const TagDecl *definition = definitionOrSelf(tag);

@@ -9,6 +9,7 @@
 #include "emitter/Emitter.h"
 
 #include "clang/AST/DeclTemplate.h"
+#include "llvm/ADT/STLExtras.h"
 
 using namespace clang;
 
@@ -253,6 +254,14 @@ std::string renameClass(const std::string &text, const std::string &from,
 
 std::string Emitter::applyNameSubstitutions(const std::string &text) const {
   if (!renameTemplateParams || templateParamNames.empty())
+    return text;
+  // Most texts name none of the parameters: a text in which no name of the
+  // map and no invented spelling occurs anywhere comes back as it is.
+  if (classRenameFrom.empty() && templateParamNames.size() <= 16 &&
+      text.find("-parameter-") == std::string::npos &&
+      llvm::none_of(templateParamNames, [&](const auto &entry) {
+        return text.find(entry.first) != std::string::npos;
+      }))
     return text;
 
   // Parameter names and the front end's invented parameter spellings.
