@@ -782,8 +782,13 @@ void Emitter::printSpecialMembers(const CXXRecordDecl *record) {
   // A move constructor the class defaults itself is the plain one: the
   // proxy form printed above takes its place, and beside a move
   // assignment of the user's none would be declared implicitly, leaving
-  // the class, and every class holding it, unable to move.
+  // the class, and every class holding it, unable to move.  Only for a
+  // class without bases or lowered unions: the proxy form copies bases
+  // where the language moves them.
+  auto wrapped = unionWrappersByRecord.find(record->getCanonicalDecl());
   if (hasDefaultedMoveCtor && !moveNoProxy && !dtorDeleted &&
+      record->getNumBases() == 0 &&
+      (wrapped == unionWrappersByRecord.end() || wrapped->second.empty()) &&
       !has(SpecialMemberKind::PlainMoveConstructor)) {
     add(SpecialMemberKind::PlainMoveConstructor);
     const CXXConstructorDecl *defaulted = nullptr;
