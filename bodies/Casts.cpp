@@ -353,6 +353,13 @@ Emitter::rewriteUnresolvedConstruct(const CXXUnresolvedConstructExpr *e) {
                   !(named && isOutsideConvertedCode(named->getLocation()));
     return typeName + (braces ? "{" : "(") + args + (braces ? "}" : ")");
   }
+  // `int(T::value)` of a number in every instantiation is the cast it is:
+  // the maker would take a static member by reference and need its
+  // definition, which a class may leave out.
+  if (!e->isListInitialization() && e->getNumArgs() == 1 &&
+      !T->isDependentType() && T->isArithmeticType() &&
+      functionalCastOperandIsNumberInInstantiations(*this, e))
+    return "((" + typeName + ")(" + exprText(e->getArg(0)) + "))";
   std::string text = "::boost::make<" + typeName + ">()(__y()";
   bool first = false;
   const InitListExpr *only =

@@ -560,7 +560,11 @@ Emitter::rewriteDependentScopeDeclRef(const DependentScopeDeclRefExpr *e) {
       if (isa<TemplateTypeParmType>(underlying.getCanonicalType()))
         type = underlying;
     }
-    prefix = applyNameSubstitutions(plainTypeText(type));
+    // `decltype(test<T>(0))::value`: the operand's calls are spelt as the
+    // converted code makes them.
+    prefix = isa<DecltypeType>(type.getTypePtr())
+                 ? typeText(type)
+                 : applyNameSubstitutions(plainTypeText(type));
     if (llvm::StringRef(prefix).starts_with("typename "))
       prefix.erase(0, strlen("typename "));
   } else if (qualifier) {

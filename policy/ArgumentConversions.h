@@ -16,3 +16,14 @@
 clang::QualType argumentClassBuiltInInstantiations(Emitter &e,
                                                    const clang::CallExpr *call,
                                                    unsigned index);
+
+// Whether the literal zero `literal`, written as an argument whose
+// conversion the template leaves open (`Holder<T> h(0, f)`), is turned into
+// a null pointer by every instantiation the unit makes (at least one).
+bool zeroIsNullPointerInInstantiations(Emitter &e, const clang::Expr *literal);
+
+// Whether every instantiation the unit makes (at least one) casts a number
+// or an enumerator, not a pointer or an array, where the functional cast
+// `cast` (`int(T::value)`) stands in the function being printed.
+bool functionalCastOperandIsNumberInInstantiations(
+    Emitter &e, const clang::CXXUnresolvedConstructExpr *cast);

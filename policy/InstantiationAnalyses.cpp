@@ -810,3 +810,60 @@ QualType argumentClassBuiltInInstantiations(Emitter &e, const CallExpr *call,
   });
   return differ ? QualType() : answer;
 }
+
+bool zeroIsNullPointerInInstantiations(Emitter &e, const Expr *literal) {
+  const FunctionDecl *function = climbOutOfLambdas(e.currentFunction);
+  const auto *zero = dyn_cast<IntegerLiteral>(literal->IgnoreParens());
+  if (!function || !zero || zero->getLocation().isInvalid())
+    return false;
+  SourceLocation place = zero->getLocation();
+  bool seen = false, other = false;
+  WalkOptions options;
+  options.constructorInitializers = true;
+  walkInstantiationsOf(function,
+      [&](const Stmt *s) {
+        if (const auto *cast = dyn_cast<ImplicitCastExpr>(s)) {
+          const auto *node =
+              dyn_cast<IntegerLiteral>(cast->getSubExpr()->IgnoreParens());
+          if (node && node->getLocation() == place) {
+            (cast->getCastKind() == CK_NullToPointer ? seen : other) = true;
+            return Visit::SkipChildren;
+          }
+          return Visit::Descend;
+        }
+        // The literal itself, not under a conversion to a pointer.
+        if (const auto *node = dyn_cast<IntegerLiteral>(s);
+            node && node->getLocation() == place)
+          other = true;
+        return Visit::Descend;
+      },
+      options);
+  return seen && !other;
+}
+
+bool functionalCastOperandIsNumberInInstantiations(
+    Emitter &e, const CXXUnresolvedConstructExpr *cast) {
+  const FunctionDecl *function = climbOutOfLambdas(e.currentFunction);
+  if (!function || !cast || cast->getLParenLoc().isInvalid())
+    return false;
+  SourceLocation lparen = cast->getLParenLoc();
+  bool numbers = false, others = false;
+  WalkOptions options;
+  options.constructorInitializers = true;
+  walkInstantiationsOf(function,
+      [&](const Stmt *s) {
+        const auto *node = dyn_cast<CXXFunctionalCastExpr>(s);
+        if (!node || node->getLParenLoc() != lparen)
+          return Visit::Descend;
+        QualType operand =
+            node->getSubExpr()->IgnoreParenImpCasts()->getType();
+        if (!operand.isNull() && !operand->isDependentType() &&
+            (operand->isArithmeticType() || operand->isEnumeralType()))
+          numbers = true;
+        else
+          others = true;
+        return Visit::SkipChildren;
+      },
+      options);
+  return numbers && !others;
+}

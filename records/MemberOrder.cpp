@@ -219,6 +219,11 @@ void collectMethodsOf(const CXXRecordDecl *record, const Stmt *s,
   else if (const auto *lookup = dyn_cast<OverloadExpr>(s))
     for (const NamedDecl *candidate : lookup->decls())
       note(candidate);
+  // `decltype(test<T>(0))::value` names the methods inside its qualifier.
+  if (const auto *dependent = dyn_cast<DependentScopeDeclRefExpr>(s))
+    if (const Type *qualifier = dependent->getQualifier().getAsType())
+      if (const auto *dt = dyn_cast<DecltypeType>(qualifier))
+        collectMethodsOf(record, dt->getUnderlyingExpr(), found);
   for (const Stmt *child : s->children())
     collectMethodsOf(record, child, found);
 }

@@ -612,6 +612,7 @@ void Emitter::printSpecialMembers(const CXXRecordDecl *record) {
     if (hasDefaultedMoveCtor) {
       if (!moveProxy && !has(SpecialMemberKind::ProxyMoveConstructor)) {
         add(SpecialMemberKind::ProxyMoveConstructor);
+        add(SpecialMemberKind::PlainMoveConstructor);
         *out << "\n" << ind << x << "(" << x << " && __o) = default;\n";
         *out << "\n" << ind << x << "(::boost::node_proxy const & __y, " << x
              << " && __o)\n"
@@ -784,6 +785,29 @@ void Emitter::printSpecialMembers(const CXXRecordDecl *record) {
     if (!suppressed && !blocks && !unassignable && !rawArrays &&
         !copyAssignDeleted && !has(SpecialMemberKind::CopyAssignment))
       printAssignmentOperator(record, false);
+  }
+
+  // A move constructor the class defaults itself is the plain one: the
+  // proxy form printed above takes its place, and beside a move
+  // assignment of the user's none would be declared implicitly, leaving
+  // the class, and every class holding it, unable to move.  Only for a
+  // class without bases or lowered unions: the proxy form copies bases
+  // where the language moves them.
+  auto wrapped = unionWrappersByRecord.find(record->getCanonicalDecl());
+  if (hasDefaultedMoveCtor && !moveNoProxy && !dtorDeleted &&
+      record->getNumBases() == 0 &&
+      (wrapped == unionWrappersByRecord.end() || wrapped->second.empty()) &&
+      !has(SpecialMemberKind::PlainMoveConstructor)) {
+    add(SpecialMemberKind::PlainMoveConstructor);
+    const CXXConstructorDecl *defaulted = nullptr;
+    for (const CXXConstructorDecl *ctor : record->ctors())
+      if (!ctor->isImplicit() && ctor->isDefaulted() &&
+          ctor->isMoveConstructor())
+        defaulted = ctor;
+    *out << "\n" << ind << x << "(" << x << " && __o)"
+         << (defaulted ? writtenExceptionSpecText(defaulted) : "") << "\n"
+         << ind << ": " << x << "(::__y(), std::move(__o))\n"
+         << ind << "{\n" << ind << "}\n";
   }
 
   if (record->isUnion())

@@ -214,7 +214,16 @@ std::string Emitter::rewriteType(QualType type, bool keepArrayQualifiers) {
       if (!p.empty())
         return applyNameSubstitutions(p);
     }
-    return applyNameSubstitutions(type.getAsString(convertedTypePolicy()));
+    // A member typedef of a class template, named without a qualifier
+    // inside it, keeps its bare name: spelt in full it would lack the
+    // class's template arguments.
+    if (const auto *typedefType = dyn_cast<TypedefType>(type.getTypePtr()))
+      if (const auto *owner = dyn_cast<CXXRecordDecl>(
+              typedefType->getDecl()->getDeclContext());
+          owner && owner->isDependentContext() && !typedefType->getQualifier())
+        return typedefType->getDecl()->getName().str();
+    return applyNameSubstitutions(
+        stripAnonymousPrefixes(type.getAsString(convertedTypePolicy())));
   }
 
   if (isBuiltinRecordPointee(type)) {

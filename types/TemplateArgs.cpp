@@ -75,7 +75,8 @@ std::string Emitter::templateArgText(const TemplateArgument &arg,
       return value != 0 ? "true" : "false";
     std::string text = integralText(value);
     if (type->isEnumeralType())
-      text = "(" + type.getAsString(policy) + ")" + text;
+      text = "(" + stripAnonymousPrefixes(type.getAsString(policy)) + ")" +
+             text;
     return text;
   }
   case TemplateArgument::Template:
@@ -135,8 +136,9 @@ void Emitter::printTemplateArgument(const TemplateArgument &arg,
                                     llvm::raw_ostream &os) {
   if (arg.getKind() == TemplateArgument::Integral &&
       arg.getIntegralType().getCanonicalType()->isEnumeralType()) {
-    os << "(" << arg.getIntegralType().getAsString(policy) << ")"
-       << integralText(arg.getAsIntegral());
+    os << "("
+       << stripAnonymousPrefixes(arg.getIntegralType().getAsString(policy))
+       << ")" << integralText(arg.getAsIntegral());
     return;
   }
   arg.print(policy, os, /*IncludeType=*/false);

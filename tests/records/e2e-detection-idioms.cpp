@@ -2,7 +2,10 @@
 // templates over decltype (detection), trailing return types that call a
 // member through std::declval, expression SFINAE choosing an overload,
 // enable_if_t aliases in partial specialisation arguments, and template
-// template parameters whose defaults sit on the first declaration. The
+// template parameters whose defaults sit on the first declaration; a
+// static member whose value is `decltype(test<T>(0))::value` over member
+// function templates declared before it (it stays after them, and the
+// call in its decltype takes the proxy as the functions do). The
 // operands of decltype stay unevaluated: no forwarding lambda appears in a
 // signature or an alias.
 // RUN: %vultix %s -- -std=c++20 -w | FileCheck %s
@@ -15,6 +18,7 @@
 
 #include <cstdio>
 #include <list>
+#include <sstream>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -76,7 +80,19 @@ template <class T, template <class...> class C> struct Stack {
   int depth() const { return (int)c.size(); }
 };
 
+template <typename S, typename T> struct is_streamable {
+  template <typename SS, typename TT>
+  static auto test(int)
+      -> decltype(std::declval<SS &>() << std::declval<TT>(), std::true_type());
+  template <typename, typename> static auto test(...) -> std::false_type;
+  static const bool value = decltype(test<S, T>(0))::value;
+};
+
 int main() {
+  std::printf("streamable %d %d %d\n",
+              int(is_streamable<std::stringstream, int>::value),
+              int(is_streamable<std::stringstream, Bag>::value),
+              int(is_streamable<std::stringstream, const char *>::value));
   Bag bag;
   Stone stone;
   std::vector<int> three(3);
