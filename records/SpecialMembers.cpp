@@ -275,6 +275,20 @@ bool Emitter::hasMemberWithoutDefaultConstruction(const CXXRecordDecl *record) {
 
 // Whether copying the class is impossible somewhere in the class, its
 // members, its bases or, for templates, in one of their specialisations.
+// Whether a constructor of a specialisation has a default argument that
+// no call of the unit instantiated: written in terms of the template's
+// parameters, it is not printed with the specialisation.
+static bool leavesOutDefaults(const CXXConstructorDecl *ctor) {
+  if (ctor->isDependentContext())
+    return false;
+  for (const ParmVarDecl *param : ctor->parameters())
+    if (param->hasUninstantiatedDefaultArg())
+      if (const Expr *arg = param->getUninstantiatedDefaultArg();
+          arg && arg->isInstantiationDependent())
+        return true;
+  return false;
+}
+
 static bool isCopyBlocked(Emitter &e, const CXXRecordDecl *record) {
   auto deletedCopyIn = [&e](const CXXRecordDecl *r) {
     llvm::SmallPtrSet<const CXXRecordDecl *, 8> visited;
@@ -406,6 +420,10 @@ void Emitter::printSpecialMembers(const CXXRecordDecl *record) {
   bool moveNoProxy = false, moveProxy = false;
   bool userDeclaredCtor = false, declaresDefaultCtor = false;
   bool plainDefaultCtor = false;
+  // A specialisation's default constructor whose defaults no call of the
+  // unit used: they are not printed (see the parameter lists), so nothing
+  // can build it from the proxy alone.
+  bool defaultsLeftOut = false;
   unsigned copyRefCount = 0;
   bool copyRefConst = true;
   auto countsAsCopy = [&](const CXXConstructorDecl *ctor) {
@@ -430,6 +448,7 @@ void Emitter::printSpecialMembers(const CXXRecordDecl *record) {
     // constructor, whatever default arguments it has.
     if (!ctor->isDefaulted() && ctor->isDefaultConstructor()) {
       hasDefaultCtor = true;
+      defaultsLeftOut = defaultsLeftOut || leavesOutDefaults(ctor);
       defaultCtorDeleted = defaultCtorDeleted || deleted;
       // One that takes no proxy (constexpr, annotated) is the plain default
       // constructor itself: none delegating to a proxy form is added.
@@ -540,7 +559,7 @@ void Emitter::printSpecialMembers(const CXXRecordDecl *record) {
 
   // 2. The default constructor, which supplies the global proxy.
   if (!noDefaultConstruction && !dtorDeleted && !plainDefaultCtor &&
-      !has(SpecialMemberKind::DefaultConstructor) &&
+      !defaultsLeftOut && !has(SpecialMemberKind::DefaultConstructor) &&
       (declaresDefaultCtor || !userDeclaredCtor ||
        record->hasInheritedConstructor() || record->isLambda() ||
        record->needsImplicitDefaultConstructor())) {
