@@ -13,6 +13,7 @@
 
 #include "emitter/DeclHelpers.h"
 #include "emitter/Emitter.h"
+#include "records/MoveOnlyFields.h"
 #include "emitter/Switches.h"
 
 #include "clang/AST/DeclCXX.h"
@@ -696,8 +697,12 @@ void Emitter::printSpecialMembers(const CXXRecordDecl *record) {
     // Copying members one by one may still work where only their
     // assignment is deleted (a closure type copies but does not assign):
     // a class holding one is still built from its members' values.
+    // An aggregate of members that move (`struct N { int v;
+    // std::unique_ptr<N> next; }` built as `N{1, nullptr}`) is built from
+    // its members' values too, those that only move taken by value.
     if (!copyDeleted &&
-        (record->isLambda() || membersCopyConstruct(*this, record)))
+        (record->isLambda() || membersCopyConstruct(*this, record) ||
+         aggregateOfMovableMembers(record)))
       printFieldwiseConstructor(record);
   } else {
     // A C array member is copied by the implicit copy members only: the
