@@ -30,6 +30,41 @@ bool selectsConvertedElement(Emitter &e, const FunctionDecl *fn,
 // A friend defined in a class template, as one specialisation holds it:
 // standing in for a call made in the template, its parameter types name
 // that specialisation rather than the template's own parameters.
+// The adaptive form of a member call on an object the call's own
+// expression makes (`describe(v).c_str()` in a generic lambda): the object
+// is made outside the forwarding lambda and handed in, so that it lives to
+// the end of the full expression as in the source, where a result that
+// points into it (`c_str()`) is still used. Made inside the lambda, it would
+// die when the lambda returns. Empty for any other callee.
+static std::string
+adaptiveCallOnTemporaryText(Emitter &e, const Expr *callee,
+                            const std::string &text,
+                            const std::vector<std::string> &argTexts) {
+  const auto *member = dyn_cast<CXXDependentScopeMemberExpr>(callee);
+  if (!member || member->isImplicitAccess() || member->isArrow())
+    return std::string();
+  const Expr *base = member->getBase()->IgnoreParens();
+  if (!isa<CallExpr, CXXConstructExpr, CXXUnresolvedConstructExpr,
+           CXXFunctionalCastExpr, MaterializeTemporaryExpr,
+           CXXBindTemporaryExpr>(base))
+    return std::string();
+  std::string baseText = e.exprText(member->getBase());
+  if (baseText.empty() || llvm::StringRef(text).substr(0, baseText.size()) !=
+                              baseText)
+    return std::string();
+  std::string forward = "static_cast<decltype(__o)>(__o)" +
+                        text.substr(baseText.size()) +
+                        "(static_cast<decltype(__a)>(__a)...)";
+  std::string result =
+      "[&](auto &&__o, auto &&... __b) -> decltype(auto) { return "
+      "::boost::proxy_call(__y(), [&](auto &&... __a) -> decltype(" +
+      forward + ") { return " + forward +
+      "; }, static_cast<decltype(__b)>(__b)...); }(" + baseText;
+  for (const std::string &argText : argTexts)
+    result += ", " + argText;
+  return result + ")";
+}
+
 static bool isFriendOfSpecialization(const FunctionDecl *fn) {
   return fn->getFriendObjectKind() != Decl::FOK_None &&
          isa<ClassTemplateSpecializationDecl>(fn->getLexicalDeclContext());
@@ -658,6 +693,11 @@ std::string Emitter::rewriteCallExpr(const CallExpr *call) {
       result += ", " + argText;
     return result + ")";
   }
+  if (adaptive && !text.empty() && !decltypeDepth)
+    if (std::string held = adaptiveCallOnTemporaryText(*this, strippedCallee,
+                                                       text, argTexts);
+        !held.empty())
+      return held;
   if (adaptive && !text.empty()) {
     std::string forward = text + "(static_cast<decltype(__a)>(__a)...)";
     std::string result = "::boost::proxy_call(__y(), [&](auto &&... __a) -> "

@@ -7,6 +7,7 @@
 
 #include "emitter/Emitter.h"
 #include "emitter/NodeParents.h"
+#include "policy/ArgumentConversions.h"
 
 #include "clang/AST/DeclCXX.h"
 #include "clang/AST/ExprCXX.h"
@@ -15,6 +16,55 @@
 using namespace clang;
 
 namespace {
+
+// A conditional that a template leaves open, with a string literal for an
+// arm, as its instantiations use it (literalConditionalInInstantiations):
+// the literal makes the library class the other arm is (`p ? "ptr" + s :
+// "null"`); two literals that a library class is built from stay raw
+// inside it (`return c ? "yes" : "no";` returning a std::string), since a
+// converted literal builds no library class; and pointer-valued arms are
+// the runtime's pointer, so that arrays of different bounds meet.  Empty
+// where the instantiations tell nothing.
+std::string dependentLiteralConditionalText(Emitter &e,
+                                            const ConditionalOperator *c,
+                                            const std::string &trueText,
+                                            const std::string &falseText) {
+  const auto *first =
+      dyn_cast<StringLiteral>(c->getTrueExpr()->IgnoreParenImpCasts());
+  const auto *second =
+      dyn_cast<StringLiteral>(c->getFalseExpr()->IgnoreParenImpCasts());
+  if (!first && !second)
+    return std::string();
+  LiteralConditional use = literalConditionalInInstantiations(e, c);
+  std::string cond = e.exprText(c->getCond());
+  switch (use.kind) {
+  case LiteralConditional::Unknown:
+    return std::string();
+  case LiteralConditional::ClassValue: {
+    std::string klass = e.applyNameSubstitutions(e.typeText(use.klass));
+    auto arm = [&](const StringLiteral *literal, const std::string &text) {
+      return literal ? klass + "(" + e.stringLiteralText(literal) + ")" : text;
+    };
+    return cond + " ? " + arm(first, trueText) + " : " + arm(second, falseText);
+  }
+  case LiteralConditional::PointerIntoClass:
+    if (first && second)
+      return e.applyNameSubstitutions(e.typeText(use.klass)) + "(" + cond +
+             " ? " + e.stringLiteralText(first) + " : " +
+             e.stringLiteralText(second) + ")";
+    [[fallthrough]];
+  case LiteralConditional::Pointer: {
+    auto arm = [&](const StringLiteral *literal, const std::string &text) {
+      if (!literal || text.rfind("::boost::", 0) != 0)
+        return text;
+      return e.currentPointerTemplate() + "<" +
+             e.stringLiteralElementText(literal) + ">{__y(), " + text + "}";
+    };
+    return cond + " ? " + arm(first, trueText) + " : " + arm(second, falseText);
+  }
+  }
+  return std::string();
+}
 
 // The literal's value in decimal with the suffix its type needs: "u" for
 // unsigned types, then "l" or "ll".
@@ -657,6 +707,11 @@ std::string Emitter::rewriteExpr(const Expr *e) {
           tF = pointer + "{__y(), " + tF + "}";
       }
     }
+    if (type->isDependentType() && !constant)
+      if (std::string text = dependentLiteralConditionalText(
+              *this, conditional, tT, tF);
+          !text.empty())
+        return text;
     return exprText(conditional->getCond()) + " ? " + tT + " : " + tF;
   }
 

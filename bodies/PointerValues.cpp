@@ -572,7 +572,15 @@ std::string Emitter::convertArgument(const FunctionDecl *callee, unsigned index,
         library && isOutsideConvertedCode(library->getLocation())) {
       if (isa<StringLiteral>(stripped) && stripped == arg->IgnoreParens())
         return prettyExprText(stripped);
-      if (arg->isTypeDependent())
+      // So does a converted pointer for it in a call that the
+      // template's other arguments leave open (`reg.add(name, [] {...})`
+      // with `name` a `const char *`): no construction of the class stands
+      // around it either.
+      QualType written = arg->IgnoreParens()->getType();
+      bool unconvertedValue = !written.isNull() &&
+                              !written->isDependentType() &&
+                              convertedPointer(written);
+      if (arg->isTypeDependent() || unconvertedValue)
         return "::boost::operand<" +
                applyNameSubstitutions(plainTypeText(R.getUnqualifiedType())) +
                ">(__y(), " + exprText(arg) + ")";

@@ -565,6 +565,36 @@ void Emitter::printForStmt(const ForStmt *s) {
   printNested(*this, s->getBody());
 }
 
+// A braced list of string literals that a range-for makes library
+// classes of, one per element (`for (std::string s : {"ab", "cd"})`): the
+// literals stay raw, since the library class is built from the raw
+// pointer only.  Empty for any other loop.
+static std::string rawLiteralListText(Emitter &e, const CXXForRangeStmt *s) {
+  const Expr *init = s->getRangeInit();
+  if (!init)
+    return std::string();
+  init = init->IgnoreImplicit();
+  if (const auto *std = dyn_cast<CXXStdInitializerListExpr>(init))
+    init = std->getSubExpr()->IgnoreImplicit();
+  const auto *list = dyn_cast<InitListExpr>(init);
+  if (!list || list->getNumInits() == 0)
+    return std::string();
+  QualType type = s->getLoopVariable()->getType().getNonReferenceType();
+  const CXXRecordDecl *record = type->getAsCXXRecordDecl();
+  if (!record || type->isDependentType() ||
+      !e.isOutsideConvertedCode(record->getLocation()))
+    return std::string();
+  std::string text = "{";
+  for (unsigned i = 0; i < list->getNumInits(); ++i) {
+    const auto *literal =
+        dyn_cast<StringLiteral>(list->getInit(i)->IgnoreParenImpCasts());
+    if (!literal)
+      return std::string();
+    text += (i ? ", " : "") + e.stringLiteralText(literal);
+  }
+  return text + "}";
+}
+
 void Emitter::printRangeForStmt(const CXXForRangeStmt *s) {
   const VarDecl *var = s->getLoopVariable();
   std::string loopVar;
@@ -597,10 +627,12 @@ void Emitter::printRangeForStmt(const CXXForRangeStmt *s) {
                   ? valueDeclaratorText(type, nameOf(var))
                   : typeText(type) + " " + nameOf(var);
   }
+  std::string range = s->getRangeInit() ? exprText(s->getRangeInit()) : "";
+  if (std::string raw = rawLiteralListText(*this, s); !raw.empty())
+    range = raw;
   // The C++20 init-statement stays in front of the loop variable.
   *out << indentText() << "for (" << declGroupText(s->getInit()) << loopVar
-       << " : " << (s->getRangeInit() ? exprText(s->getRangeInit()) : "")
-       << ")\n";
+       << " : " << range << ")\n";
   printNested(*this, s->getBody());
 }
 

@@ -411,7 +411,7 @@ void Emitter::forwardDeclareUsedVars(const Stmt *s,
         !isOutsideConvertedCode(fn->getLocation()) &&
         !emittedOnce.count(fn->getCanonicalDecl()) &&
         !forwardDeclaredFunctions.count(fn->getCanonicalDecl()) &&
-        !fn->getBuiltinID() &&
+        !fn->getBuiltinID() && !fn->isDefaulted() &&
         !declaresDeducedReturn(fn)) {
       std::string qualifier = contextQualifierText(fn->getDeclContext());
       bool otherContext =

@@ -63,12 +63,13 @@ inline std::string writtenDeducedReturnText(const clang::FunctionDecl *fn) {
 
 // The return type text with "const " in front where the function printer
 // writes one: a constexpr function that loses its constexpr and returns a
-// scalar.
+// scalar.  A defaulted function (a defaulted comparison is constexpr by
+// itself) keeps its declared return type.
 inline std::string returnTextWithLostConstexpr(Emitter &e,
                                                const clang::FunctionDecl *fn,
                                                const std::string &text) {
   bool loses = fn->getConstexprKind() == clang::ConstexprSpecKind::Constexpr &&
-               Emitter::isOutsideLambdaClass(fn) &&
+               Emitter::isOutsideLambdaClass(fn) && !fn->isDefaulted() &&
                !e.constantEvaluatedFunctions.count(fn->getCanonicalDecl());
   if (loses && Emitter::isScalarType(fn->getReturnType()) &&
       llvm::StringRef(text).substr(0, 6) != "const ")

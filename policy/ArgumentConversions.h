@@ -27,3 +27,17 @@ bool zeroIsNullPointerInInstantiations(Emitter &e, const clang::Expr *literal);
 // `cast` (`int(T::value)`) stands in the function being printed.
 bool functionalCastOperandIsNumberInInstantiations(
     Emitter &e, const clang::CXXUnresolvedConstructExpr *cast);
+
+// What the instantiations make of a conditional whose type the template
+// leaves open and that has a string literal for an arm: a value of a
+// library class (`c ? "none" : name` with a std::string arm), a pointer
+// that a library class is then built from (`std::string s = c ? "a" :
+// "bc";`, a return of one), or a pointer used as such. Unknown when there
+// are no instantiations or they disagree.
+struct LiteralConditional {
+  enum Kind { Unknown, ClassValue, PointerIntoClass, Pointer } kind = Unknown;
+  clang::QualType klass;
+};
+LiteralConditional
+literalConditionalInInstantiations(Emitter &e,
+                                   const clang::ConditionalOperator *conditional);

@@ -867,3 +867,92 @@ bool functionalCastOperandIsNumberInInstantiations(
       options);
   return numbers && !others;
 }
+
+LiteralConditional literalConditionalInInstantiations(
+    Emitter &e, const ConditionalOperator *conditional) {
+  LiteralConditional none;
+  const FunctionDecl *function = climbOutOfLambdas(e.currentFunction);
+  if (!function || !conditional || conditional->getQuestionLoc().isInvalid())
+    return none;
+  SourceLocation loc = conditional->getQuestionLoc();
+  auto isHere = [&](const Expr *value) {
+    const auto *node =
+        value ? dyn_cast<ConditionalOperator>(value->IgnoreParenImpCasts())
+              : nullptr;
+    return node && node->getQuestionLoc() == loc &&
+           !node->getType()->isDependentType();
+  };
+  // A library class the value becomes, or no class.
+  auto libraryClass = [&](QualType type) -> QualType {
+    const CXXRecordDecl *record = type->getAsCXXRecordDecl();
+    if (!record || type->isDependentType() ||
+        !e.isOutsideConvertedCode(record->getLocation()))
+      return QualType();
+    return type.getUnqualifiedType();
+  };
+  LiteralConditional answer;
+  bool decided = false, differ = false;
+  auto record = [&](LiteralConditional::Kind kind, QualType klass) {
+    if (!decided) {
+      answer.kind = kind;
+      answer.klass = klass;
+      decided = true;
+    } else if (answer.kind != kind ||
+               (!klass.isNull() &&
+                (answer.klass.isNull() ||
+                 !e.context.hasSameType(answer.klass, klass)))) {
+      differ = true;
+    }
+  };
+  // The pointer-valued conditionals that a library class is built from.
+  std::vector<std::pair<const Expr *, QualType>> builtFrom;
+  std::vector<const ConditionalOperator *> found;
+  Instantiations instantiations;
+  collectFunctionInstantiations(function, instantiations);
+  // A generic lambda in a plain function is instantiated where it is.
+  if (instantiations.empty() && !function->isTemplated())
+    instantiations.push_back(function);
+  WalkOptions options;
+  options.genericLambdaBodies = true;
+  walkInstantiations(
+      instantiations,
+      [&](const Stmt *s) {
+        if (const auto *construct = dyn_cast<CXXConstructExpr>(s);
+            construct && construct->getNumArgs() >= 1 &&
+            isHere(construct->getArg(0)))
+          builtFrom.emplace_back(
+              construct->getArg(0)->IgnoreParenImpCasts(),
+              libraryClass(construct->getType()));
+        if (const auto *node = dyn_cast<ConditionalOperator>(s);
+            node && isHere(node))
+          found.push_back(node);
+        return Visit::Descend;
+      },
+      options);
+  for (const ConditionalOperator *node : found) {
+    QualType type = node->getType();
+    if (!type->isPointerType()) {
+      QualType klass = libraryClass(type);
+      if (klass.isNull())
+        return none;
+      record(LiteralConditional::ClassValue, klass);
+      continue;
+    }
+    QualType into;
+    bool built = false;
+    for (const auto &[value, klass] : builtFrom)
+      if (value == node) {
+        built = true;
+        into = klass;
+      }
+    if (built && into.isNull())
+      return none;
+    if (built)
+      record(LiteralConditional::PointerIntoClass, into);
+    else
+      record(LiteralConditional::Pointer, QualType());
+  }
+  if (!decided || differ)
+    return none;
+  return answer;
+}

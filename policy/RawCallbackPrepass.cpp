@@ -23,6 +23,7 @@
 
 #include "emitter/Emitter.h"
 #include "policy/MemberPointers.h"
+#include "policy/StdFunctorArgs.h"
 #include "policy/UserCodeCollectors.h"
 
 #include "clang/AST/DeclCXX.h"
@@ -43,27 +44,6 @@
 using namespace clang;
 
 namespace {
-
-// Standard class templates that call function objects given as template
-// arguments from their own code: the template's qualified name and the
-// zero-based positions of those arguments (deleter, hash and equality,
-// comparison).  Null when the template is not listed.
-const std::vector<int> *stdFunctorArgPositions(const std::string &name) {
-  static const std::map<std::string, std::vector<int>> StdFunctorArgTable = {
-      {"std::unique_ptr", {1}},
-      {"std::unordered_map", {2, 3}},
-      {"std::unordered_multimap", {2, 3}},
-      {"std::unordered_set", {1, 2}},
-      {"std::unordered_multiset", {1, 2}},
-      {"std::map", {2}},
-      {"std::multimap", {2}},
-      {"std::set", {1}},
-      {"std::multiset", {1}},
-      {"std::priority_queue", {2}},
-  };
-  auto found = StdFunctorArgTable.find(name);
-  return found == StdFunctorArgTable.end() ? nullptr : &found->second;
-}
 
 // Whether the type is, or has among its type template arguments (up to
 // `depth` levels down), one of the function pointer types in `wanted`.
@@ -117,9 +97,14 @@ bool storesConvertedFunctionPointer(const FunctionDecl *callee,
       if (arg.getKind() == TemplateArgument::Type)
         gather(arg.getAsType(), depth - 1);
   };
-  for (const TemplateArgument &arg : spec->getTemplateArgs().asArray())
-    if (arg.getKind() == TemplateArgument::Type)
-      gather(arg.getAsType(), 2);
+  // A function pointer the library calls (a deleter, a comparison) keeps
+  // its written type: the library calls it with what it holds.
+  llvm::ArrayRef<TemplateArgument> specArgs = spec->getTemplateArgs().asArray();
+  for (size_t i = 0; i < specArgs.size(); ++i)
+    if (specArgs[i].getKind() == TemplateArgument::Type &&
+        !isLibraryCalledFunctionPointer(spec->getSpecializedTemplate(), i,
+                                        specArgs[i].getAsType()))
+      gather(specArgs[i].getAsType(), 2);
   if (written.empty())
     return false;
   QualType paramType = callee->getParamDecl(index)->getType().getNonReferenceType();
@@ -1085,4 +1070,25 @@ void Emitter::runRawCallbackPrepass() {
   if (std::getenv("VULTIX_DEBUG_RAWCB"))
     for (const FunctionDecl *fn : rawCallbacks)
       llvm::errs() << "[rawcb] " << fn->getQualifiedNameAsString() << "\n";
+}
+
+// Standard class templates that call function objects given as template
+// arguments from their own code: the template's qualified name and the
+// zero-based positions of those arguments (deleter, hash and equality,
+// comparison).
+const std::vector<int> *stdFunctorArgPositions(const std::string &name) {
+  static const std::map<std::string, std::vector<int>> StdFunctorArgTable = {
+      {"std::unique_ptr", {1}},
+      {"std::unordered_map", {2, 3}},
+      {"std::unordered_multimap", {2, 3}},
+      {"std::unordered_set", {1, 2}},
+      {"std::unordered_multiset", {1, 2}},
+      {"std::map", {2}},
+      {"std::multimap", {2}},
+      {"std::set", {1}},
+      {"std::multiset", {1}},
+      {"std::priority_queue", {2}},
+  };
+  auto found = StdFunctorArgTable.find(name);
+  return found == StdFunctorArgTable.end() ? nullptr : &found->second;
 }

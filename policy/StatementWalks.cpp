@@ -185,6 +185,21 @@ void Emitter::forEachMemberTemplateSpecialization(
   }
 }
 
+// The class a friend function is defined in, when it is declared nowhere
+// else; null for any other function.
+static const CXXRecordDecl *hiddenFriendOwner(const FunctionDecl *fn) {
+  if (!fn)
+    return nullptr;
+  const CXXRecordDecl *owner = nullptr;
+  for (const FunctionDecl *redecl : fn->redecls()) {
+    if (redecl->getFriendObjectKind() == Decl::FOK_None)
+      return nullptr;
+    if (redecl->doesThisDeclarationHaveABody())
+      owner = dyn_cast<CXXRecordDecl>(redecl->getLexicalDeclContext());
+  }
+  return owner;
+}
+
 void Emitter::forEachClassUsedAsObject(
     const Stmt *s, llvm::function_ref<void(QualType)> visit) const {
   std::function<void(const Stmt *)> walk = [&](const Stmt *s) {
@@ -197,10 +212,16 @@ void Emitter::forEachClassUsedAsObject(
       if (const Expr *base = call->getImplicitObjectArgument())
         object = base->getType();
     } else if (const auto *call = dyn_cast<CallExpr>(s)) {
-      if (const auto *method = dyn_cast_or_null<CXXMethodDecl>(
-              call->getCallee() ? call->getCallee()->getReferencedDeclOfCallee()
-                                : nullptr))
+      const Decl *callee =
+          call->getCallee() ? call->getCallee()->getReferencedDeclOfCallee()
+                            : nullptr;
+      if (const auto *method = dyn_cast_or_null<CXXMethodDecl>(callee))
         object = QualType(context.getCanonicalTagType(method->getParent()));
+      else if (const CXXRecordDecl *owner = hiddenFriendOwner(
+                   dyn_cast_or_null<FunctionDecl>(callee)))
+        // A friend defined in its class and declared nowhere else is found
+        // only once that class is.
+        object = QualType(context.getCanonicalTagType(owner));
     } else if (const auto *construct = dyn_cast<CXXConstructExpr>(s)) {
       object = QualType(
           context.getCanonicalTagType(construct->getConstructor()->getParent()));

@@ -8,6 +8,7 @@
 
 #include "decls/KeptAttributes.h"
 #include "emitter/Emitter.h"
+#include "records/MoveOnlyFields.h"
 #include "emitter/Switches.h"
 
 #include "clang/AST/DeclCXX.h"
@@ -293,13 +294,16 @@ void Emitter::printFieldwiseConstructor(const CXXRecordDecl *record) {
              << lazyParamTypeText(recordTypeText(base.getType().getUnqualifiedType()))
              << (base.isPackExpansion() ? " const & ... __b" : " const & __b")
              << baseIndex++;
-    auto param = [&](QualType type, const std::string &n, bool raw) {
+    auto param = [&](QualType type, const std::string &n, bool raw,
+                     const FieldDecl *field = nullptr) {
       llvm::SaveAndRestore<bool> keepRaw(rawOutsideBody, rawOutsideBody || raw);
       *out << ", ";
       if (type->isReferenceType() || record->isLambda())
         *out << lazyParamTypeText(typeText(type)) << " " << n;
       else if (type->isFunctionPointerType() || type->isMemberPointerType())
         *out << valueDeclaratorText(type, n);
+      else if (field && isMoveOnlyField(field))
+        *out << typeText(type.getUnqualifiedType()) << " " << n;
       else
         // A const member's type would say const twice.
         *out << lazyParamTypeText(typeText(
@@ -313,7 +317,7 @@ void Emitter::printFieldwiseConstructor(const CXXRecordDecl *record) {
     for (const Slot &slot : slots) {
       if (slot.field) {
         param(slot.field->getType(), "__f_" + slot.field->getName().str(),
-              isRawDecl(slot.field));
+              isRawDecl(slot.field), slot.field);
         continue;
       }
       unsigned m = slot.members.size() < 2 ? 0 : choice[chosen++];
@@ -363,7 +367,8 @@ void Emitter::printFieldwiseConstructor(const CXXRecordDecl *record) {
       if (!slot.field)
         continue;
       std::string n = slot.field->getName().str();
-      if (record->isLambda() && !slot.field->getType()->isReferenceType())
+      if ((record->isLambda() && !slot.field->getType()->isReferenceType()) ||
+          isMoveOnlyField(slot.field))
         item(n + "{std::move(__f_" + n + ")}");
       else
         item(n + "{__f_" + n + "}");

@@ -13,6 +13,7 @@
 
 #include "emitter/DeclHelpers.h"
 #include "emitter/Emitter.h"
+#include "records/MoveOnlyFields.h"
 #include "emitter/Switches.h"
 
 #include "clang/AST/DeclCXX.h"
@@ -275,6 +276,20 @@ bool Emitter::hasMemberWithoutDefaultConstruction(const CXXRecordDecl *record) {
 
 // Whether copying the class is impossible somewhere in the class, its
 // members, its bases or, for templates, in one of their specialisations.
+// Whether a constructor of a specialisation has a default argument that
+// no call of the unit instantiated: written in terms of the template's
+// parameters, it is not printed with the specialisation.
+static bool leavesOutDefaults(const CXXConstructorDecl *ctor) {
+  if (ctor->isDependentContext())
+    return false;
+  for (const ParmVarDecl *param : ctor->parameters())
+    if (param->hasUninstantiatedDefaultArg())
+      if (const Expr *arg = param->getUninstantiatedDefaultArg();
+          arg && arg->isInstantiationDependent())
+        return true;
+  return false;
+}
+
 static bool isCopyBlocked(Emitter &e, const CXXRecordDecl *record) {
   auto deletedCopyIn = [&e](const CXXRecordDecl *r) {
     llvm::SmallPtrSet<const CXXRecordDecl *, 8> visited;
@@ -414,6 +429,10 @@ void Emitter::printSpecialMembers(const CXXRecordDecl *record) {
   bool moveNoProxy = false, moveProxy = false;
   bool userDeclaredCtor = false, declaresDefaultCtor = false;
   bool plainDefaultCtor = false;
+  // A specialisation's default constructor whose defaults no call of the
+  // unit used: they are not printed (see the parameter lists), so nothing
+  // can build it from the proxy alone.
+  bool defaultsLeftOut = false;
   unsigned copyRefCount = 0;
   bool copyRefConst = true;
   auto countsAsCopy = [&](const CXXConstructorDecl *ctor) {
@@ -438,6 +457,7 @@ void Emitter::printSpecialMembers(const CXXRecordDecl *record) {
     // constructor, whatever default arguments it has.
     if (!ctor->isDefaulted() && ctor->isDefaultConstructor()) {
       hasDefaultCtor = true;
+      defaultsLeftOut = defaultsLeftOut || leavesOutDefaults(ctor);
       defaultCtorDeleted = defaultCtorDeleted || deleted;
       // One that takes no proxy (constexpr, annotated) is the plain default
       // constructor itself: none delegating to a proxy form is added.
@@ -548,7 +568,7 @@ void Emitter::printSpecialMembers(const CXXRecordDecl *record) {
 
   // 2. The default constructor, which supplies the global proxy.
   if (!noDefaultConstruction && !dtorDeleted && !plainDefaultCtor &&
-      !has(SpecialMemberKind::DefaultConstructor) &&
+      !defaultsLeftOut && !has(SpecialMemberKind::DefaultConstructor) &&
       (declaresDefaultCtor || !userDeclaredCtor ||
        record->hasInheritedConstructor() || record->isLambda() ||
        record->needsImplicitDefaultConstructor())) {
@@ -686,8 +706,12 @@ void Emitter::printSpecialMembers(const CXXRecordDecl *record) {
     // Copying members one by one may still work where only their
     // assignment is deleted (a closure type copies but does not assign):
     // a class holding one is still built from its members' values.
+    // An aggregate of members that move (`struct N { int v;
+    // std::unique_ptr<N> next; }` built as `N{1, nullptr}`) is built from
+    // its members' values too, those that only move taken by value.
     if (!copyDeleted &&
-        (record->isLambda() || membersCopyConstruct(*this, record)))
+        (record->isLambda() || membersCopyConstruct(*this, record) ||
+         aggregateOfMovableMembers(record)))
       printFieldwiseConstructor(record);
   } else {
     // A C array member is copied by the implicit copy members only: the

@@ -6,6 +6,7 @@
 
 #include "emitter/DeclHelpers.h"
 #include "emitter/Emitter.h"
+#include "policy/StdFunctorArgs.h"
 #include "types/RuntimeTraits.h"
 #include "types/KeptTexts.h"
 #include "types/TypeArgQualifiers.h"
@@ -284,10 +285,20 @@ std::string Emitter::rewriteType(QualType type, bool keepArrayQualifiers) {
     return applyNameSubstitutions(plainTypeText(type));
 
   bool holdsConverted = false;
+  bool libraryTemplate = tmpl && isOutsideConvertedCode(tmpl->getLocation());
+  size_t position = 0;
   for (const TemplateArgument &arg : spec->template_arguments()) {
-    if (arg.getKind() != TemplateArgument::Type)
+    if (arg.getKind() != TemplateArgument::Type) {
+      ++position;
       continue;
+    }
     QualType argType = arg.getAsType();
+    if (libraryTemplate &&
+        isLibraryCalledFunctionPointer(tmpl, position, argType)) {
+      ++position;
+      continue;
+    }
+    ++position;
     if (argType.getCanonicalType()->isPointerType() &&
         isConvertedPointerType(argType)) {
       holdsConverted = true;
@@ -356,8 +367,13 @@ std::string Emitter::rewriteType(QualType type, bool keepArrayQualifiers) {
     arg.print(policy, stream, /*IncludeType=*/false);
     return item;
   };
+  position = 0;
   for (const TemplateArgument &arg : args) {
-    if (arg.getKind() == TemplateArgument::Type) {
+    if (arg.getKind() == TemplateArgument::Type &&
+        libraryTemplate &&
+        isLibraryCalledFunctionPointer(tmpl, position, arg.getAsType())) {
+      write(applyNameSubstitutions(plainTypeText(arg.getAsType())));
+    } else if (arg.getKind() == TemplateArgument::Type) {
       write(typeArg(arg.getAsType()));
     } else if (arg.getKind() == TemplateArgument::Pack) {
       for (const TemplateArgument &element : arg.pack_elements())
@@ -367,6 +383,7 @@ std::string Emitter::rewriteType(QualType type, bool keepArrayQualifiers) {
     } else {
       write(printed(arg));
     }
+    ++position;
   }
   return text + ">";
 }

@@ -6,6 +6,7 @@
 
 #include "emitter/Emitter.h"
 #include "types/KeptTexts.h"
+#include "policy/StdFunctorArgs.h"
 #include "types/RuntimeTraits.h"
 #include "types/TypeArgQualifiers.h"
 #include "emitter/Switches.h"
@@ -313,8 +314,19 @@ std::string Emitter::spellType(QualType type) {
         llvm::SaveAndRestore keepRaw(rawOutsideBody, raw || rawOutsideBody);
         return keepPointerArgConst(argType, typeText(argType, false));
       };
+      bool library = isOutsideConvertedCode(spec->getLocation());
       for (const TemplateArgument &arg : spec->getTemplateArgs().asArray()) {
-        bool atIterator = iteratorParam(index++);
+        bool atIterator = iteratorParam(index);
+        bool calledByLibrary =
+            library && arg.getKind() == TemplateArgument::Type &&
+            isLibraryCalledFunctionPointer(spec->getSpecializedTemplate(),
+                                           index, arg.getAsType());
+        ++index;
+        if (calledByLibrary) {
+          llvm::SaveAndRestore<int> rawDepth(rawParamDepth, rawParamDepth + 1);
+          add(plainTypeText(arg.getAsType()));
+          continue;
+        }
         if (arg.getKind() == TemplateArgument::Type) {
           QualType argType = arg.getAsType();
           if (atIterator && !raw && argType->isPointerType() &&
