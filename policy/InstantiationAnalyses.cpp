@@ -26,6 +26,7 @@
 #include "llvm/Support/raw_ostream.h"
 
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 using namespace clang;
@@ -811,61 +812,67 @@ QualType argumentClassBuiltInInstantiations(Emitter &e, const CallExpr *call,
   return differ ? QualType() : answer;
 }
 
-bool zeroIsNullPointerInInstantiations(Emitter &e, const Expr *literal) {
+namespace {
+
+// Whether every node that `answer` recognises in the instantiations of the
+// function being printed, constructor initialisers included, answers yes,
+// and at least one does.  `answer` has no answer for the nodes it does not
+// recognise; the walk does not look under the ones it answers for.
+bool everyInstantiationAgrees(
+    Emitter &e, llvm::function_ref<std::optional<bool>(const Stmt *)> answer) {
   const FunctionDecl *function = climbOutOfLambdas(e.currentFunction);
-  const auto *zero = dyn_cast<IntegerLiteral>(literal->IgnoreParens());
-  if (!function || !zero || zero->getLocation().isInvalid())
+  if (!function)
     return false;
-  SourceLocation place = zero->getLocation();
-  bool seen = false, other = false;
+  bool yes = false, no = false;
   WalkOptions options;
   options.constructorInitializers = true;
   walkInstantiationsOf(function,
       [&](const Stmt *s) {
-        if (const auto *cast = dyn_cast<ImplicitCastExpr>(s)) {
-          const auto *node =
-              dyn_cast<IntegerLiteral>(cast->getSubExpr()->IgnoreParens());
-          if (node && node->getLocation() == place) {
-            (cast->getCastKind() == CK_NullToPointer ? seen : other) = true;
-            return Visit::SkipChildren;
-          }
+        std::optional<bool> here = answer(s);
+        if (!here)
           return Visit::Descend;
-        }
-        // The literal itself, not under a conversion to a pointer.
-        if (const auto *node = dyn_cast<IntegerLiteral>(s);
-            node && node->getLocation() == place)
-          other = true;
-        return Visit::Descend;
+        (*here ? yes : no) = true;
+        return Visit::SkipChildren;
       },
       options);
-  return seen && !other;
+  return yes && !no;
+}
+
+} // namespace
+
+bool zeroIsNullPointerInInstantiations(Emitter &e, const Expr *literal) {
+  const auto *zero = dyn_cast<IntegerLiteral>(literal->IgnoreParens());
+  if (!zero || zero->getLocation().isInvalid())
+    return false;
+  SourceLocation place = zero->getLocation();
+  auto isHere = [&](const Expr *node) {
+    const auto *found = dyn_cast<IntegerLiteral>(node->IgnoreParens());
+    return found && found->getLocation() == place;
+  };
+  return everyInstantiationAgrees(e, [&](const Stmt *s) -> std::optional<bool> {
+    if (const auto *cast = dyn_cast<ImplicitCastExpr>(s);
+        cast && isHere(cast->getSubExpr()))
+      return cast->getCastKind() == CK_NullToPointer;
+    // The literal itself, not under a conversion to a pointer.
+    if (const auto *node = dyn_cast<IntegerLiteral>(s); node && isHere(node))
+      return false;
+    return std::nullopt;
+  });
 }
 
 bool functionalCastOperandIsNumberInInstantiations(
     Emitter &e, const CXXUnresolvedConstructExpr *cast) {
-  const FunctionDecl *function = climbOutOfLambdas(e.currentFunction);
-  if (!function || !cast || cast->getLParenLoc().isInvalid())
+  if (!cast || cast->getLParenLoc().isInvalid())
     return false;
   SourceLocation lparen = cast->getLParenLoc();
-  bool numbers = false, others = false;
-  WalkOptions options;
-  options.constructorInitializers = true;
-  walkInstantiationsOf(function,
-      [&](const Stmt *s) {
-        const auto *node = dyn_cast<CXXFunctionalCastExpr>(s);
-        if (!node || node->getLParenLoc() != lparen)
-          return Visit::Descend;
-        QualType operand =
-            node->getSubExpr()->IgnoreParenImpCasts()->getType();
-        if (!operand.isNull() && !operand->isDependentType() &&
-            (operand->isArithmeticType() || operand->isEnumeralType()))
-          numbers = true;
-        else
-          others = true;
-        return Visit::SkipChildren;
-      },
-      options);
-  return numbers && !others;
+  return everyInstantiationAgrees(e, [&](const Stmt *s) -> std::optional<bool> {
+    const auto *node = dyn_cast<CXXFunctionalCastExpr>(s);
+    if (!node || node->getLParenLoc() != lparen)
+      return std::nullopt;
+    QualType operand = node->getSubExpr()->IgnoreParenImpCasts()->getType();
+    return !operand.isNull() && !operand->isDependentType() &&
+           (operand->isArithmeticType() || operand->isEnumeralType());
+  });
 }
 
 LiteralConditional literalConditionalInInstantiations(
