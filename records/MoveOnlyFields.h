@@ -6,6 +6,18 @@
 #include "clang/AST/ASTContext.h"
 #include "clang/AST/DeclCXX.h"
 
+// Whether the class's copy constructor is deleted, declared so or as the
+// language defines it.
+inline bool copyConstructorIsDeleted(const clang::CXXRecordDecl *record) {
+  if (!record->hasUserDeclaredCopyConstructor() &&
+      record->defaultedCopyConstructorIsDeleted())
+    return true;
+  for (const clang::CXXConstructorDecl *ctor : record->ctors())
+    if (ctor->isCopyConstructor() && ctor->isDeleted())
+      return true;
+  return false;
+}
+
 // Whether the field's type is a class whose copy constructor is deleted
 // and whose move constructor is not.
 inline bool isMoveOnlyField(const clang::FieldDecl *field) {
@@ -16,18 +28,13 @@ inline bool isMoveOnlyField(const clang::FieldDecl *field) {
   if (!record || !record->hasDefinition())
     return false;
   record = record->getDefinition();
-  bool copyDeleted = !record->hasUserDeclaredCopyConstructor() &&
-                     record->defaultedCopyConstructorIsDeleted();
   bool moves = !record->hasUserDeclaredMoveConstructor() &&
                !record->hasUserDeclaredCopyConstructor() &&
                !record->defaultedMoveConstructorIsDeleted();
-  for (const clang::CXXConstructorDecl *ctor : record->ctors()) {
-    if (ctor->isCopyConstructor() && ctor->isDeleted())
-      copyDeleted = true;
+  for (const clang::CXXConstructorDecl *ctor : record->ctors())
     if (ctor->isMoveConstructor() && !ctor->isDeleted())
       moves = true;
-  }
-  return copyDeleted && moves;
+  return moves && copyConstructorIsDeleted(record);
 }
 
 // Whether every field of the aggregate copies or moves, and one at least
@@ -50,13 +57,8 @@ inline bool aggregateOfMovableMembers(const clang::CXXRecordDecl *record) {
             ->getAsCXXRecordDecl();
     if (!member || !member->hasDefinition())
       continue;
-    member = member->getDefinition();
-    if (!member->hasUserDeclaredCopyConstructor() &&
-        member->defaultedCopyConstructorIsDeleted())
+    if (copyConstructorIsDeleted(member->getDefinition()))
       return false;
-    for (const clang::CXXConstructorDecl *ctor : member->ctors())
-      if (ctor->isCopyConstructor() && ctor->isDeleted())
-        return false;
   }
   return moveOnly;
 }
